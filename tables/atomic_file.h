@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tables/status.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace reelcut {
+
+/// Whether a replaced file is flushed to the disk before it takes the old one's place.
+enum class Durability {
+    Synced,  ///< fsync the data before the rename (tables, settings)
+    Buffered ///< rename without fsync (diagnostic files rewritten many times a run)
+};
+
+/// Replaces the file at path with data: writes a temporary file in the same folder, flushes it and
+/// renames it over the target, so the target is always either the old file or the new one. On any
+/// failure the temporary file is removed, the target is untouched and the error reads
+/// "Cannot create file \"<path>\". <reason>".
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view data,
+                           Durability durability = Durability::Synced);
+
+} // namespace reelcut

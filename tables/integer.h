@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace reelcut {
+
+/// Strict whole-number parser: an optional '+' or '-', then one or more ASCII digits, nothing else
+/// (no spaces, no hex, no grouping), within the 32-bit signed range.
+std::optional<std::int32_t> parseInt32(std::string_view text);
+
+/// As parseInt32, within the 64-bit signed range.
+std::optional<std::int64_t> parseInt64(std::string_view text);
+
+/// The user-facing conversion error: "'<text>' is not a valid integer value".
+std::string invalidIntegerMessage(std::string_view text);
+
+} // namespace reelcut

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "tables/status.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace reelcut {
+
+/// Type of a record-table field.
+enum class FieldType {
+    Integer, ///< whole number; stored fields hold 32-bit values, calculated ones may use 64 bits
+    Text     ///< text of at most `size` characters (0: unlimited)
+};
+
+/// Definition of one field of a record table.
+struct FieldDef {
+    std::string name;
+    FieldType type = FieldType::Integer;
+    bool calculated = false; ///< computed by the table's calculation, never stored or saved
+    int size = 0;            ///< largest text length for Text fields; 0 for no limit
+};
+
+/// A field's value: empty (null), a whole number or a text.
+using FieldValue = std::variant<std::monostate, std::int64_t, std::string>;
+
+/// Sort direction of a table's sorted field.
+enum class SortOrder { Ascending, Descending };
+
+/// In-memory table of typed, nullable fields with an automatic record number.
+///
+/// Records carry a hidden `RecId` (1, 2, 3, ... in order of posting, not reused after a delete,
+/// restarting when the table is emptied). At most one field is sorted; a posted record moves to its
+/// place (after the records with an equal key). Calculated fields are computed whenever a value is
+/// read. The table has a current record and an editing state like a dataset: a pending insert or
+/// edit is committed by post() and by moving to another record, and discarded by cancel().
+class RecordTable {
+public:
+    /// Computes a calculated field from the stored values of one record.
+    using CalcFunction = std::function<FieldValue(const std::vector<FieldValue>& stored, int field)>;
+    /// Notified when the table's content changes while display updates are not suspended, and
+    /// once when the last suspension ends after changes.
+    using ChangeListener = std::function<void()>;
+
+    enum class State { Closed, Browse, Edit, Insert };
+
+    RecordTable(std::string name, std::vector<FieldDef> fields);
+
+    const std::string& name() const { return m_name; }
+    const std::vector<FieldDef>& fields() const { return m_fields; }
+    int fieldCount() const { return static_cast<int>(m_fields.size()); }
+    /// Index of the field with this name, compared without regard to case; -1 when none.
+    int fieldIndex(std::string_view name) const;
+
+    void setSort(int field, SortOrder order);
+    void setCalcFunction(CalcFunction calc);
+    void setChangeListener(ChangeListener listener);
+
+    // --- open / close -----------------------------------------------------------------------
+    bool isOpen() const { return m_state != State::Closed; }
+    State state() const { return m_state; }
+    /// Opens the table (empty when it was closed); no effect when open.
+    void open();
+    /// Closes the table, discarding its records.
+    void close();
+    /// Close and reopen: no records, record numbers restart at 1.
+    void empty();
+
+    // --- records ----------------------------------------------------------------------------
+    /// Number of committed records (a pending insert is not counted). 0 when closed.
+    int recordCount() const;
+    /// Stored or calculated value of a committed record; a pending edit of that record is shown.
+    FieldValue value(int row, int field) const;
+    /// RecId of a committed record.
+    std::int64_t recId(int row) const;
+
+    /// Appends and commits a record with values in field order (missing trailing values stay
+    /// empty; values for calculated fields are ignored). Fails on a closed table or a wrong type.
+    Status appendRecord(const std::vector<FieldValue>& values);
+
+    // --- cursor and editing -----------------------------------------------------------------
+    /// Index of the current record; -1 when there is none.
+    int currentRow() const;
+    /// Moves to a record, committing a pending insert or edit first.
+    Status moveTo(int row);
+    /// Moves to the first record (commits pending changes). Fails on a closed table.
+    Status first();
+    /// Starts a new empty record (pending insert); it becomes current.
+    Status insert();
+    /// Starts editing the current record.
+    Status edit();
+    /// Sets a field of the pending record (starting an edit of the current one when browsing).
+    Status setValue(int field, FieldValue value);
+    /// Assigns a text to a field as a user would type it: empty text clears the field; an integer
+    /// field takes only a whole number ("'<text>' is not a valid integer value for field
+    /// '<name>'").
+    Status setText(int field, std::string_view text);
+    /// Commits the pending insert or edit (the record moves to its sorted place).
+    Status post();
+    /// Discards the pending insert or edit.
+    void cancel();
+    /// Deletes the current record. Fails with "Cannot perform this operation on an empty dataset".
+    Status deleteCurrent();
+
+    /// Row of the first record whose field equals value; -1 when none.
+    int locate(int field, const FieldValue& value) const;
+
+    // --- display ----------------------------------------------------------------------------
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disabled > 0; }
+
+    /// "Cannot perform this operation on a closed dataset"
+    static const char* const kClosedError;
+    /// "Cannot perform this operation on an empty dataset"
+    static const char* const kEmptyError;
+
+private:
+    struct Record {
+        std::int64_t recId = 0;
+        std::vector<FieldValue> values;
+    };
+
+    void changed();
+    int sortedPosition(const Record& record) const;
+
+    std::string m_name;
+    std::vector<FieldDef> m_fields;
+    int m_sortField = -1;
+    SortOrder m_sortOrder = SortOrder::Ascending;
+    CalcFunction m_calc;
+    ChangeListener m_listener;
+
+    State m_state = State::Closed;
+    std::vector<Record> m_records;
+    Record m_pending;         ///< the record being inserted or the edit buffer
+    int m_current = -1;       ///< current committed record (or insert position)
+    std::int64_t m_nextRecId = 1;
+    int m_disabled = 0;
+    bool m_changedWhileDisabled = false;
+};
+
+/// The stock or order table: integer fields Number and Length, calculated Total = Number x Length
+/// (64 bits; empty when either is empty).
+RecordTable makeNumberLengthTable(std::string name);
+
+/// The result table: Drumrest, Drum, Lengths (text, 250) and Total, all stored.
+RecordTable makeResultTable();
+
+} // namespace reelcut

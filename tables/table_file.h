@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tables/record_table.h"
+#include "tables/status.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reelcut {
+
+/// The table text file as text: a header of the stored field names, then one line per record,
+/// values separated by TAB, every line ending in CR LF. Empty values are written as nothing.
+std::string formatTableText(const RecordTable& table);
+
+/// Saves an open table to path, replacing the file atomically; a closed table writes nothing.
+/// The current record stays as it was.
+Status saveTableFile(const RecordTable& table, const std::filesystem::path& path);
+
+/// Splits file bytes into text lines: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that
+/// encoding; otherwise valid UTF-8 is taken as it is and anything else as Windows-1252. Lines end at
+/// CR LF, CR or LF; a final line end adds no empty line. Lines are returned in UTF-8.
+std::vector<std::string> decodeTextLines(std::string_view bytes);
+
+/// Where a load stopped.
+struct LoadFailure {
+    int line = 0; ///< 1-based line of the file at fault; 0 when the file could not be read
+};
+
+/// Loads table text into the table (see loadTableFile); lines as from decodeTextLines.
+Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
+                      LoadFailure* failure = nullptr);
+
+/// Loads a table text file into the table. A file without any line changes nothing. Otherwise the
+/// table is emptied; the header names are matched to fields ignoring case (unknown, calculated
+/// and RecId columns are skipped); every further line, an empty one too, appends one record.
+/// Errors: "'<text>' is not a valid integer value for field '<name>'" and "List index out of bounds
+/// (<index>)"; records before the failing line stay, the failing record stays pending.
+/// A file that cannot be read: "Cannot open file \"<path>\". <reason>".
+Status loadTableFile(RecordTable& table, const std::filesystem::path& path,
+                     LoadFailure* failure = nullptr);
+
+} // namespace reelcut
