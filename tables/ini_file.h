@@ -33,10 +33,11 @@ public:
 
 private:
     std::vector<std::string> m_lines;
+    bool m_utf8Bom = false; ///< written back in front of the text
 };
 
-/// Reads a whole-number setting: a missing key gives the default, an empty value 0, and the result is
-/// brought up to the minimum. A value that is not a whole number fails with
+/// Reads a whole-number setting: a missing key gives the default, an empty value 0, and the result
+/// is brought up to the minimum. A value that is not a whole number fails with
 /// "'<text>' is not a valid integer value for setting '<key>'".
 Expected<std::int32_t> readIntSetting(const IniFile& ini, std::string_view section,
                                       std::string_view key, std::int32_t defaultValue,

@@ -41,7 +41,8 @@ enum class SortOrder { Ascending, Descending };
 class RecordTable {
 public:
     /// Computes a calculated field from the stored values of one record.
-    using CalcFunction = std::function<FieldValue(const std::vector<FieldValue>& stored, int field)>;
+    using CalcFunction =
+        std::function<FieldValue(const std::vector<FieldValue>& stored, int field)>;
     /// Notified when the table's content changes while display updates are not suspended, and
     /// once when the last suspension ends after changes.
     using ChangeListener = std::function<void()>;
@@ -127,6 +128,15 @@ private:
 
     void changed();
     int sortedPosition(const Record& record) const;
+    /// Stored value, or the calculation's result for a calculated field.
+    FieldValue fieldValue(const std::vector<FieldValue>& values, int field) const;
+    FieldValue sortKey(const Record& record) const;
+    /// Checks a value against its field's type and range; shortens a text to the field size.
+    Status checkValue(int field, FieldValue& value) const;
+    /// Discards records and pending changes and enters the given state.
+    void reset(State state);
+    /// Re-establishes the sort order after the sort or the calculation changed.
+    void resort();
 
     std::string m_name;
     std::vector<FieldDef> m_fields;
@@ -137,8 +147,8 @@ private:
 
     State m_state = State::Closed;
     std::vector<Record> m_records;
-    Record m_pending;         ///< the record being inserted or the edit buffer
-    int m_current = -1;       ///< current committed record (or insert position)
+    Record m_pending;   ///< the record being inserted or the edit buffer
+    int m_current = -1; ///< current committed record (or insert position)
     std::int64_t m_nextRecId = 1;
     int m_disabled = 0;
     bool m_changedWhileDisabled = false;

@@ -19,8 +19,8 @@ std::string formatTableText(const RecordTable& table);
 Status saveTableFile(const RecordTable& table, const std::filesystem::path& path);
 
 /// Splits file bytes into text lines: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that
-/// encoding; otherwise valid UTF-8 is taken as it is and anything else as Windows-1252. Lines end at
-/// CR LF, CR or LF; a final line end adds no empty line. Lines are returned in UTF-8.
+/// encoding; otherwise valid UTF-8 is taken as it is and anything else as Windows-1252. Lines end
+/// at CR LF, CR or LF; a final line end adds no empty line. Lines are returned in UTF-8.
 std::vector<std::string> decodeTextLines(std::string_view bytes);
 
 /// Where a load stopped.

@@ -1,0 +1,51 @@
+#include "tables/integer.h"
+
+#include <limits>
+
+namespace reelcut {
+
+std::optional<std::int64_t> parseInt64(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+
+    // The magnitude is gathered unsigned so that the lowest value, whose magnitude has no
+    // positive counterpart, can be read too.
+    const std::uint64_t limit =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (magnitude > (limit - digit) / 10)
+            return std::nullopt;
+        magnitude = magnitude * 10 + digit;
+    }
+    if (!negative)
+        return static_cast<std::int64_t>(magnitude);
+    if (magnitude == limit)
+        return std::numeric_limits<std::int64_t>::min();
+    return -static_cast<std::int64_t>(magnitude);
+}
+
+std::optional<std::int32_t> parseInt32(std::string_view text) {
+    const auto value = parseInt64(text);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+std::string invalidIntegerMessage(std::string_view text) {
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid integer value";
+    return message;
+}
+
+} // namespace reelcut

@@ -1,0 +1,258 @@
+#include "tables/table_file.h"
+
+#include "tables/atomic_file.h"
+#include "tables/text_util.h"
+
+#include <array>
+#include <optional>
+
+namespace reelcut {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+/// Decodes one well-formed UTF-8 character at `at` and advances past it; on a malformed sequence
+/// returns nothing and leaves `at` unchanged. Overlong forms, surrogates and values past U+10FFFF
+/// are malformed.
+std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned lead = byte(at);
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    }
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t lowest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1F, lowest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0F, lowest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07, lowest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (at + length > bytes.size())
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    if (c < lowest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    at += length;
+    return c;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (!decodeUtf8(bytes, at))
+            return false;
+    }
+    return true;
+}
+
+std::string repairUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t start = at;
+        if (decodeUtf8(bytes, at)) {
+            out.append(bytes.substr(start, at - start));
+        } else {
+            appendUtf8(out, kReplacement);
+            ++at;
+        }
+    }
+    return out;
+}
+
+std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(littleEndian ? (second << 8) | first : (first << 8) | second);
+    };
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        appendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? kReplacement : u);
+    }
+    if (i < bytes.size()) // a lone last byte
+        appendUtf8(out, kReplacement);
+    return out;
+}
+
+std::string windows1252ToUtf8(std::string_view bytes) {
+    // 0x80..0x9F; the five unassigned bytes map to the C1 controls of the same value, as
+    // Windows itself converts them.
+    static constexpr std::array<char32_t, 32> kHigh = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        appendUtf8(out, (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : static_cast<char32_t>(b));
+    }
+    return out;
+}
+
+/// Cuts a line at each TAB; a TAB at the very end adds no value and an empty line has none.
+std::vector<std::string_view> splitValues(std::string_view line) {
+    std::vector<std::string_view> values;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos;
+         tab = line.find('\t', start)) {
+        values.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    if (start < line.size())
+        values.push_back(line.substr(start));
+    return values;
+}
+
+void appendFieldText(std::string& out, const FieldValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        out += std::to_string(*number);
+    else if (const auto* text = std::get_if<std::string>(&value))
+        out += *text;
+}
+
+} // namespace
+
+std::string formatTableText(const RecordTable& table) {
+    if (!table.isOpen())
+        return {};
+    std::vector<int> stored;
+    for (int field = 0; field < table.fieldCount(); ++field) {
+        if (!table.fields()[static_cast<std::size_t>(field)].calculated)
+            stored.push_back(field);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (i > 0)
+            out += '\t';
+        out += table.fields()[static_cast<std::size_t>(stored[i])].name;
+    }
+    out += "\r\n";
+    for (int row = 0; row < table.recordCount(); ++row) {
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if (i > 0)
+                out += '\t';
+            appendFieldText(out, table.value(row, stored[i]));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+Status saveTableFile(const RecordTable& table, const std::filesystem::path& path) {
+    if (!table.isOpen())
+        return Status::success();
+    return writeFileAtomically(path, formatTableText(table), Durability::Synced);
+}
+
+std::vector<std::string> decodeTextLines(std::string_view bytes) {
+    const auto startsWith = [&](std::string_view prefix) { return bytes.starts_with(prefix); };
+    if (startsWith(detail::kUtf8Bom))
+        return detail::splitLines(repairUtf8(bytes.substr(3)));
+    if (startsWith("\xFF\xFE"))
+        return detail::splitLines(utf16ToUtf8(bytes.substr(2), true));
+    if (startsWith("\xFE\xFF"))
+        return detail::splitLines(utf16ToUtf8(bytes.substr(2), false));
+    if (isValidUtf8(bytes))
+        return detail::splitLines(bytes);
+    return detail::splitLines(windows1252ToUtf8(bytes));
+}
+
+Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
+                      LoadFailure* failure) {
+    if (lines.empty())
+        return Status::success();
+    // Suspended first, so that the grids hear of the emptying and the new records only once.
+    table.disableControls();
+    table.empty();
+    const auto stop = [&](Status status, std::size_t lineIndex) {
+        if (failure != nullptr)
+            failure->line = static_cast<int>(lineIndex + 1);
+        table.enableControls();
+        return status;
+    };
+
+    // Columns that take no values (unknown names, calculated fields, the record number) map to -1.
+    std::vector<int> columns;
+    for (const std::string_view name : splitValues(lines.front())) {
+        int field = table.fieldIndex(name);
+        if (field >= 0 && (table.fields()[static_cast<std::size_t>(field)].calculated ||
+                           detail::equalsIgnoreCase(name, "RecId")))
+            field = -1;
+        columns.push_back(field);
+    }
+
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (Status started = table.insert(); !started.ok())
+            return stop(std::move(started), i);
+        const std::vector<std::string_view> values = splitValues(lines[i]);
+        for (std::size_t n = 0; n < values.size(); ++n) {
+            if (n >= columns.size()) {
+                return stop(Status::failure("List index out of bounds (" + std::to_string(n) + ")"),
+                            i);
+            }
+            if (columns[n] < 0 || values[n].empty())
+                continue;
+            if (Status assigned = table.setText(columns[n], values[n]); !assigned.ok())
+                return stop(std::move(assigned), i);
+        }
+        if (Status committed = table.post(); !committed.ok())
+            return stop(std::move(committed), i);
+    }
+
+    const Status moved = table.first();
+    table.enableControls();
+    return moved;
+}
+
+Status loadTableFile(RecordTable& table, const std::filesystem::path& path, LoadFailure* failure) {
+    std::string bytes;
+    if (const int error = detail::readFile(path, bytes); error != 0) {
+        if (failure != nullptr)
+            failure->line = 0;
+        return Status::failure("Cannot open file \"" + path.string() + "\". " +
+                               detail::errnoText(error));
+    }
+    return loadTableLines(table, decodeTextLines(bytes), failure);
+}
+
+} // namespace reelcut

@@ -1,0 +1,52 @@
+#include "tables/integer.h"
+
+#include <gtest/gtest.h>
+
+namespace reelcut {
+namespace {
+
+struct ParseCase {
+    const char* text;
+    std::optional<std::int32_t> expected;
+    friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << '\'' << c.text << '\''; }
+};
+
+class ParseInt32Test : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseInt32Test, AcceptsOnlySignAndAsciiDigitsInRange) {
+    const ParseCase& c = GetParam();
+    EXPECT_EQ(parseInt32(c.text), c.expected) << "text: '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseInt32Test,
+    ::testing::Values(
+        ParseCase{"0", 0}, ParseCase{"-0", 0}, ParseCase{"+5", 5}, ParseCase{"007", 7},
+        ParseCase{"2147483647", 2147483647}, ParseCase{"-2147483648", -2147483647 - 1},
+        ParseCase{"2147483648", std::nullopt}, ParseCase{"-2147483649", std::nullopt},
+        ParseCase{"99999999999999999999999", std::nullopt}, ParseCase{" 5", std::nullopt},
+        ParseCase{"5 ", std::nullopt}, ParseCase{"", std::nullopt}, ParseCase{"-", std::nullopt},
+        ParseCase{"+", std::nullopt}, ParseCase{"+-5", std::nullopt},
+        ParseCase{"1e3", std::nullopt}, ParseCase{"0x10", std::nullopt},
+        ParseCase{"$10", std::nullopt}, ParseCase{"12a", std::nullopt},
+        ParseCase{"1,000", std::nullopt}, ParseCase{"1.0", std::nullopt},
+        // ARABIC-INDIC DIGIT ONE and FULLWIDTH DIGIT FIVE are digits, but not ASCII.
+        ParseCase{"\xD9\xA1", std::nullopt}, ParseCase{"\xEF\xBC\x95", std::nullopt}));
+
+TEST(ParseInt64Test, CoversTheWhole64BitRangeAndNoMore) {
+    EXPECT_EQ(parseInt64("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(parseInt64("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(parseInt64("2147483648"), 2147483648LL);
+    EXPECT_EQ(parseInt64("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(parseInt64("-9223372036854775809"), std::nullopt);
+    EXPECT_EQ(parseInt64("18446744073709551616"), std::nullopt); // would wrap to 0 unchecked
+    EXPECT_EQ(parseInt64(" 1"), std::nullopt);
+}
+
+TEST(InvalidIntegerMessageTest, QuotesTheTextAsGiven) {
+    EXPECT_EQ(invalidIntegerMessage("12a"), "'12a' is not a valid integer value");
+    EXPECT_EQ(invalidIntegerMessage(""), "'' is not a valid integer value");
+}
+
+} // namespace
+} // namespace reelcut

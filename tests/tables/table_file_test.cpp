@@ -1,0 +1,327 @@
+#include "tables/table_file.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace reelcut {
+namespace {
+
+using test::readBytes;
+using test::rowsOf;
+using test::TempFolder;
+using test::writeBytes;
+using Rows = std::vector<std::string>;
+using Lines = std::vector<std::string>;
+
+const FieldValue kNull{};
+
+RecordTable openStock() {
+    RecordTable table = makeNumberLengthTable("Stock");
+    table.open();
+    return table;
+}
+
+/// The text in UTF-16 with its byte-order mark; the text is ASCII.
+std::string utf16(std::string_view ascii, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+        bytes += littleEndian ? c : '\0';
+        bytes += littleEndian ? '\0' : c;
+    }
+    return bytes;
+}
+
+// --- saving -----------------------------------------------------------------------------------
+
+TEST(SaveTableTest, WritesHeaderAndRecordsWithTabsAndCrLf) {
+    TempFolder folder;
+    RecordTable stock = openStock();
+    ASSERT_TRUE(stock.appendRecord({2, 1000}).ok());
+    ASSERT_TRUE(stock.appendRecord({kNull, 500}).ok());
+    ASSERT_TRUE(stock.appendRecord({-3, kNull}).ok());
+    ASSERT_TRUE(stock.moveTo(1).ok());
+    ASSERT_TRUE(saveTableFile(stock, folder / "stock.txt").ok());
+    EXPECT_EQ(readBytes(folder / "stock.txt"), "Number\tLength\r\n2\t1000\r\n\t500\r\n-3\t\r\n");
+    EXPECT_EQ(stock.currentRow(), 1);
+
+    RecordTable result = makeResultTable();
+    result.open();
+    ASSERT_TRUE(result.appendRecord({4, 500, std::string("200;200;"), 400}).ok());
+    ASSERT_TRUE(saveTableFile(result, folder / "result.txt").ok());
+    EXPECT_EQ(readBytes(folder / "result.txt"),
+              "Drumrest\tDrum\tLengths\tTotal\r\n4\t500\t200;200;\t400\r\n");
+    EXPECT_EQ(folder.entries(), (Lines{"result.txt", "stock.txt"}));
+}
+
+TEST(SaveTableTest, EmptyTableWritesTheHeaderOnly) {
+    TempFolder folder;
+    writeBytes(folder / "stock.txt", "Number\tLength\r\n1\t2\r\n");
+    ASSERT_TRUE(saveTableFile(openStock(), folder / "stock.txt").ok());
+    EXPECT_EQ(readBytes(folder / "stock.txt"), "Number\tLength\r\n");
+}
+
+TEST(SaveTableTest, ClosedTableWritesNothing) {
+    TempFolder folder;
+    const RecordTable closed = makeNumberLengthTable("Stock");
+    EXPECT_TRUE(saveTableFile(closed, folder / "new.txt").ok());
+    EXPECT_TRUE(folder.entries().empty()) << "no file created";
+
+    writeBytes(folder / "old.txt", "kept");
+    EXPECT_TRUE(saveTableFile(closed, folder / "old.txt").ok());
+    EXPECT_EQ(readBytes(folder / "old.txt"), "kept");
+}
+
+TEST(SaveTableTest, FailureNamesTheFile) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "stock.txt");
+    const Status saved = saveTableFile(openStock(), folder / "stock.txt");
+    EXPECT_EQ(saved.message(),
+              "Cannot create file \"" + (folder / "stock.txt").string() + "\". Is a directory");
+}
+
+// --- decoding ---------------------------------------------------------------------------------
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    Lines expected;
+    friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DecodeTextLinesTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTextLinesTest, GivesUtf8Lines) {
+    EXPECT_EQ(decodeTextLines(GetParam().bytes), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeTextLinesTest,
+    ::testing::Values(
+        DecodeCase{"Nothing", "", {}}, DecodeCase{"BomOnly", "\xEF\xBB\xBF", {}},
+        DecodeCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}},
+        DecodeCase{"FinalLineEndAddsNoLine", "a\r\n", {"a"}},
+        DecodeCase{"EmptyLinesCount", "\r\na\r\n\r\n", {"", "a", ""}},
+        DecodeCase{"MixedLineEnds", "a\rb\nc\r\nd\n\re", {"a", "b", "c", "d", "", "e"}},
+        DecodeCase{"Utf8KeptAsItIs", "caf\xC3\xA9\t\xE2\x82\xAC", {"caf\xC3\xA9\t\xE2\x82\xAC"}},
+        DecodeCase{"Utf8Bom",
+                   "\xEF\xBB\xBF"
+                   "caf\xC3\xA9\r\n",
+                   {"caf\xC3\xA9"}},
+        DecodeCase{
+            "Windows1252", "caf\xE9 \x80\x96\r\nx", {"caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\x93", "x"}},
+        // One byte that is not UTF-8 makes the whole file Windows-1252, the valid-looking
+        // sequence too.
+        DecodeCase{"Windows1252Whole", "\xC3\xA9\xFF", {"\xC3\x83\xC2\xA9\xC3\xBF"}},
+        DecodeCase{"Utf16LeSurrogatePair",
+                   std::string("\xFF\xFE"
+                               "a\0\r\0\n\0=\xD8\x00\xDE",
+                               12),
+                   {"a", "\xF0\x9F\x98\x80"}},
+        DecodeCase{"Utf16BeLineEnds", utf16("x\ry\r\n", false), {"x", "y"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- loading ----------------------------------------------------------------------------------
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    Rows expected;
+    friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadRulesTest : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadRulesTest, ReadsRecordsInFileOrder) {
+    TempFolder folder;
+    writeBytes(folder / "stock.txt", GetParam().bytes);
+    RecordTable table = openStock();
+    ASSERT_TRUE(table.appendRecord({77, 77}).ok()); // replaced by the file's records
+    ASSERT_TRUE(table.appendRecord({88, 88}).ok());
+
+    LoadFailure failure{-1};
+    const Status loaded = loadTableFile(table, folder / "stock.txt", &failure);
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+    EXPECT_EQ(rowsOf(table), GetParam().expected);
+    EXPECT_EQ(table.state(), RecordTable::State::Browse);
+    EXPECT_EQ(table.currentRow(), table.recordCount() > 0 ? 0 : -1);
+    EXPECT_FALSE(table.controlsDisabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LoadRulesTest,
+    ::testing::Values(
+        LoadCase{
+            "Plain", "Number\tLength\r\n2\t1000\r\n5\t300\r\n", {"1:2,1000,2000", "2:5,300,1500"}},
+        LoadCase{"Utf8Bom", "\xEF\xBB\xBFNumber\tLength\r\n2\t1000\r\n", {"1:2,1000,2000"}},
+        LoadCase{"Utf16Le", utf16("Number\tLength\r\n2\t1000\r\n", true), {"1:2,1000,2000"}},
+        LoadCase{"Utf16Be", utf16("Number\tLength\r\n2\t1000\r\n", false), {"1:2,1000,2000"}},
+        LoadCase{"LfAndCrEndings", "Number\tLength\n2\t1000\r3\t4", {"1:2,1000,2000", "2:3,4,12"}},
+        LoadCase{"HeaderIgnoresCase", "lENGTH\tnumber\r\n1000\t2\r\n", {"1:2,1000,2000"}},
+        LoadCase{"HeaderOrderDecides", "Length\tNumber\r\n7\t3\r\n", {"1:3,7,21"}},
+        LoadCase{"UnknownAndCalculatedColumnsSkipped",
+                 "Total\tNumber\tColour\tLength\r\n999\t2\tred\t1000\r\n",
+                 {"1:2,1000,2000"}},
+        LoadCase{
+            "RecIdColumnSkipped", "RecId\tNumber\tLength\r\n9\t2\t1000\r\n", {"1:2,1000,2000"}},
+        LoadCase{"EmptyLineIsEmptyRecord", "Number\tLength\r\n\r\n2\t3\r\n", {"1:,,", "2:2,3,6"}},
+        LoadCase{"LoneTabIsOneEmptyValue", "Number\tLength\r\n\t\r\n\t5\r\n", {"1:,,", "2:,5,"}},
+        LoadCase{"TrailingTabAddsNoValue", "Number\tLength\r\n1\t2\t\r\n", {"1:1,2,2"}},
+        LoadCase{"OneValueLeavesLengthEmpty", "Number\tLength\r\n7\r\n", {"1:7,,"}},
+        LoadCase{"HeaderOnly", "Number\tLength\r\n", {}},
+        LoadCase{"SignsAndLimits",
+                 "Number\tLength\r\n+5\t-2147483648\r\n-0\t2147483647\r\n",
+                 {"1:5,-2147483648,-10737418240", "2:0,2147483647,0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadTableTest, Windows1252TextArrivesAsUtf8) {
+    TempFolder folder;
+    writeBytes(folder / "result.txt", "Drumrest\tDrum\tLengths\tTotal\r\n1\t2\tcaf\xE9\t3\r\n");
+    RecordTable result = makeResultTable();
+    ASSERT_TRUE(loadTableFile(result, folder / "result.txt").ok());
+    EXPECT_EQ(rowsOf(result), (Rows{"1:1,2,\"caf\xC3\xA9\",3"}));
+}
+
+TEST(LoadTableTest, SortedTableEndsOnItsFirstRecordInOrder) {
+    RecordTable table = makeNumberLengthTable("Order");
+    table.setSort(1, SortOrder::Descending);
+    ASSERT_TRUE(
+        loadTableLines(table, {"Number\tLength", "1\t100", "2\t300", "3\t200", "4\t300"}).ok());
+    EXPECT_EQ(rowsOf(table), (Rows{"2:2,300,600", "4:4,300,1200", "3:3,200,600", "1:1,100,100"}));
+    EXPECT_EQ(table.currentRow(), 0);
+}
+
+struct LoadErrorCase {
+    const char* name;
+    Lines lines;
+    std::string message;
+    int line;
+    Rows committed;
+    friend void PrintTo(const LoadErrorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadTableErrorTest : public ::testing::TestWithParam<LoadErrorCase> {};
+
+TEST_P(LoadTableErrorTest, StopsAtTheLineAndKeepsEarlierRecords) {
+    const LoadErrorCase& c = GetParam();
+    RecordTable table = makeNumberLengthTable("Stock");
+    int notifications = 0;
+    table.setChangeListener([&] { ++notifications; });
+
+    LoadFailure failure;
+    const Status loaded = loadTableLines(table, c.lines, &failure);
+    EXPECT_EQ(loaded.message(), c.message);
+    EXPECT_EQ(failure.line, c.line);
+    EXPECT_EQ(rowsOf(table), c.committed);
+    EXPECT_EQ(table.state(), RecordTable::State::Insert) << "the failing record stays pending";
+    EXPECT_FALSE(table.controlsDisabled());
+    EXPECT_EQ(notifications, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, LoadTableErrorTest,
+    ::testing::Values(LoadErrorCase{"NotAnInteger",
+                                    {"Number\tLength", "2\t1000", "x\t5"},
+                                    "'x' is not a valid integer value for field 'Number'",
+                                    3,
+                                    {"1:2,1000,2000"}},
+                      LoadErrorCase{"FieldNameAsDefined",
+                                    {"number\tLENGTH", "2\t1000", "3\t1 000"},
+                                    "'1 000' is not a valid integer value for field 'Length'",
+                                    3,
+                                    {"1:2,1000,2000"}},
+                      LoadErrorCase{"Beyond32Bits",
+                                    {"Number\tLength", "2147483648\t1"},
+                                    "'2147483648' is not a valid integer value for field 'Number'",
+                                    2,
+                                    {}},
+                      LoadErrorCase{"MoreValuesThanNames",
+                                    {"Number\tLength", "1\t2", "3\t4", "1\t2\t3"},
+                                    "List index out of bounds (2)",
+                                    4,
+                                    {"1:1,2,2", "2:3,4,12"}},
+                      // A skipped column still counts as a name.
+                      LoadErrorCase{"SkippedColumnsCount",
+                                    {"Colour\tNumber", "red\t1\tx"},
+                                    "List index out of bounds (2)",
+                                    2,
+                                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadTableTest, FileWithoutLinesChangesNothing) {
+    TempFolder folder;
+    for (const std::string& bytes : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(bytes.size());
+        writeBytes(folder / "empty.txt", bytes);
+        int notifications = 0;
+
+        RecordTable closed = makeNumberLengthTable("Stock");
+        closed.setChangeListener([&] { ++notifications; });
+        EXPECT_TRUE(loadTableFile(closed, folder / "empty.txt").ok());
+        EXPECT_FALSE(closed.isOpen());
+
+        RecordTable open = openStock();
+        ASSERT_TRUE(open.appendRecord({1, 2}).ok());
+        ASSERT_TRUE(open.appendRecord({3, 4}).ok());
+        open.setChangeListener([&] { ++notifications; });
+        EXPECT_TRUE(loadTableFile(open, folder / "empty.txt").ok());
+        EXPECT_EQ(rowsOf(open), (Rows{"1:1,2,2", "2:3,4,12"}));
+        EXPECT_EQ(open.currentRow(), 1);
+        EXPECT_EQ(notifications, 0);
+    }
+}
+
+TEST(LoadTableTest, UnreadableFileLeavesTheTableAlone) {
+    TempFolder folder;
+    RecordTable table = openStock();
+    ASSERT_TRUE(table.appendRecord({1, 2}).ok());
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+        std::string reason;
+    } cases[] = {{"Missing", folder / "missing.txt", "No such file or directory"},
+                 {"Folder", folder.path(), "Is a directory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadFailure failure{-1};
+        const Status loaded = loadTableFile(table, c.path, &failure);
+        EXPECT_EQ(loaded.message(), "Cannot open file \"" + c.path.string() + "\". " + c.reason);
+        EXPECT_EQ(failure.line, 0);
+        EXPECT_EQ(rowsOf(table), (Rows{"1:1,2,2"}));
+    }
+}
+
+TEST(LoadTableTest, NotifiesOnceAfterTheWholeLoad) {
+    RecordTable table = openStock();
+    int notifications = 0;
+    int countSeen = -1;
+    table.setChangeListener([&] {
+        ++notifications;
+        countSeen = table.recordCount();
+    });
+    ASSERT_TRUE(loadTableLines(table, {"Number\tLength", "1\t2", "3\t4", "5\t6"}).ok());
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(countSeen, 3);
+}
+
+TEST(TableRoundTripTest, SavedTableLoadsBackWithFreshRecIds) {
+    TempFolder folder;
+    RecordTable result = makeResultTable();
+    result.open();
+    ASSERT_TRUE(result.appendRecord({0, 1000, std::string("500;500;"), 1000}).ok());
+    ASSERT_TRUE(result.appendRecord({1, 2, std::string("x"), 3}).ok());
+    ASSERT_TRUE(result.appendRecord({4, kNull, std::string(), -2147483647 - 1}).ok());
+    ASSERT_TRUE(result.appendRecord({kNull, 250, std::string("caf\xC3\xA9"), kNull}).ok());
+    ASSERT_TRUE(result.moveTo(1).ok());
+    ASSERT_TRUE(result.deleteCurrent().ok()); // RecIds now 1, 3, 4
+
+    ASSERT_TRUE(saveTableFile(result, folder / "result.txt").ok());
+    RecordTable loaded = makeResultTable();
+    ASSERT_TRUE(loadTableFile(loaded, folder / "result.txt").ok());
+    // An empty text is saved as nothing and so comes back empty (null).
+    EXPECT_EQ(rowsOf(loaded),
+              (Rows{"1:0,1000,\"500;500;\",1000", "2:4,,,-2147483648", "3:,250,\"caf\xC3\xA9\","}));
+    EXPECT_EQ(formatTableText(loaded), readBytes(folder / "result.txt"));
+}
+
+} // namespace
+} // namespace reelcut
