@@ -1,0 +1,354 @@
+#include "cli/cli.h"
+
+#include "engine/run.h"
+#include "tables/ini_file.h"
+#include "tables/integer.h"
+#include "tables/table_file.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <iomanip>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+namespace reelcut {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kIniSection = "MainForm1";
+
+/// Stops a run when its time is up: at the next size, or from a watcher thread during a long one.
+class TimeLimit {
+public:
+    TimeLimit(CuttingEngine& engine, std::optional<double> seconds) : m_engine(engine) {
+        if (!seconds) {
+            return;
+        }
+        m_deadline = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(*seconds));
+        m_watcher = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            if (!m_cv.wait_until(lock, *m_deadline, [this] { return m_done; })) {
+                m_engine.requestStop();
+            }
+        });
+    }
+    ~TimeLimit() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_all();
+        if (m_watcher.joinable()) {
+            m_watcher.join();
+        }
+    }
+    /// Called before each size: a request that came before the run began counts too.
+    void check() {
+        if (m_deadline && std::chrono::steady_clock::now() >= *m_deadline) {
+            m_engine.requestStop();
+        }
+    }
+
+private:
+    CuttingEngine& m_engine;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_watcher;
+};
+
+/// Shows the live progress line on a terminal and enforces the time limit.
+class CliObserver : public EngineObserver {
+public:
+    CliObserver(std::ostream& err, bool live) : m_err(err), m_live(live) {}
+    void setTimeLimit(TimeLimit* limit) { m_limit = limit; }
+
+    void progress(const std::string& text) override {
+        m_progress = text;
+        if (m_limit) {
+            m_limit->check();
+        }
+    }
+    void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override {
+        if (m_live) {
+            m_err << '\r' << std::left << std::setw(14) << m_progress << std::right << std::setw(10)
+                  << formatSeconds2(elapsedMs) << " s " << std::setw(18)
+                  << formatGrouped(totalCalcs) << " calculations" << std::flush;
+            m_shown = true;
+        }
+    }
+    void finish() {
+        if (m_shown) {
+            m_err << '\n';
+        }
+    }
+
+private:
+    std::ostream& m_err;
+    bool m_live;
+    bool m_shown = false;
+    std::string m_progress;
+    TimeLimit* m_limit = nullptr;
+};
+
+/// Loads a stock or order file into input rows; the message names the file and the line.
+Expected<std::vector<InputRow>> loadRows(const std::string& path, const char* tableName) {
+    RecordTable table = makeNumberLengthTable(tableName);
+    LoadFailure failure;
+    if (Status loaded = loadTableFile(table, path, &failure); !loaded) {
+        std::string message = path + ": ";
+        if (failure.line > 0) {
+            message += "line " + std::to_string(failure.line) + ": ";
+        }
+        return Status::failure(message + loaded.message());
+    }
+    return inputRows(table);
+}
+
+/// The settings: defaults, then the ini file's section, then the flags.
+Expected<CutSettings> readSettings(const std::string& iniPath,
+                                   const std::array<std::string, 6>& flagTexts,
+                                   const std::array<CLI::Option*, 6>& flagOptions) {
+    CutSettings settings;
+    if (!iniPath.empty()) {
+        std::error_code ec;
+        if (!fs::is_regular_file(iniPath, ec)) {
+            return Status::failure(iniPath + ": the settings file does not exist");
+        }
+        IniFile ini;
+        if (Status loaded = ini.load(iniPath); !loaded) {
+            return loaded;
+        }
+        for (const SettingInfo& info : kSettingInfos) {
+            auto value = readIntSetting(ini, kIniSection, info.key, info.defaultValue, info.minimum);
+            if (!value) {
+                return Status::failure(iniPath + ": " + value.message());
+            }
+            settings.*info.member = *value;
+        }
+    }
+    for (std::size_t i = 0; i < kSettingInfos.size(); ++i) {
+        if (flagOptions[i]->count() == 0) {
+            continue;
+        }
+        const auto value = parseInt32(flagTexts[i]);
+        if (!value) {
+            return Status::failure("--" + std::string(kSettingInfos[i].flag) + ": " +
+                                   invalidIntegerMessage(flagTexts[i]));
+        }
+        settings.*kSettingInfos[i].member = *value;
+    }
+    return settings;
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string padRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+void printCounted(std::ostream& out, const char* title, const std::vector<CountedLength>& rows) {
+    out << title << '\n';
+    if (rows.empty()) {
+        out << "  (none)\n";
+        return;
+    }
+    std::size_t w1 = 6, w2 = 6, w3 = 5;
+    for (const CountedLength& row : rows) {
+        w1 = std::max(w1, std::to_string(row.Number).size());
+        w2 = std::max(w2, std::to_string(row.Length).size());
+        w3 = std::max(w3, std::to_string(std::int64_t(row.Number) * row.Length).size());
+    }
+    out << "  " << padLeft("Number", w1) << "  " << padLeft("Length", w2) << "  "
+        << padLeft("Total", w3) << '\n';
+    for (const CountedLength& row : rows) {
+        out << "  " << padLeft(std::to_string(row.Number), w1) << "  "
+            << padLeft(std::to_string(row.Length), w2) << "  "
+            << padLeft(std::to_string(std::int64_t(row.Number) * row.Length), w3) << '\n';
+    }
+}
+
+void printPlan(std::ostream& out, const std::vector<ResultRow>& rows, const RunOutcome& outcome) {
+    const std::string h1 = "Drum remainder", h2 = "Drum length", h3 = "Lengths", h4 = "Total";
+    std::size_t w1 = h1.size(), w2 = h2.size(), w3 = h3.size(), w4 = h4.size();
+    for (const ResultRow& row : rows) {
+        w1 = std::max(w1, std::to_string(row.Drumrest).size());
+        w2 = std::max(w2, std::to_string(row.Drum).size());
+        w3 = std::max(w3, row.Lengths.size());
+        w4 = std::max(w4, std::to_string(row.Total).size());
+    }
+    out << "Cutting plan\n";
+    if (rows.empty()) {
+        out << "  (no drum cut)\n";
+    } else {
+        out << "  " << padLeft(h1, w1) << "  " << padLeft(h2, w2) << "  " << padRight(h3, w3)
+            << "  " << padLeft(h4, w4) << '\n';
+        for (const ResultRow& row : rows) {
+            out << "  " << padLeft(std::to_string(row.Drumrest), w1) << "  "
+                << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(row.Lengths, w3)
+                << "  " << padLeft(std::to_string(row.Total), w4) << '\n';
+        }
+    }
+    out << '\n'
+        << "Total scrap:    " << outcome.summary.totalScrap << '\n'
+        << "Back to stock:  " << outcome.summary.backToStock << "\n\n";
+    printCounted(out, "Remaining stock", outcome.summary.remainingStock);
+    out << '\n';
+    printCounted(out, "Remaining order", outcome.summary.remainingOrder);
+    out << '\n'
+        << "Calculations:   " << formatGrouped(outcome.totalCalcs) << '\n'
+        << "Duration:       " << formatSeconds2(outcome.elapsedMs) << " s\n"
+        << (outcome.stopped ? "Stopped!" : "Finished!") << '\n';
+}
+
+nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const CountedLength& row : rows) {
+        list.push_back({{"number", row.Number}, {"length", row.Length}});
+    }
+    return list;
+}
+
+void printJson(std::ostream& out, const std::vector<ResultRow>& rows, const RunOutcome& outcome,
+               const std::string& progress) {
+    nlohmann::ordered_json json;
+    json["ran"] = outcome.ran;
+    json["rows"] = nlohmann::ordered_json::array();
+    for (const ResultRow& row : rows) {
+        json["rows"].push_back({{"drumrest", row.Drumrest},
+                                {"drum", row.Drum},
+                                {"lengths", row.Lengths},
+                                {"total", row.Total}});
+    }
+    json["total_scrap"] = outcome.summary.totalScrap;
+    json["back_to_stock"] = outcome.summary.backToStock;
+    json["remaining_stock"] = countedJson(outcome.summary.remainingStock);
+    json["remaining_order"] = countedJson(outcome.summary.remainingOrder);
+    json["total_calcs"] = outcome.totalCalcs;
+    json["stopped"] = outcome.stopped;
+    json["progress"] = progress;
+    out << json.dump() << '\n';
+}
+
+} // namespace
+
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+           bool stderrIsTerminal) {
+    CLI::App app{"Plans how ordered cable lengths are cut from the drums in stock.",
+                 "reelcut-cli"};
+    std::string stockPath, orderPath, iniPath, outDir;
+    bool logOn = false, json = false;
+    std::optional<double> timeLimit;
+    app.add_option("--stock", stockPath, "Stock table file (Number TAB Length)")->required();
+    app.add_option("--order", orderPath, "Order table file (Number TAB Length)")->required();
+    app.add_option("--ini", iniPath, "Settings file (section MainForm1)");
+    std::array<std::string, 6> flagTexts;
+    std::array<CLI::Option*, 6> flagOptions{};
+    const char* flagHelp[] = {"Fixed cut loss per drum", "Cut loss per ordered length",
+                              "Maximum cut loss per drum", "Minimum rest length back to stock",
+                              "Calculation precision", "Calculations per combination, millions"};
+    for (std::size_t i = 0; i < kSettingInfos.size(); ++i) {
+        flagOptions[i] = app.add_option(std::string("--") + kSettingInfos[i].flag, flagTexts[i],
+                                        flagHelp[i]);
+    }
+    app.add_option("--out", outDir,
+                   "Program folder: Result.dat and Logs/logfile.txt are written there");
+    app.add_flag("--log", logOn, "Write the calculation log (needs --out)");
+    app.add_flag("--json", json, "Print one JSON object instead of the plan");
+    app.add_option("--time-limit", timeLimit, "Stop the calculation after this many seconds")
+        ->check(CLI::NonNegativeNumber);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e, out, err);
+        return kExitBadInput;
+    }
+    if (logOn && outDir.empty()) {
+        err << "--log needs --out: the log is written to <out>/Logs/logfile.txt\n";
+        return kExitBadInput;
+    }
+
+    auto settings = readSettings(iniPath, flagTexts, flagOptions);
+    if (!settings) {
+        err << settings.message() << '\n';
+        return kExitBadInput;
+    }
+    auto stock = loadRows(stockPath, "QStock");
+    if (!stock) {
+        err << stock.message() << '\n';
+        return kExitBadInput;
+    }
+    auto order = loadRows(orderPath, "QOrder");
+    if (!order) {
+        err << order.message() << '\n';
+        return kExitBadInput;
+    }
+    if (Status valid = validateJob(*settings, *stock, *order); !valid) {
+        err << valid.message() << '\n';
+        return kExitBadInput;
+    }
+
+    RunOptions options;
+    if (!outDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(outDir, ec);
+        if (!fs::is_directory(outDir, ec)) {
+            err << "--out: cannot use \"" << outDir << "\" as the program folder\n";
+            return kExitBadInput;
+        }
+        options.appDir = fs::path(outDir);
+        if (Status folder = prepareLogFolder(*options.appDir, logOn); !folder) {
+            err << folder.message() << '\n';
+            return kExitWriteError;
+        }
+    }
+
+    CliObserver observer(err, stderrIsTerminal && !json);
+    CuttingEngine engine(&observer);
+    engine.log().setEnabled(logOn);
+    Expected<RunOutcome> outcome = Status::failure("not run");
+    {
+        TimeLimit limit(engine, timeLimit);
+        observer.setTimeLimit(&limit);
+        outcome = runCalculation(engine, *settings, *stock, *order, options);
+        observer.setTimeLimit(nullptr);
+    }
+    observer.finish();
+    if (!outcome) {
+        err << outcome.message() << '\n';
+        return kExitBadInput;
+    }
+
+    if (json) {
+        printJson(out, engine.Result, *outcome, engine.progressText());
+    } else if (!outcome->ran) {
+        out << "Nothing to cut: the stock or the order holds no piece.\n";
+    } else {
+        printPlan(out, engine.Result, *outcome);
+    }
+    int code = kExitOk;
+    for (const Status* status : {&outcome->resultSaved, &outcome->logSaved}) {
+        if (!status->ok()) {
+            err << status->message() << '\n';
+            code = kExitWriteError;
+        }
+    }
+    return code;
+}
+
+} // namespace reelcut

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace reelcut {
+
+/// Exit codes of reelcut-cli.
+enum CliExit : int {
+    kExitOk = 0,         ///< the plan was made (finished, stopped, or nothing to cut)
+    kExitWriteError = 1, ///< the plan was made but Result.dat or the log could not be written
+    kExitBadInput = 2    ///< unreadable file, bad table, bad or refused setting: nothing ran
+};
+
+/// The command-line calculator: reads the stock and order files and the settings, runs the
+/// engine and prints the plan (or one JSON object) to out; messages and progress go to err.
+/// stderrIsTerminal turns the live progress line on.
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+           bool stderrIsTerminal = false);
+
+} // namespace reelcut

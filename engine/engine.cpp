@@ -1,0 +1,467 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <new>
+
+namespace reelcut {
+
+namespace {
+
+std::uint64_t steadyTicks() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void appendNumber(std::string& out, std::int64_t value) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    out.append(buffer, end);
+}
+
+std::string number(std::int64_t value) {
+    std::string out;
+    appendNumber(out, value);
+    return out;
+}
+
+/// Counts the pieces a table expands to, refusing negative lengths and jobs too large to hold.
+Expected<std::int64_t> countPieces(const char* tableName, const std::vector<InputRow>& rows) {
+    std::int64_t pieces = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const InputRow& row = rows[i];
+        if (row.number.value_or(0) <= 0) {
+            continue;
+        }
+        if (row.length.value_or(0) < 0) {
+            return Status::failure(std::string(tableName) + " row " + number(std::int64_t(i) + 1) +
+                                   ": the length " + number(*row.length) +
+                                   " is negative; lengths must be 0 or more");
+        }
+        pieces += *row.number;
+    }
+    if (pieces > kMaxPieces) {
+        return Status::failure(std::string(tableName) + " holds " + formatGrouped(pieces) +
+                               " pieces in all; at most " + formatGrouped(kMaxPieces) +
+                               " can be calculated");
+    }
+    return pieces;
+}
+
+/// Expands rows with a positive number into that many pieces of the row's length.
+void expand(const std::vector<InputRow>& rows, std::vector<std::int32_t>& out) {
+    for (const InputRow& row : rows) {
+        const std::int32_t count = row.number.value_or(0);
+        if (count > 0) {
+            out.insert(out.end(), static_cast<std::size_t>(count), row.length.value_or(0));
+        }
+    }
+}
+
+} // namespace
+
+Status validateSettings(const CutSettings& settings) {
+    for (const SettingInfo& info : kSettingInfos) {
+        const std::int32_t value = settings.*info.member;
+        if (value < info.minimum) {
+            return Status::failure("The setting '" + std::string(info.field) + "' is " +
+                                   number(value) + "; it must be at least " +
+                                   number(info.minimum));
+        }
+    }
+    return Status::success();
+}
+
+CuttingEngine::CuttingEngine(EngineObserver* observer, TickSource ticks)
+    : m_observer(observer), m_ticks(ticks ? std::move(ticks) : TickSource(steadyTicks)) {
+    CombIndex.fill(-1);
+}
+
+void CuttingEngine::reset() {
+    StockPieces.clear();
+    StockPieces.shrink_to_fit();
+    OrderPieces.clear();
+    OrderPieces.shrink_to_fit();
+    FixedCutLoss = VariableCutLoss = MinRest = MaxCutLoss = Step = 0;
+    Allowance = MaxStockLength = NextAllowance = 0;
+    StockHigh = OrderHigh = -1;
+    TotalCalcs = CombCalcs = MaxCalcs = 0;
+    FitFound = false;
+    Result.clear();
+    m_logStatus = Status::success();
+}
+
+Status validateJob(const CutSettings& settings, const std::vector<InputRow>& stock,
+                   const std::vector<InputRow>& order) {
+    if (Status valid = validateSettings(settings); !valid) {
+        return valid;
+    }
+    if (auto pieces = countPieces("Stock", stock); !pieces) {
+        return pieces.status();
+    }
+    if (auto pieces = countPieces("Order", order); !pieces) {
+        return pieces.status();
+    }
+    return Status::success();
+}
+
+Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<InputRow>& stock,
+                              const std::vector<InputRow>& order) {
+    if (Status valid = validateJob(settings, stock, order); !valid) {
+        return valid;
+    }
+    std::vector<std::int32_t> stockLengths;
+    std::vector<std::int32_t> orderLengths;
+    try {
+        expand(stock, stockLengths);
+        expand(order, orderLengths);
+    } catch (const std::bad_alloc&) {
+        return Status::failure("Not enough memory for the pieces of this job");
+    }
+
+    MaxCutLoss = settings.maxCutLoss;
+    MinRest = settings.minRest;
+    FixedCutLoss = settings.fixedCutLoss;
+    VariableCutLoss = settings.variableCutLoss;
+    Step = settings.step;
+    TotalCalcs = 0;
+    MaxCalcs = std::int64_t(settings.maxCalc) * 1'000'000;
+
+    std::sort(stockLengths.begin(), stockLengths.end());
+    std::sort(orderLengths.begin(), orderLengths.end(), std::greater<>());
+    try {
+        StockPieces.resize(stockLengths.size());
+        OrderPieces.resize(orderLengths.size());
+    } catch (const std::bad_alloc&) {
+        StockPieces.clear();
+        OrderPieces.clear();
+        return Status::failure("Not enough memory for the pieces of this job");
+    }
+    for (std::size_t i = 0; i < stockLengths.size(); ++i) {
+        StockPieces[i] = TPiece{stockLengths[i], 0};
+    }
+    for (std::size_t i = 0; i < orderLengths.size(); ++i) {
+        OrderPieces[i] = TPiece{orderLengths[i], 0};
+    }
+    StockHigh = static_cast<std::int32_t>(StockPieces.size()) - 1;
+    OrderHigh = static_cast<std::int32_t>(OrderPieces.size()) - 1;
+    return Status::success();
+}
+
+void CuttingEngine::startRun() {
+    StopRequested.store(false, std::memory_order_relaxed);
+    if (m_log.enabled()) {
+        m_log.add("Stock");
+        for (const TPiece& piece : StockPieces) {
+            m_log.add(number(piece.L));
+        }
+        m_log.add("------------------");
+        saveLog();
+        m_log.add("Orders");
+        for (const TPiece& piece : OrderPieces) {
+            m_log.add(number(piece.L));
+        }
+        m_log.add("------------------");
+        saveLog();
+    }
+    MaxStockLength = StockPieces.empty() ? 0 : StockPieces.back().L;
+}
+
+void CuttingEngine::saveLog() {
+    if (!m_log.enabled() || !m_logStatus.ok()) {
+        return;
+    }
+    if (Status saved = m_log.save(); !saved) {
+        // A log that cannot be written ends the run; what was placed stays.
+        m_logStatus = std::move(saved);
+        requestStop();
+    }
+}
+
+std::string CuttingEngine::sizePrefix(int k) const {
+    std::string line = number(Allowance);
+    line += "\tComb:";
+    appendNumber(line, k);
+    line += '\t';
+    return line;
+}
+
+void CuttingEngine::addTimingLine(int k, std::uint64_t startTick) {
+    if (!m_log.enabled()) {
+        return;
+    }
+    std::string line = sizePrefix(k);
+    line += formatSeconds1(m_ticks() - startTick, m_log.decimalSeparator());
+    line += "\tC:";
+    appendNumber(line, CombCalcs);
+    m_log.add(std::move(line));
+}
+
+void CuttingEngine::leegcd() {
+    CombIndex.fill(-1);
+}
+
+bool CuttingEngine::CheckCd(int p, std::int32_t candidate) {
+    bool free = OrderPieces[static_cast<std::size_t>(candidate)].Used == 0;
+    for (int slot = 0; free && slot < p; ++slot) {
+        if (CombIndex[static_cast<std::size_t>(slot)] == candidate) {
+            free = false;
+        }
+    }
+    CombIndex[static_cast<std::size_t>(p)] = candidate;
+    return free;
+}
+
+void CuttingEngine::AddLen(int k) {
+    ++TotalCalcs;
+    for (int p = 0; p < k; ++p) {
+        const std::int32_t index = CombIndex[static_cast<std::size_t>(p)];
+        const TPiece& piece = OrderPieces[static_cast<std::size_t>(index)];
+        if (piece.Used != 0) {
+            return;
+        }
+        CombItems[static_cast<std::size_t>(p)] = TCombItem{piece.L, index};
+    }
+    FitFound = CheckLen(k);
+}
+
+bool CuttingEngine::CheckLen(int k) {
+    const std::int64_t cutLoss = k == 1 ? 0 : k * VariableCutLoss + FixedCutLoss;
+    std::int64_t sum = 0;
+    for (int p = 0; p < k; ++p) {
+        sum += CombItems[static_cast<std::size_t>(p)].L;
+    }
+    if (cutLoss + sum + Allowance > MaxStockLength) {
+        return false;
+    }
+
+    --TotalCalcs;
+    std::int64_t best = kNoRemainder;
+    const std::int64_t limit = Allowance + Step;
+    for (std::int32_t i = 0; i <= StockHigh; ++i) {
+        ++TotalCalcs;
+        ++CombCalcs;
+        TPiece& drum = StockPieces[static_cast<std::size_t>(i)];
+        if (drum.Used != 0) {
+            continue;
+        }
+        const std::int64_t d = drum.L - sum - cutLoss;
+        const bool outsideBand = d <= MaxCutLoss || d >= MinRest;
+        if (d > 0 && d < best && outsideBand) {
+            best = d;
+        }
+        if (d < 0 || d >= limit || !outsideBand) {
+            continue;
+        }
+
+        drum.Used = 1;
+        ResultRow row;
+        row.Drumrest = static_cast<std::int32_t>(d);
+        row.Drum = drum.L;
+        for (int p = 0; p < k; ++p) {
+            appendNumber(row.Lengths, CombItems[static_cast<std::size_t>(p)].L);
+            row.Lengths += ';';
+        }
+        row.Total = static_cast<std::int32_t>(sum);
+        Result.push_back(row);
+        if (m_log.enabled()) {
+            m_log.add("    (" + number(row.Drumrest) + ")" + number(row.Drum) + "=" + row.Lengths);
+            saveLog();
+        }
+        if (m_observer) {
+            m_observer->placement(row);
+        }
+        for (int p = 0; p < k; ++p) {
+            OrderPieces[static_cast<std::size_t>(CombItems[static_cast<std::size_t>(p)].OrderIndex)]
+                .Used = 1;
+        }
+        return true;
+    }
+
+    if (best > Allowance && (best <= MaxCutLoss || best >= MinRest) && best < NextAllowance) {
+        NextAllowance = nextAllowanceFor(best, Step);
+    }
+    return false;
+}
+
+bool CuttingEngine::CheckFit(int k) {
+    std::int64_t longest = 0;
+    for (std::int32_t i = StockHigh; i >= 0; --i) {
+        if (StockPieces[static_cast<std::size_t>(i)].Used == 0) {
+            longest = StockPieces[static_cast<std::size_t>(i)].L;
+            break;
+        }
+    }
+    std::int64_t sum = 0;
+    std::int64_t freePieces = 0;
+    for (std::int32_t i = OrderHigh; i >= 0; --i) {
+        const TPiece& piece = OrderPieces[static_cast<std::size_t>(i)];
+        if (piece.Used == 0) {
+            if (freePieces < k) {
+                sum += piece.L;
+            }
+            ++freePieces;
+        }
+    }
+    const bool passes = !(longest < sum || freePieces < k);
+    if (m_log.enabled()) {
+        std::string line = sizePrefix(k);
+        if (passes) {
+            line += "CheckFit Aantal=" + number(freePieces);
+        } else {
+            line += "SKIPPED";
+        }
+        line += " Stock=" + number(longest) + " Order=" + number(sum);
+        m_log.add(std::move(line));
+        saveLog();
+    }
+    return passes;
+}
+
+bool CuttingEngine::searchPosition(int p, int k) {
+    const std::size_t slot = static_cast<std::size_t>(p);
+    if (p == k - 1) {
+        std::int32_t i = CombIndex[slot - 1];
+        while (i <= OrderHigh) {
+            if (++CombCalcs > MaxCalcs) {
+                if (m_log.enabled()) {
+                    m_log.add(sizePrefix(k) + "BREAKED Calcs=" + number(CombCalcs));
+                    saveLog();
+                }
+                return false;
+            }
+            if (StopRequested.load(std::memory_order_relaxed)) {
+                return false;
+            }
+            if (CheckCd(p, i)) {
+                AddLen(k);
+            }
+            if (FitFound && !CheckFit(k)) {
+                return false;
+            }
+            i = FitFound ? OrderHigh + 1 : i + 1;
+        }
+        return true;
+    }
+
+    std::int32_t i = p == 0 ? 0 : CombIndex[slot - 1];
+    while (i <= OrderHigh) {
+        if (p == 0) {
+            FitFound = false;
+        }
+        if (CheckCd(p, i) && !searchPosition(p + 1, k)) {
+            return false;
+        }
+        i = (p > 0 && FitFound) ? OrderHigh + 1 : i + 1;
+    }
+    return true;
+}
+
+void CuttingEngine::Bereken(int k) {
+    if (k < 1 || k > kMaxSize) {
+        return;
+    }
+    if (k == 1) {
+        const std::uint64_t start = m_ticks();
+        for (std::int32_t i = 0; i <= OrderHigh; ++i) {
+            FitFound = false;
+            if (StopRequested.load(std::memory_order_relaxed)) {
+                return;
+            }
+            if (CheckCd(0, i)) {
+                AddLen(1);
+            }
+        }
+        addTimingLine(1, start);
+        return;
+    }
+    if (!CheckFit(k)) {
+        return;
+    }
+    const std::uint64_t start = m_ticks();
+    if (searchPosition(0, k)) {
+        addTimingLine(k, start);
+    }
+}
+
+void CuttingEngine::sweep() {
+    m_startTick = m_ticks();
+    Allowance = 0;
+    while (Allowance <= kAllowanceCeiling) {
+        NextAllowance = kAllowanceCeiling;
+        if (Allowance <= MaxCutLoss || Allowance >= MinRest) {
+            for (int k = 1; k <= kMaxSize; ++k) {
+                m_progress = "S:" + number(Allowance) + " C:" + number(k);
+                if (m_observer) {
+                    m_observer->progress(m_progress);
+                }
+                leegcd();
+                CombCalcs = 0;
+                Bereken(k);
+                const bool stopped = StopRequested.load(std::memory_order_relaxed);
+                if (m_observer) {
+                    m_observer->counters(TotalCalcs, elapsedMs());
+                }
+                saveLog();
+                if (stopped) {
+                    break;
+                }
+            }
+        }
+        Allowance = Allowance < NextAllowance ? NextAllowance : Allowance + Step;
+        if (StopRequested.load(std::memory_order_relaxed)) {
+            Allowance = kAllowanceCeiling + 1;
+        }
+    }
+}
+
+std::uint64_t CuttingEngine::elapsedMs() const {
+    return m_ticks() - m_startTick;
+}
+
+std::int64_t nextAllowanceFor(std::int64_t bestRemainder, std::int64_t step) {
+    // best / step + 0.1 = (10 * best + step) / (10 * step), rounded in integers so that the
+    // halves are exact.
+    const std::int64_t numerator = 10 * bestRemainder + step;
+    const std::int64_t denominator = 10 * step;
+    std::int64_t q = numerator / denominator;
+    const std::int64_t twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && q % 2 != 0)) {
+        ++q;
+    }
+    return step * q;
+}
+
+std::string formatSeconds2(std::uint64_t ms, char decimalSeparator) {
+    const std::uint64_t hundredths = ms / 10 + (ms % 10 >= 5 ? 1 : 0);
+    std::string out = std::to_string(hundredths / 100);
+    out += decimalSeparator;
+    const std::uint64_t fraction = hundredths % 100;
+    if (fraction < 10) {
+        out += '0';
+    }
+    out += std::to_string(fraction);
+    return out;
+}
+
+std::string formatSeconds1(std::uint64_t ms, char decimalSeparator) {
+    const std::uint64_t tenths = ms / 100 + (ms % 100 >= 50 ? 1 : 0);
+    return std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10);
+}
+
+std::string formatGrouped(std::int64_t value, char separator) {
+    const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : std::uint64_t(value));
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += separator;
+        }
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+} // namespace reelcut

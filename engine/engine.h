@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/calc_log.h"
+#include "engine/job.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace reelcut {
+
+/// Receives what a run shows while it goes on. Called on the thread that runs the engine.
+class EngineObserver {
+public:
+    virtual ~EngineObserver() = default;
+    /// The progress text ("S:<allowance> C:<size>") before each combination size.
+    virtual void progress(const std::string& text) { (void)text; }
+    /// A drum has been cut: the row as it is appended to the result.
+    virtual void placement(const ResultRow& row) { (void)row; }
+    /// After each size and at the end of the sweep: the count so far and the milliseconds since
+    /// the sweep began.
+    virtual void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) {
+        (void)totalCalcs;
+        (void)elapsedMs;
+    }
+};
+
+/// Millisecond tick source; differences are taken modulo 2^64, so a wrap does not disturb them.
+using TickSource = std::function<std::uint64_t()>;
+
+/// The cutting job and the search that places ordered pieces on drums.
+///
+/// One job at a time: reset() and prepare() build it, sweep() runs the allowance sweep, which calls
+/// the combination search for sizes 1 to 20 at every allowance. The state is public so that the
+/// search can be driven and inspected step by step.
+class CuttingEngine {
+public:
+    static constexpr int kMaxSize = 20;         ///< largest combination size searched
+    static constexpr int kBufferSlots = 25;     ///< slots of the combination buffers
+    static constexpr std::int64_t kAllowanceCeiling = 5000; ///< the sweep's last allowance
+    static constexpr std::int64_t kNoRemainder = 100000;    ///< best remainder before any drum
+
+    explicit CuttingEngine(EngineObserver* observer = nullptr, TickSource ticks = {});
+
+    // --- settings ---------------------------------------------------------------------------
+    std::int64_t FixedCutLoss = 0;
+    std::int64_t VariableCutLoss = 0;
+    std::int64_t MaxCutLoss = 0;
+    std::int64_t MinRest = 0;
+    std::int64_t Step = 0;
+    std::int64_t MaxCalcs = 0; ///< steps allowed per combination size
+    // --- sweep ------------------------------------------------------------------------------
+    std::int64_t Allowance = 0;
+    std::int64_t NextAllowance = 0; ///< smallest allowance worth trying next
+    // --- piece lists ------------------------------------------------------------------------
+    std::vector<TPiece> StockPieces; ///< drums, ascending length
+    std::vector<TPiece> OrderPieces; ///< ordered pieces, descending length
+    std::int32_t StockHigh = -1;     ///< last index of StockPieces
+    std::int32_t OrderHigh = -1;     ///< last index of OrderPieces
+    std::int64_t MaxStockLength = 0; ///< longest drum of the stock
+    // --- combination buffers ----------------------------------------------------------------
+    std::array<std::int32_t, kBufferSlots> CombIndex{}; ///< OrderPieces index per position
+    std::array<TCombItem, kBufferSlots> CombItems{};    ///< the combination for the fit test
+    // --- counters and flags -----------------------------------------------------------------
+    std::int64_t TotalCalcs = 0; ///< combinations tried and drums tested over the run
+    std::int64_t CombCalcs = 0;  ///< steps spent on the current size
+    std::atomic<bool> StopRequested{false};
+    bool FitFound = false; ///< outcome of the last fit test
+    // --- result -----------------------------------------------------------------------------
+    std::vector<ResultRow> Result; ///< one row per cut drum, in placement order
+
+    CalcLog& log() { return m_log; }
+    const CalcLog& log() const { return m_log; }
+
+    /// Asks a running search to stop; safe from any thread.
+    void requestStop() { StopRequested.store(true, std::memory_order_relaxed); }
+
+    // --- preparation ------------------------------------------------------------------------
+    /// Releases the piece lists and zeroes settings, sweep values and counters; empties the result.
+    void reset();
+    /// Checks and takes the settings and expands the stock and order rows into sorted piece lists.
+    /// Refuses settings below their minimum, negative lengths and jobs too large to hold.
+    Status prepare(const CutSettings& settings, const std::vector<InputRow>& stock,
+                   const std::vector<InputRow>& order);
+    /// Whether both piece lists hold a piece (the run's guard).
+    bool hasWork() const { return !StockPieces.empty() && !OrderPieces.empty(); }
+    /// Writes the stock and order listings to the log (when on) and sets MaxStockLength.
+    void startRun();
+
+    // --- search -----------------------------------------------------------------------------
+    /// Searches combinations of k free pieces (1 to 20) at the current allowance.
+    void Bereken(int k);
+    /// Candidate test: may the piece at candidate take position p? Records it in slot p.
+    bool CheckCd(int p, std::int32_t candidate);
+    /// Hands the combination in CombIndex slots 0..k-1 to the fit test.
+    void AddLen(int k);
+    /// Fit test: places the combination in CombItems on the first free drum that takes it.
+    bool CheckLen(int k);
+    /// Pre-check: can k free pieces still fit the longest free drum?
+    bool CheckFit(int k);
+    /// Clears the combination buffer before a size.
+    void leegcd();
+
+    /// The allowance sweep from 0 to the ceiling, sizes 1 to 20 per pass.
+    void sweep();
+
+    /// Milliseconds since the sweep began.
+    std::uint64_t elapsedMs() const;
+    /// The last progress text ("S:<allowance> C:<size>").
+    const std::string& progressText() const { return m_progress; }
+    /// Set when a log save failed; the run then stops.
+    const Status& logStatus() const { return m_logStatus; }
+
+private:
+    bool searchPosition(int p, int k);
+    void saveLog();
+    void addTimingLine(int k, std::uint64_t startTick);
+    std::string sizePrefix(int k) const;
+
+    EngineObserver* m_observer;
+    TickSource m_ticks;
+    std::uint64_t m_startTick = 0;
+    std::string m_progress;
+    CalcLog m_log;
+    Status m_logStatus = Status::success();
+};
+
+/// The allowance a failed fit test points to: Step x (best / Step + 0.1 rounded to the nearest
+/// whole number, an exact half to the even one).
+std::int64_t nextAllowanceFor(std::int64_t bestRemainder, std::int64_t step);
+
+/// "0.00": milliseconds as seconds with two decimals, rounded half up.
+std::string formatSeconds2(std::uint64_t ms, char decimalSeparator = '.');
+/// "0.0": milliseconds as seconds with one decimal, rounded half up.
+std::string formatSeconds1(std::uint64_t ms, char decimalSeparator = '.');
+/// A whole number grouped in thousands.
+std::string formatGrouped(std::int64_t value, char separator = ',');
+
+} // namespace reelcut

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "tables/status.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace reelcut {
+
+/// The six cut settings as the user sets them.
+struct CutSettings {
+    std::int32_t fixedCutLoss = 1;    ///< loss once per drum cut into two or more pieces
+    std::int32_t variableCutLoss = 1; ///< loss per piece on such a drum
+    std::int32_t maxCutLoss = 10;     ///< largest remainder that may be scrapped
+    std::int32_t minRest = 250;       ///< smallest remainder that goes back to stock
+    std::int32_t step = 1;            ///< calculation precision (allowance increment)
+    std::int32_t maxCalc = 1;         ///< cap per combination size, in millions of steps
+
+    bool operator==(const CutSettings&) const = default;
+};
+
+/// Describes one cut setting: its field, settings-file key, command-line flag, default and minimum.
+struct SettingInfo {
+    const char* field;  ///< the window's field name, e.g. "EFixed"
+    const char* key;    ///< key in section MainForm1 of Reelcut.ini
+    const char* flag;   ///< command-line flag without dashes
+    std::int32_t defaultValue;
+    std::int32_t minimum;
+    std::int32_t CutSettings::*member;
+};
+
+/// The settings in the order the settings file lists them.
+inline constexpr std::array<SettingInfo, 6> kSettingInfos{{
+    {"EFixed", "EFixed_Value", "fixed", 1, 0, &CutSettings::fixedCutLoss},
+    {"EVariable", "EVariable_Value", "variable", 1, 0, &CutSettings::variableCutLoss},
+    {"EMax", "EMax_Value", "max", 10, 1, &CutSettings::maxCutLoss},
+    {"EMin", "EMin_Value", "min", 250, 1, &CutSettings::minRest},
+    {"EStep", "EStep_Value", "step", 1, 1, &CutSettings::step},
+    {"EMaxCalc", "EMaxCalc_Value", "max-calc", 1, 1, &CutSettings::maxCalc},
+}};
+
+/// Refuses a setting below its minimum, naming the setting and the value.
+Status validateSettings(const CutSettings& settings);
+
+/// One row of the stock or order table; either field may be empty.
+struct InputRow {
+    std::optional<std::int32_t> number;
+    std::optional<std::int32_t> length;
+};
+
+/// Refuses a job before anything runs: a setting below its minimum, a row with a positive number
+/// and a negative length (naming the table, row and value), or more pieces than can be held.
+Status validateJob(const CutSettings& settings, const std::vector<InputRow>& stock,
+                   const std::vector<InputRow>& order);
+
+/// One stock drum or one ordered piece after expansion.
+struct TPiece {
+    std::int32_t L = 0;    ///< length
+    std::int32_t Used = 0; ///< 0 while free, 1 once placed
+};
+
+/// One member of a combination handed to the fit test.
+struct TCombItem {
+    std::int32_t L = 0;          ///< the member's length
+    std::int32_t OrderIndex = 0; ///< the member's index in OrderPieces
+};
+
+/// One cut drum of the result.
+struct ResultRow {
+    std::int32_t Drumrest = 0; ///< remainder left on the drum
+    std::int32_t Drum = 0;     ///< the drum's length
+    std::string Lengths;       ///< the pieces cut from it, each followed by ';'
+    std::int32_t Total = 0;    ///< sum of the pieces, cut loss not included
+
+    bool operator==(const ResultRow&) const = default;
+};
+
+/// A length with how many drums or pieces of it there are.
+struct CountedLength {
+    std::int32_t Number = 0;
+    std::int32_t Length = 0;
+
+    bool operator==(const CountedLength&) const = default;
+};
+
+/// Most pieces one side of a job may expand to; beyond it the job is refused.
+inline constexpr std::int64_t kMaxPieces = 100'000'000;
+
+} // namespace reelcut

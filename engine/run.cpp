@@ -1,0 +1,77 @@
+#include "engine/run.h"
+
+#include "tables/table_file.h"
+
+namespace reelcut {
+
+std::vector<InputRow> inputRows(const RecordTable& table) {
+    const int numberField = table.fieldIndex("Number");
+    const int lengthField = table.fieldIndex("Length");
+    auto integer = [&](int row, int field) -> std::optional<std::int32_t> {
+        if (field < 0) {
+            return std::nullopt;
+        }
+        const FieldValue value = table.value(row, field);
+        if (const auto* n = std::get_if<std::int64_t>(&value)) {
+            return static_cast<std::int32_t>(*n);
+        }
+        return std::nullopt;
+    };
+    std::vector<InputRow> rows;
+    const int count = table.recordCount();
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        rows.push_back(InputRow{integer(row, numberField), integer(row, lengthField)});
+    }
+    return rows;
+}
+
+Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path) {
+    RecordTable table = makeResultTable();
+    table.open();
+    for (const ResultRow& row : rows) {
+        if (Status s = table.appendRecord({std::int64_t(row.Drumrest), std::int64_t(row.Drum),
+                                           row.Lengths, std::int64_t(row.Total)});
+            !s) {
+            return s;
+        }
+    }
+    return saveTableFile(table, path);
+}
+
+Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& settings,
+                                    const std::vector<InputRow>& stock,
+                                    const std::vector<InputRow>& order, const RunOptions& options) {
+    engine.reset();
+    if (Status prepared = engine.prepare(settings, stock, order); !prepared) {
+        engine.reset();
+        return prepared;
+    }
+    CalcLog& log = engine.log();
+    if (options.appDir) {
+        deleteLogFiles(*options.appDir);
+        log.setFile(logFilePath(*options.appDir));
+    } else {
+        log.setFile({});
+    }
+    log.clear();
+
+    RunOutcome outcome;
+    if (!engine.hasWork()) {
+        return outcome;
+    }
+    outcome.ran = true;
+    engine.startRun();
+    engine.sweep();
+    outcome.stopped = engine.StopRequested.load();
+    outcome.totalCalcs = engine.TotalCalcs;
+    outcome.elapsedMs = engine.elapsedMs();
+    outcome.logSaved = engine.logStatus();
+    if (options.appDir) {
+        outcome.resultSaved = saveResultFile(engine.Result, *options.appDir / "Result.dat");
+    }
+    outcome.summary = summarize(engine);
+    return outcome;
+}
+
+} // namespace reelcut

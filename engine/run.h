@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/summary.h"
+#include "tables/record_table.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace reelcut {
+
+/// Where a run keeps its files.
+struct RunOptions {
+    /// The program's folder: Result.dat and Logs/ live in it. Without one nothing is written or
+    /// deleted.
+    std::optional<std::filesystem::path> appDir;
+};
+
+/// The outcome of one calculation.
+struct RunOutcome {
+    bool ran = false;     ///< false when the stock or the order held no piece
+    bool stopped = false; ///< the run was stopped before the sweep ended
+    Summary summary;
+    std::int64_t totalCalcs = 0;
+    std::uint64_t elapsedMs = 0;
+    Status resultSaved = Status::success(); ///< writing Result.dat
+    Status logSaved = Status::success();    ///< writing the calculation log
+};
+
+/// One press of Start: resets the job, deletes the old log files, prepares the job, and when both
+/// stock and order hold pieces runs the sweep, saves Result.dat and builds the summary. A job
+/// that is refused (a setting below its minimum, a negative length, too many pieces) fails before
+/// anything is deleted or written.
+Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& settings,
+                                    const std::vector<InputRow>& stock,
+                                    const std::vector<InputRow>& order,
+                                    const RunOptions& options = {});
+
+/// The Number and Length of every record of a stock or order table, in table order.
+std::vector<InputRow> inputRows(const RecordTable& table);
+
+/// Saves result rows as the result table file.
+Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path);
+
+} // namespace reelcut

@@ -1,0 +1,225 @@
+// reelcut-cli in process: settings, inputs, the JSON contract and the refusals.
+#include "cli/cli.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace reelcut::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kStock = "Number\tLength\r\n1\t500\r\n1\t1000\r\n";
+const char* const kOrder = "Number\tLength\r\n1\t600\r\n1\t396\r\n1\t300\r\n1\t100\r\n";
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    args.insert(args.begin(), "reelcut-cli");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(a.c_str());
+    }
+    std::ostringstream out, err;
+    const int code = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Cli, WorkedExampleJson) {
+    TempDir dir;
+    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+                          "--min", "100", "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              R"({"ran":true,"rows":[{"drumrest":1,"drum":1000,"lengths":"600;396;","total":996},)"
+              R"({"drumrest":200,"drum":500,"lengths":"300;","total":300}],"total_scrap":1,)"
+              R"("back_to_stock":200,"remaining_stock":[{"number":1,"length":200}],)"
+              R"("remaining_order":[{"number":1,"length":100}],"total_calcs":47,"stopped":false,)"
+              R"("progress":"S:5000 C:20"})"
+              "\n");
+}
+
+TEST(Cli, NothingToCutJson) {
+    TempDir dir;
+    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order",
+                          dir.file("Or.dat", "Number\tLength\r\n0\t100\r\n"), "--json", "--out",
+                          (dir.path() / "out").string()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, R"({"ran":false,"rows":[],"total_scrap":0,"back_to_stock":0,)"
+                     R"("remaining_stock":[],"remaining_order":[],"total_calcs":0,"stopped":false,)"
+                     R"("progress":""})"
+                     "\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "out" / "Result.dat"));
+}
+
+TEST(Cli, ReadablePlan) {
+    TempDir dir;
+    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+                          "--min", "100"});
+    EXPECT_EQ(r.code, 0);
+    const std::string expectedStart = "Cutting plan\n"
+                                      "  Drum remainder  Drum length  Lengths   Total\n"
+                                      "               1         1000  600;396;    996\n"
+                                      "             200          500  300;        300\n"
+                                      "\n"
+                                      "Total scrap:    1\n"
+                                      "Back to stock:  200\n"
+                                      "\n"
+                                      "Remaining stock\n"
+                                      "  Number  Length  Total\n"
+                                      "       1     200    200\n"
+                                      "\n"
+                                      "Remaining order\n"
+                                      "  Number  Length  Total\n"
+                                      "       1     100    100\n"
+                                      "\n"
+                                      "Calculations:   47\n"
+                                      "Duration:       ";
+    EXPECT_EQ(r.out.substr(0, expectedStart.size()), expectedStart);
+    EXPECT_EQ(r.out.substr(r.out.size() - 13), " s\nFinished!\n");
+}
+
+TEST(Cli, SettingsComeFromDefaultsThenIniThenFlags) {
+    TempDir dir;
+    const std::string stock = dir.file("St.dat", "Number\tLength\r\n1\t1000\r\n");
+    const std::string order = dir.file("Or.dat", "Number\tLength\r\n1\t800\r\n");
+    // The remainder 200 lies in the band of the defaults (10 to 250). The ini file narrows the band
+    // to nothing; its empty step and zero minimum rest are brought up to 1.
+    const std::string ini = dir.file("Reelcut.ini", "; mine\r\n[mainform1]\r\nEMax_Value = 200\r\n"
+                                                    "EStep_Value=\r\nEMin_Value=0\r\n");
+    CliRun r = run({"--stock", stock, "--order", order, "--json"});
+    EXPECT_NE(r.out.find(R"("rows":[])"), std::string::npos) << r.out;
+    r = run({"--stock", stock, "--order", order, "--ini", ini, "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("rows":[{"drumrest":200,)"), std::string::npos) << r.out;
+    r = run({"--stock", stock, "--order", order, "--ini", ini, "--max", "10", "--min", "300",
+             "--json"});
+    EXPECT_NE(r.out.find(R"("rows":[])"), std::string::npos) << r.out; // 200 lies in the band
+}
+
+TEST(Cli, TimeLimitStopsTheRun) {
+    TempDir dir;
+    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+                          "--time-limit", "0", "--json"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find(R"("rows":[],)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"("stopped":true,"progress":"S:0 C:1")"), std::string::npos) << r.out;
+}
+
+TEST(Cli, WritesResultAndLogIntoTheOutFolder) {
+    TempDir dir;
+    const fs::path out = dir.path() / "app";
+    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+                          "--min", "100", "--out", out.string(), "--log"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(out / "Result.dat"),
+              "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
+    EXPECT_EQ(readFile(out / "Logs" / "logfile.txt").rfind("Stock\r\n500\r\n1000\r\n", 0), 0u);
+
+    // Without --log the old log files are deleted and none is written.
+    const CliRun again = run({"--stock", dir.file("St.dat", kStock), "--order",
+                              dir.file("Or.dat", kOrder), "--out", out.string()});
+    EXPECT_EQ(again.code, 0);
+    EXPECT_TRUE(fs::is_empty(out / "Logs"));
+}
+
+TEST(Cli, AFailedResultWriteIsReported) {
+    TempDir dir;
+    const fs::path out = dir.path() / "app";
+    fs::create_directories(out / "Result.dat");
+    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+                          "--out", out.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Cannot create file \"" + (out / "Result.dat").string() + "\""),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("Finished!"), std::string::npos);
+}
+
+TEST(Cli, LogNeedsAnOutFolder) {
+    TempDir dir;
+    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+                          "--log"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "--log needs --out: the log is written to <out>/Logs/logfile.txt\n");
+}
+
+struct BadInput {
+    const char* name;
+    std::string stock, order, ini;
+    std::vector<std::string> extra;
+    std::string message; ///< "{dir}" stands for the test folder
+};
+
+std::ostream& operator<<(std::ostream& os, const BadInput& c) { return os << c.name; }
+
+class CliBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(CliBadInput, RefusedWithAMessageAndNothingWritten) {
+    const BadInput& c = GetParam();
+    TempDir dir;
+    const fs::path out = dir.path() / "app";
+    std::vector<std::string> args{"--stock", (dir.path() / "St.dat").string(), "--order",
+                                  (dir.path() / "Or.dat").string(), "--out", out.string()};
+    if (!c.stock.empty()) {
+        dir.file("St.dat", c.stock);
+    }
+    if (!c.order.empty()) {
+        dir.file("Or.dat", c.order);
+    }
+    if (!c.ini.empty()) {
+        args.push_back("--ini");
+        args.push_back(c.ini == "-" ? (dir.path() / "missing.ini").string()
+                                    : dir.file("Reelcut.ini", c.ini));
+    }
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const CliRun r = run(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    std::string message = c.message;
+    for (auto at = message.find("{dir}"); at != std::string::npos; at = message.find("{dir}")) {
+        message.replace(at, 5, dir.path().string());
+    }
+    EXPECT_EQ(r.err, message + "\n");
+    EXPECT_FALSE(fs::exists(out));
+}
+
+const std::string kGood = "Number\tLength\r\n1\t100\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliBadInput,
+    ::testing::Values(
+        BadInput{"missingStock", "", kGood, "", {},
+                 "{dir}/St.dat: Cannot open file \"{dir}/St.dat\". No such file or directory"},
+        BadInput{"badInteger", kGood, "Number\tLength\r\n1\t50\r\n2\t7x\r\n", "", {},
+                 "{dir}/Or.dat: line 3: '7x' is not a valid integer value for field 'Length'"},
+        BadInput{"tooManyValues", "Number\tLength\r\n1\t2\t3\r\n", kGood, "", {},
+                 "{dir}/St.dat: line 2: List index out of bounds (2)"},
+        BadInput{"beyond32Bits", "Number\tLength\r\n1\t2147483648\r\n", kGood, "", {},
+                 "{dir}/St.dat: line 2: '2147483648' is not a valid integer value for field "
+                 "'Length'"},
+        BadInput{"negativeLength", kGood, "Number\tLength\r\n1\t5\r\n3\t-20\r\n", "", {},
+                 "Order row 2: the length -20 is negative; lengths must be 0 or more"},
+        BadInput{"iniNotANumber", kGood, kGood, "[MainForm1]\r\nEMin_Value=ten\r\n", {},
+                 "{dir}/Reelcut.ini: 'ten' is not a valid integer value for setting "
+                 "'EMin_Value'"},
+        BadInput{"iniMissing", kGood, kGood, "-", {},
+                 "{dir}/missing.ini: the settings file does not exist"},
+        BadInput{"flagNotANumber", kGood, kGood, "", {"--step", "1.5"},
+                 "--step: '1.5' is not a valid integer value"},
+        BadInput{"flagBelowMinimum", kGood, kGood, "", {"--step", "0"},
+                 "The setting 'EStep' is 0; it must be at least 1"},
+        BadInput{"negativeCutLoss", kGood, kGood, "", {"--fixed", "-1"},
+                 "The setting 'EFixed' is -1; it must be at least 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace reelcut::test

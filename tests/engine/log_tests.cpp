@@ -1,0 +1,216 @@
+// The calculation log: the switch, the line formats, the file and its replacement.
+#include "engine/run.h"
+#include "engine_fixture.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace reelcut::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A fresh folder standing for the program's folder.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        m_path = fs::temp_directory_path() / ("reelcut-log-" + std::to_string(rd()));
+        fs::create_directories(m_path);
+    }
+    ~TempDir() { fs::remove_all(m_path); }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST(LogSwitch, OnlyTheExactFirstArgument) {
+    struct Case {
+        std::vector<const char*> args;
+        bool on;
+    };
+    for (const Case& c : {Case{{"reelcut", "log"}, true}, Case{{"reelcut"}, false},
+                          Case{{"reelcut", "LOG"}, false}, Case{{"reelcut", "Log"}, false},
+                          Case{{"reelcut", "log "}, false}, Case{{"reelcut", "logs"}, false},
+                          Case{{"reelcut", "-log"}, false}, Case{{"reelcut", "x", "log"}, false},
+                          Case{{"reelcut", ""}, false}}) {
+        EXPECT_EQ(logSwitchOn(static_cast<int>(c.args.size()), c.args.data()), c.on)
+            << (c.args.size() > 1 ? c.args[1] : "(none)");
+    }
+}
+
+TEST(LogLines, ListingsOfAPreparedRun) {
+    CuttingEngine engine;
+    engine.log().setEnabled(true);
+    ASSERT_TRUE(engine.prepare(CutSettings{}, singles({500, 500, 300}), singles({200, 200, 120})).ok());
+    engine.startRun();
+    EXPECT_EQ(engine.log().lines(),
+              (std::vector<std::string>{"Stock", "300", "500", "500", "------------------",
+                                        "Orders", "200", "200", "120", "------------------"}));
+}
+
+TEST(LogLines, PlacementPreCheckAndTimingFormats) {
+    CuttingEngine engine(nullptr, SteppingTicks{1000, 1250});
+    engine.log().setEnabled(true);
+    prepareJob(engine, {500}, {200, 120}, settings(1, 1, 10, 100), 177);
+    engine.log().clear();
+    runSize(engine, 2);
+    EXPECT_EQ(engine.log().lines(),
+              (std::vector<std::string>{"177\tComb:2\tCheckFit Aantal=2 Stock=500 Order=320",
+                                        "    (177)500=200;120;",
+                                        "177\tComb:2\tSKIPPED Stock=0 Order=0"}));
+
+    CuttingEngine pre;
+    pre.log().setEnabled(true);
+    prepareJob(pre, {300, 500}, {400, 300, 200, 120, 120}, settings(1, 1, 10, 100), 0);
+    pre.log().clear();
+    EXPECT_TRUE(pre.CheckFit(2));
+    EXPECT_EQ(pre.log().lines().back(), "0\tComb:2\tCheckFit Aantal=5 Stock=500 Order=240");
+
+    CuttingEngine timed(nullptr, SteppingTicks{5, 1250});
+    timed.log().setEnabled(true);
+    timed.log().setDecimalSeparator(',');
+    prepareJob(timed, {1000}, {300, 200}, settings(1, 1, 10, 100), 0);
+    timed.log().clear();
+    runSize(timed, 1);
+    runSize(timed, 2);
+    EXPECT_EQ(timed.log().lines(),
+              (std::vector<std::string>{"0\tComb:1\t1,3\tC:2",
+                                        "0\tComb:2\tCheckFit Aantal=2 Stock=1000 Order=500",
+                                        "0\tComb:2\t1,3\tC:4"}));
+}
+
+TEST(LogLines, NoLinesWhenOff) {
+    CuttingEngine engine;
+    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
+                                  singles({600, 396, 300, 100}));
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_TRUE(engine.log().lines().empty());
+}
+
+TEST(LogFile, HoldsTheWholeRunAndIsReplacedByTheNext) {
+    TempDir dir;
+    ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok());
+    const fs::path file = logFilePath(dir.path());
+    {
+        std::ofstream(logFolder(dir.path()) / "old notes.txt") << "x";
+        fs::create_directory(logFolder(dir.path()) / "keep");
+        std::ofstream(logFolder(dir.path()) / "keep" / "inner.txt") << "y";
+    }
+    CuttingEngine engine;
+    engine.log().setEnabled(true);
+    auto first = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
+                                singles({600, 396, 300, 100}), RunOptions{dir.path()});
+    ASSERT_TRUE(first.ok());
+    EXPECT_TRUE(first->logSaved.ok());
+    EXPECT_EQ(readFile(file), joined(engine.log().lines()));
+    EXPECT_FALSE(fs::exists(logFolder(dir.path()) / "old notes.txt"));
+    EXPECT_TRUE(fs::exists(logFolder(dir.path()) / "keep" / "inner.txt"));
+    const std::string firstText = readFile(file);
+    EXPECT_NE(firstText.find("    (1)1000=600;396;\r\n"), std::string::npos);
+
+    auto second = runCalculation(engine, settings(1, 1, 10, 100), singles({700}), singles({650}),
+                                 RunOptions{dir.path()});
+    ASSERT_TRUE(second.ok());
+    const std::string secondText = readFile(file);
+    EXPECT_EQ(secondText.rfind("Stock\r\n700\r\n------------------\r\nOrders\r\n650\r\n", 0), 0u);
+    EXPECT_EQ(secondText.find("600;396;"), std::string::npos);
+}
+
+TEST(LogFile, EveryTimingLineHasFourFields) {
+    CuttingEngine engine;
+    engine.log().setEnabled(true);
+    ASSERT_TRUE(runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000, 1200}),
+                               singles({600, 396, 300, 100, 90, 80}))
+                    .ok());
+    int timingLines = 0;
+    for (const std::string& line : engine.log().lines()) {
+        if (line.find("\tC:") == std::string::npos) {
+            continue;
+        }
+        ++timingLines;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    }
+    EXPECT_GT(timingLines, 0);
+}
+
+TEST(LogFile, OldFilesGoEvenWhenTheLogIsOff) {
+    TempDir dir;
+    fs::create_directory(logFolder(dir.path()));
+    std::ofstream(logFolder(dir.path()) / "stranger.bin") << "z";
+    CuttingEngine engine;
+    // The guard ends this press, and the old files are gone all the same.
+    auto outcome = runCalculation(engine, CutSettings{}, {}, singles({5}), RunOptions{dir.path()});
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_FALSE(outcome->ran);
+    EXPECT_TRUE(fs::is_empty(logFolder(dir.path())));
+    EXPECT_FALSE(fs::exists(dir.path() / "Result.dat"));
+}
+
+TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
+    TempDir dir;
+    ASSERT_TRUE(prepareLogFolder(dir.path(), false).ok());
+    EXPECT_FALSE(fs::exists(logFolder(dir.path())));
+    ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok());
+    EXPECT_TRUE(fs::is_directory(logFolder(dir.path())));
+    ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok()); // already there
+
+    TempDir blocked;
+    std::ofstream(blocked.path() / "Logs") << "a file where the folder should be";
+    const Status status = prepareLogFolder(blocked.path(), true);
+    EXPECT_FALSE(status.ok());
+    EXPECT_NE(status.message().find((blocked.path() / "Logs").string()), std::string::npos);
+}
+
+TEST(LogFile, AFailedSaveStopsTheRunAndKeepsWhatWasPlaced) {
+    TempDir dir; // no Logs folder: every save fails
+    CuttingEngine engine;
+    engine.log().setEnabled(true);
+    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}),
+                                  RunOptions{dir.path()});
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_TRUE(outcome->stopped);
+    EXPECT_FALSE(outcome->logSaved.ok());
+    EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
+    EXPECT_TRUE(outcome->resultSaved.ok());
+    EXPECT_TRUE(fs::exists(dir.path() / "Result.dat"));
+}
+
+TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
+    TempDir dir;
+    CuttingEngine engine;
+    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
+                                  singles({600, 396, 300, 100}), RunOptions{dir.path()});
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(readFile(dir.path() / "Result.dat"),
+              "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
+
+    fs::remove(dir.path() / "Result.dat");
+    fs::create_directory(dir.path() / "Result.dat"); // cannot be replaced by a file
+    auto failed = runCalculation(engine, settings(1, 1, 10, 100), singles({500}), singles({400}),
+                                 RunOptions{dir.path()});
+    ASSERT_TRUE(failed.ok());
+    EXPECT_FALSE(failed->resultSaved.ok());
+    EXPECT_NE(failed->resultSaved.message().find("Result.dat"), std::string::npos);
+    EXPECT_EQ(failed->summary.backToStock, 100); // the summary is still complete
+}
+
+} // namespace
+} // namespace reelcut::test
