@@ -1,6 +1,6 @@
 // reelcut-cli in process: settings, inputs, the JSON contract and the refusals.
 #include "cli/cli.h"
-#include "temp_dir.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,12 @@ namespace fs = std::filesystem;
 
 const char* const kStock = "Number\tLength\r\n1\t500\r\n1\t1000\r\n";
 const char* const kOrder = "Number\tLength\r\n1\t600\r\n1\t396\r\n1\t300\r\n1\t100\r\n";
+
+/// Writes a file into the folder and returns its path.
+std::string put(const TempFolder& dir, const std::string& name, const std::string& content) {
+    writeBytes(dir / name, content);
+    return (dir / name).string();
+}
 
 struct CliRun {
     int code;
@@ -33,8 +39,8 @@ CliRun run(std::vector<std::string> args) {
 }
 
 TEST(Cli, WorkedExampleJson) {
-    TempDir dir;
-    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+    TempFolder dir;
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
                           "--min", "100", "--json"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -48,9 +54,9 @@ TEST(Cli, WorkedExampleJson) {
 }
 
 TEST(Cli, NothingToCutJson) {
-    TempDir dir;
-    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order",
-                          dir.file("Or.dat", "Number\tLength\r\n0\t100\r\n"), "--json", "--out",
+    TempFolder dir;
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order",
+                          put(dir, "Or.dat", "Number\tLength\r\n0\t100\r\n"), "--json", "--out",
                           (dir.path() / "out").string()});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, R"({"ran":false,"rows":[],"total_scrap":0,"back_to_stock":0,)"
@@ -61,8 +67,8 @@ TEST(Cli, NothingToCutJson) {
 }
 
 TEST(Cli, ReadablePlan) {
-    TempDir dir;
-    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+    TempFolder dir;
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
                           "--min", "100"});
     EXPECT_EQ(r.code, 0);
     const std::string expectedStart = "Cutting plan\n"
@@ -88,12 +94,12 @@ TEST(Cli, ReadablePlan) {
 }
 
 TEST(Cli, SettingsComeFromDefaultsThenIniThenFlags) {
-    TempDir dir;
-    const std::string stock = dir.file("St.dat", "Number\tLength\r\n1\t1000\r\n");
-    const std::string order = dir.file("Or.dat", "Number\tLength\r\n1\t800\r\n");
+    TempFolder dir;
+    const std::string stock = put(dir, "St.dat", "Number\tLength\r\n1\t1000\r\n");
+    const std::string order = put(dir, "Or.dat", "Number\tLength\r\n1\t800\r\n");
     // The remainder 200 lies in the band of the defaults (10 to 250). The ini file narrows the band
     // to nothing; its empty step and zero minimum rest are brought up to 1.
-    const std::string ini = dir.file("Reelcut.ini", "; mine\r\n[mainform1]\r\nEMax_Value = 200\r\n"
+    const std::string ini = put(dir, "Reelcut.ini", "; mine\r\n[mainform1]\r\nEMax_Value = 200\r\n"
                                                     "EStep_Value=\r\nEMin_Value=0\r\n");
     CliRun r = run({"--stock", stock, "--order", order, "--json"});
     EXPECT_NE(r.out.find(R"("rows":[])"), std::string::npos) << r.out;
@@ -106,8 +112,8 @@ TEST(Cli, SettingsComeFromDefaultsThenIniThenFlags) {
 }
 
 TEST(Cli, TimeLimitStopsTheRun) {
-    TempDir dir;
-    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+    TempFolder dir;
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
                           "--time-limit", "0", "--json"});
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find(R"("rows":[],)"), std::string::npos) << r.out;
@@ -115,27 +121,27 @@ TEST(Cli, TimeLimitStopsTheRun) {
 }
 
 TEST(Cli, WritesResultAndLogIntoTheOutFolder) {
-    TempDir dir;
+    TempFolder dir;
     const fs::path out = dir.path() / "app";
-    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
                           "--min", "100", "--out", out.string(), "--log"});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(readFile(out / "Result.dat"),
+    EXPECT_EQ(readBytes(out / "Result.dat"),
               "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
-    EXPECT_EQ(readFile(out / "Logs" / "logfile.txt").rfind("Stock\r\n500\r\n1000\r\n", 0), 0u);
+    EXPECT_EQ(readBytes(out / "Logs" / "logfile.txt").rfind("Stock\r\n500\r\n1000\r\n", 0), 0u);
 
     // Without --log the old log files are deleted and none is written.
-    const CliRun again = run({"--stock", dir.file("St.dat", kStock), "--order",
-                              dir.file("Or.dat", kOrder), "--out", out.string()});
+    const CliRun again = run({"--stock", put(dir, "St.dat", kStock), "--order",
+                              put(dir, "Or.dat", kOrder), "--out", out.string()});
     EXPECT_EQ(again.code, 0);
     EXPECT_TRUE(fs::is_empty(out / "Logs"));
 }
 
 TEST(Cli, AFailedResultWriteIsReported) {
-    TempDir dir;
+    TempFolder dir;
     const fs::path out = dir.path() / "app";
     fs::create_directories(out / "Result.dat");
-    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
                           "--out", out.string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("Cannot create file \"" + (out / "Result.dat").string() + "\""),
@@ -145,8 +151,8 @@ TEST(Cli, AFailedResultWriteIsReported) {
 }
 
 TEST(Cli, LogNeedsAnOutFolder) {
-    TempDir dir;
-    const CliRun r = run({"--stock", dir.file("St.dat", kStock), "--order", dir.file("Or.dat", kOrder),
+    TempFolder dir;
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
                           "--log"});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "--log needs --out: the log is written to <out>/Logs/logfile.txt\n");
@@ -165,20 +171,20 @@ class CliBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(CliBadInput, RefusedWithAMessageAndNothingWritten) {
     const BadInput& c = GetParam();
-    TempDir dir;
+    TempFolder dir;
     const fs::path out = dir.path() / "app";
     std::vector<std::string> args{"--stock", (dir.path() / "St.dat").string(), "--order",
                                   (dir.path() / "Or.dat").string(), "--out", out.string()};
     if (!c.stock.empty()) {
-        dir.file("St.dat", c.stock);
+        put(dir, "St.dat", c.stock);
     }
     if (!c.order.empty()) {
-        dir.file("Or.dat", c.order);
+        put(dir, "Or.dat", c.order);
     }
     if (!c.ini.empty()) {
         args.push_back("--ini");
         args.push_back(c.ini == "-" ? (dir.path() / "missing.ini").string()
-                                    : dir.file("Reelcut.ini", c.ini));
+                                    : put(dir, "Reelcut.ini", c.ini));
     }
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     const CliRun r = run(args);

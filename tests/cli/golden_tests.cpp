@@ -3,7 +3,7 @@
 // "expected.stdout", "expected.stderr", "exit" (the code, 0 when absent), files under "expected/"
 // that the run must leave in the working copy, and "absent" (paths that must not exist).
 // The seconds of log timing lines and the "Duration:" line vary from run to run and are masked.
-#include "temp_dir.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ class Golden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, Case) {
     const fs::path source = kDataDir / GetParam();
-    TempDir work;
+    TempFolder work;
     for (const auto& entry : fs::directory_iterator(source)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_regular_file() && name != "args" && name.rfind("expected", 0) != 0 &&
@@ -84,7 +84,7 @@ TEST_P(Golden, Case) {
         }
     }
     std::string command = quoted(REELCUT_CLI_PATH);
-    for (const std::string& arg : lines(readFile(source / "args"))) {
+    for (const std::string& arg : lines(readBytes(source / "args"))) {
         command += " " + quoted(replaceAll(arg, "{dir}", work.path().string()));
     }
     command += " >" + quoted((work.path() / ".stdout").string()) + " 2>" +
@@ -92,12 +92,12 @@ TEST_P(Golden, Case) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
 
-    const int expectedExit = fs::exists(source / "exit") ? std::stoi(readFile(source / "exit")) : 0;
-    EXPECT_EQ(WEXITSTATUS(status), expectedExit) << readFile(work.path() / ".stderr");
+    const int expectedExit = fs::exists(source / "exit") ? std::stoi(readBytes(source / "exit")) : 0;
+    EXPECT_EQ(WEXITSTATUS(status), expectedExit) << readBytes(work.path() / ".stderr");
     auto expectText = [&](const char* expectedName, const char* actualName) {
         if (fs::exists(source / expectedName)) {
-            EXPECT_EQ(masked(readFile(work.path() / actualName)),
-                      masked(replaceAll(readFile(source / expectedName), "{dir}",
+            EXPECT_EQ(masked(readBytes(work.path() / actualName)),
+                      masked(replaceAll(readBytes(source / expectedName), "{dir}",
                                         work.path().string())))
                 << expectedName;
         }
@@ -111,12 +111,12 @@ TEST_P(Golden, Case) {
             }
             const fs::path relative = fs::relative(entry.path(), source / "expected");
             ASSERT_TRUE(fs::exists(work.path() / relative)) << relative;
-            EXPECT_EQ(masked(readFile(work.path() / relative)), masked(readFile(entry.path())))
+            EXPECT_EQ(masked(readBytes(work.path() / relative)), masked(readBytes(entry.path())))
                 << relative;
         }
     }
     if (fs::exists(source / "absent")) {
-        for (const std::string& path : lines(readFile(source / "absent"))) {
+        for (const std::string& path : lines(readBytes(source / "absent"))) {
             EXPECT_FALSE(fs::exists(work.path() / path)) << path;
         }
     }

@@ -2,36 +2,14 @@
 #include "engine/run.h"
 #include "engine_fixture.h"
 
+#include "support/test_support.h"
+
 #include <fstream>
-#include <random>
-#include <sstream>
 
 namespace reelcut::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A fresh folder standing for the program's folder.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        m_path = fs::temp_directory_path() / ("reelcut-log-" + std::to_string(rd()));
-        fs::create_directories(m_path);
-    }
-    ~TempDir() { fs::remove_all(m_path); }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -106,7 +84,7 @@ TEST(LogLines, NoLinesWhenOff) {
 }
 
 TEST(LogFile, HoldsTheWholeRunAndIsReplacedByTheNext) {
-    TempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok());
     const fs::path file = logFilePath(dir.path());
     {
@@ -120,16 +98,16 @@ TEST(LogFile, HoldsTheWholeRunAndIsReplacedByTheNext) {
                                 singles({600, 396, 300, 100}), RunOptions{dir.path()});
     ASSERT_TRUE(first.ok());
     EXPECT_TRUE(first->logSaved.ok());
-    EXPECT_EQ(readFile(file), joined(engine.log().lines()));
+    EXPECT_EQ(readBytes(file), joined(engine.log().lines()));
     EXPECT_FALSE(fs::exists(logFolder(dir.path()) / "old notes.txt"));
     EXPECT_TRUE(fs::exists(logFolder(dir.path()) / "keep" / "inner.txt"));
-    const std::string firstText = readFile(file);
+    const std::string firstText = readBytes(file);
     EXPECT_NE(firstText.find("    (1)1000=600;396;\r\n"), std::string::npos);
 
     auto second = runCalculation(engine, settings(1, 1, 10, 100), singles({700}), singles({650}),
                                  RunOptions{dir.path()});
     ASSERT_TRUE(second.ok());
-    const std::string secondText = readFile(file);
+    const std::string secondText = readBytes(file);
     EXPECT_EQ(secondText.rfind("Stock\r\n700\r\n------------------\r\nOrders\r\n650\r\n", 0), 0u);
     EXPECT_EQ(secondText.find("600;396;"), std::string::npos);
 }
@@ -152,7 +130,7 @@ TEST(LogFile, EveryTimingLineHasFourFields) {
 }
 
 TEST(LogFile, OldFilesGoEvenWhenTheLogIsOff) {
-    TempDir dir;
+    TempFolder dir;
     fs::create_directory(logFolder(dir.path()));
     std::ofstream(logFolder(dir.path()) / "stranger.bin") << "z";
     CuttingEngine engine;
@@ -165,14 +143,14 @@ TEST(LogFile, OldFilesGoEvenWhenTheLogIsOff) {
 }
 
 TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
-    TempDir dir;
+    TempFolder dir;
     ASSERT_TRUE(prepareLogFolder(dir.path(), false).ok());
     EXPECT_FALSE(fs::exists(logFolder(dir.path())));
     ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok());
     EXPECT_TRUE(fs::is_directory(logFolder(dir.path())));
     ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok()); // already there
 
-    TempDir blocked;
+    TempFolder blocked;
     std::ofstream(blocked.path() / "Logs") << "a file where the folder should be";
     const Status status = prepareLogFolder(blocked.path(), true);
     EXPECT_FALSE(status.ok());
@@ -180,7 +158,7 @@ TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
 }
 
 TEST(LogFile, AFailedSaveStopsTheRunAndKeepsWhatWasPlaced) {
-    TempDir dir; // no Logs folder: every save fails
+    TempFolder dir; // no Logs folder: every save fails
     CuttingEngine engine;
     engine.log().setEnabled(true);
     auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}),
@@ -194,12 +172,12 @@ TEST(LogFile, AFailedSaveStopsTheRunAndKeepsWhatWasPlaced) {
 }
 
 TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
-    TempDir dir;
+    TempFolder dir;
     CuttingEngine engine;
     auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
                                   singles({600, 396, 300, 100}), RunOptions{dir.path()});
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(readFile(dir.path() / "Result.dat"),
+    EXPECT_EQ(readBytes(dir.path() / "Result.dat"),
               "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
 
     fs::remove(dir.path() / "Result.dat");

@@ -1,5 +1,5 @@
 #include "tables/atomic_file.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

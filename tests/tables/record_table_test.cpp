@@ -1,5 +1,5 @@
 #include "tables/record_table.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

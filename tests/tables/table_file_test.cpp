@@ -1,5 +1,5 @@
 #include "tables/table_file.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

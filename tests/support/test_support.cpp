@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,7 @@ TempFolder::TempFolder() {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "reelcut-tables-";
+    std::string name = "reelcut-test-";
     name += info != nullptr ? info->name() : "test";
     std::replace(name.begin(), name.end(), '/', '-');
     name += "-" + std::to_string(::getpid()) + "-" + std::to_string(random()) + "-" +
