@@ -3,9 +3,8 @@
 #include "engine/run.h"
 #include "tables/table_file.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <iostream>
 
@@ -41,8 +40,8 @@ void runJob(benchmark::State& state, const fs::path& job) {
     }
     state.counters["calcs"] = static_cast<double>(totalCalcs);
     state.counters["drums_cut"] = static_cast<double>(rows);
-    state.counters["calcs_per_s"] =
-        benchmark::Counter(static_cast<double>(totalCalcs), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["calcs_per_s"] = benchmark::Counter(
+        static_cast<double>(totalCalcs), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 } // namespace

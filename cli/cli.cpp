@@ -6,13 +6,12 @@
 #include "tables/table_file.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <iomanip>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
 
@@ -130,7 +129,8 @@ Expected<CutSettings> readSettings(const std::string& iniPath,
             return loaded;
         }
         for (const SettingInfo& info : kSettingInfos) {
-            auto value = readIntSetting(ini, kIniSection, info.key, info.defaultValue, info.minimum);
+            auto value =
+                readIntSetting(ini, kIniSection, info.key, info.defaultValue, info.minimum);
             if (!value) {
                 return Status::failure(iniPath + ": " + value.message());
             }
@@ -246,8 +246,7 @@ void printJson(std::ostream& out, const std::vector<ResultRow>& rows, const RunO
 
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
            bool stderrIsTerminal) {
-    CLI::App app{"Plans how ordered cable lengths are cut from the drums in stock.",
-                 "reelcut-cli"};
+    CLI::App app{"Plans how ordered cable lengths are cut from the drums in stock.", "reelcut-cli"};
     std::string stockPath, orderPath, iniPath, outDir;
     bool logOn = false, json = false;
     std::optional<double> timeLimit;
@@ -256,12 +255,13 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--ini", iniPath, "Settings file (section MainForm1)");
     std::array<std::string, 6> flagTexts;
     std::array<CLI::Option*, 6> flagOptions{};
-    const char* flagHelp[] = {"Fixed cut loss per drum", "Cut loss per ordered length",
-                              "Maximum cut loss per drum", "Minimum rest length back to stock",
-                              "Calculation precision", "Calculations per combination, millions"};
+    const char* flagHelp[] = {
+        "Fixed cut loss per drum",   "Cut loss per ordered length",
+        "Maximum cut loss per drum", "Minimum rest length back to stock",
+        "Calculation precision",     "Calculations per combination, millions"};
     for (std::size_t i = 0; i < kSettingInfos.size(); ++i) {
-        flagOptions[i] = app.add_option(std::string("--") + kSettingInfos[i].flag, flagTexts[i],
-                                        flagHelp[i]);
+        flagOptions[i] =
+            app.add_option(std::string("--") + kSettingInfos[i].flag, flagTexts[i], flagHelp[i]);
     }
     app.add_option("--out", outDir,
                    "Program folder: Result.dat and Logs/logfile.txt are written there");

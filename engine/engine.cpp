@@ -51,12 +51,13 @@ Expected<std::int64_t> countPieces(const char* tableName, const std::vector<Inpu
     return pieces;
 }
 
-/// Expands rows with a positive number into that many pieces of the row's length.
-void expand(const std::vector<InputRow>& rows, std::vector<std::int32_t>& out) {
+/// Expands rows with a positive number into that many free pieces of the row's length.
+void expand(const std::vector<InputRow>& rows, std::vector<TPiece>& out) {
     for (const InputRow& row : rows) {
         const std::int32_t count = row.number.value_or(0);
         if (count > 0) {
-            out.insert(out.end(), static_cast<std::size_t>(count), row.length.value_or(0));
+            out.insert(out.end(), static_cast<std::size_t>(count),
+                       TPiece{row.length.value_or(0), 0});
         }
     }
 }
@@ -68,8 +69,7 @@ Status validateSettings(const CutSettings& settings) {
         const std::int32_t value = settings.*info.member;
         if (value < info.minimum) {
             return Status::failure("The setting '" + std::string(info.field) + "' is " +
-                                   number(value) + "; it must be at least " +
-                                   number(info.minimum));
+                                   number(value) + "; it must be at least " + number(info.minimum));
         }
     }
     return Status::success();
@@ -113,14 +113,20 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
     if (Status valid = validateJob(settings, stock, order); !valid) {
         return valid;
     }
-    std::vector<std::int32_t> stockLengths;
-    std::vector<std::int32_t> orderLengths;
+    StockPieces.clear();
+    OrderPieces.clear();
     try {
-        expand(stock, stockLengths);
-        expand(order, orderLengths);
+        expand(stock, StockPieces);
+        expand(order, OrderPieces);
     } catch (const std::bad_alloc&) {
+        reset();
         return Status::failure("Not enough memory for the pieces of this job");
     }
+    // Pieces of equal length are interchangeable, so the order among them does not matter.
+    std::sort(StockPieces.begin(), StockPieces.end(),
+              [](const TPiece& a, const TPiece& b) { return a.L < b.L; });
+    std::sort(OrderPieces.begin(), OrderPieces.end(),
+              [](const TPiece& a, const TPiece& b) { return a.L > b.L; });
 
     MaxCutLoss = settings.maxCutLoss;
     MinRest = settings.minRest;
@@ -129,23 +135,6 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
     Step = settings.step;
     TotalCalcs = 0;
     MaxCalcs = std::int64_t(settings.maxCalc) * 1'000'000;
-
-    std::sort(stockLengths.begin(), stockLengths.end());
-    std::sort(orderLengths.begin(), orderLengths.end(), std::greater<>());
-    try {
-        StockPieces.resize(stockLengths.size());
-        OrderPieces.resize(orderLengths.size());
-    } catch (const std::bad_alloc&) {
-        StockPieces.clear();
-        OrderPieces.clear();
-        return Status::failure("Not enough memory for the pieces of this job");
-    }
-    for (std::size_t i = 0; i < stockLengths.size(); ++i) {
-        StockPieces[i] = TPiece{stockLengths[i], 0};
-    }
-    for (std::size_t i = 0; i < orderLengths.size(); ++i) {
-        OrderPieces[i] = TPiece{orderLengths[i], 0};
-    }
     StockHigh = static_cast<std::int32_t>(StockPieces.size()) - 1;
     OrderHigh = static_cast<std::int32_t>(OrderPieces.size()) - 1;
     return Status::success();
@@ -453,7 +442,8 @@ std::string formatSeconds1(std::uint64_t ms, char decimalSeparator) {
 }
 
 std::string formatGrouped(std::int64_t value, char separator) {
-    const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : std::uint64_t(value));
+    const std::string digits =
+        std::to_string(value < 0 ? -(value + 1) + 1ULL : std::uint64_t(value));
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) {

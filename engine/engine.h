@@ -38,8 +38,8 @@ using TickSource = std::function<std::uint64_t()>;
 /// search can be driven and inspected step by step.
 class CuttingEngine {
 public:
-    static constexpr int kMaxSize = 20;         ///< largest combination size searched
-    static constexpr int kBufferSlots = 25;     ///< slots of the combination buffers
+    static constexpr int kMaxSize = 20;                     ///< largest combination size searched
+    static constexpr int kBufferSlots = 25;                 ///< slots of the combination buffers
     static constexpr std::int64_t kAllowanceCeiling = 5000; ///< the sweep's last allowance
     static constexpr std::int64_t kNoRemainder = 100000;    ///< best remainder before any drum
 

@@ -24,9 +24,9 @@ struct CutSettings {
 
 /// Describes one cut setting: its field, settings-file key, command-line flag, default and minimum.
 struct SettingInfo {
-    const char* field;  ///< the window's field name, e.g. "EFixed"
-    const char* key;    ///< key in section MainForm1 of Reelcut.ini
-    const char* flag;   ///< command-line flag without dashes
+    const char* field; ///< the window's field name, e.g. "EFixed"
+    const char* key;   ///< key in section MainForm1 of Reelcut.ini
+    const char* flag;  ///< command-line flag without dashes
     std::int32_t defaultValue;
     std::int32_t minimum;
     std::int32_t CutSettings::*member;

@@ -11,8 +11,8 @@ class CuttingEngine;
 
 /// What a run leaves: the two totals and the remaining stock and order.
 struct Summary {
-    std::int64_t totalScrap = 0;  ///< remainders below the minimum rest length
-    std::int64_t backToStock = 0; ///< remainders of at least the minimum rest length
+    std::int64_t totalScrap = 0;               ///< remainders below the minimum rest length
+    std::int64_t backToStock = 0;              ///< remainders of at least the minimum rest length
     std::vector<CountedLength> remainingStock; ///< free drums (ascending), then remnants
     std::vector<CountedLength> remainingOrder; ///< unplaced pieces (descending)
 

@@ -3,7 +3,6 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <vector>
 
@@ -40,8 +39,8 @@ CliRun run(std::vector<std::string> args) {
 
 TEST(Cli, WorkedExampleJson) {
     TempFolder dir;
-    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
-                          "--min", "100", "--json"});
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order",
+                          put(dir, "Or.dat", kOrder), "--min", "100", "--json"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
@@ -68,8 +67,8 @@ TEST(Cli, NothingToCutJson) {
 
 TEST(Cli, ReadablePlan) {
     TempFolder dir;
-    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
-                          "--min", "100"});
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order",
+                          put(dir, "Or.dat", kOrder), "--min", "100"});
     EXPECT_EQ(r.code, 0);
     const std::string expectedStart = "Cutting plan\n"
                                       "  Drum remainder  Drum length  Lengths   Total\n"
@@ -99,8 +98,9 @@ TEST(Cli, SettingsComeFromDefaultsThenIniThenFlags) {
     const std::string order = put(dir, "Or.dat", "Number\tLength\r\n1\t800\r\n");
     // The remainder 200 lies in the band of the defaults (10 to 250). The ini file narrows the band
     // to nothing; its empty step and zero minimum rest are brought up to 1.
-    const std::string ini = put(dir, "Reelcut.ini", "; mine\r\n[mainform1]\r\nEMax_Value = 200\r\n"
-                                                    "EStep_Value=\r\nEMin_Value=0\r\n");
+    const std::string ini = put(dir, "Reelcut.ini",
+                                "; mine\r\n[mainform1]\r\nEMax_Value = 200\r\n"
+                                "EStep_Value=\r\nEMin_Value=0\r\n");
     CliRun r = run({"--stock", stock, "--order", order, "--json"});
     EXPECT_NE(r.out.find(R"("rows":[])"), std::string::npos) << r.out;
     r = run({"--stock", stock, "--order", order, "--ini", ini, "--json"});
@@ -113,8 +113,8 @@ TEST(Cli, SettingsComeFromDefaultsThenIniThenFlags) {
 
 TEST(Cli, TimeLimitStopsTheRun) {
     TempFolder dir;
-    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
-                          "--time-limit", "0", "--json"});
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order",
+                          put(dir, "Or.dat", kOrder), "--time-limit", "0", "--json"});
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find(R"("rows":[],)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(R"("stopped":true,"progress":"S:0 C:1")"), std::string::npos) << r.out;
@@ -123,11 +123,13 @@ TEST(Cli, TimeLimitStopsTheRun) {
 TEST(Cli, WritesResultAndLogIntoTheOutFolder) {
     TempFolder dir;
     const fs::path out = dir.path() / "app";
-    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
-                          "--min", "100", "--out", out.string(), "--log"});
+    const CliRun r =
+        run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder), "--min",
+             "100", "--out", out.string(), "--log"});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(readBytes(out / "Result.dat"),
-              "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
+    EXPECT_EQ(
+        readBytes(out / "Result.dat"),
+        "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
     EXPECT_EQ(readBytes(out / "Logs" / "logfile.txt").rfind("Stock\r\n500\r\n1000\r\n", 0), 0u);
 
     // Without --log the old log files are deleted and none is written.
@@ -141,8 +143,8 @@ TEST(Cli, AFailedResultWriteIsReported) {
     TempFolder dir;
     const fs::path out = dir.path() / "app";
     fs::create_directories(out / "Result.dat");
-    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
-                          "--out", out.string()});
+    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order",
+                          put(dir, "Or.dat", kOrder), "--out", out.string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("Cannot create file \"" + (out / "Result.dat").string() + "\""),
               std::string::npos)
@@ -152,8 +154,8 @@ TEST(Cli, AFailedResultWriteIsReported) {
 
 TEST(Cli, LogNeedsAnOutFolder) {
     TempFolder dir;
-    const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
-                          "--log"});
+    const CliRun r = run(
+        {"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder), "--log"});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "--log needs --out: the log is written to <out>/Logs/logfile.txt\n");
 }
@@ -165,7 +167,9 @@ struct BadInput {
     std::string message; ///< "{dir}" stands for the test folder
 };
 
-std::ostream& operator<<(std::ostream& os, const BadInput& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const BadInput& c) {
+    return os << c.name;
+}
 
 class CliBadInput : public ::testing::TestWithParam<BadInput> {};
 
@@ -173,8 +177,9 @@ TEST_P(CliBadInput, RefusedWithAMessageAndNothingWritten) {
     const BadInput& c = GetParam();
     TempFolder dir;
     const fs::path out = dir.path() / "app";
-    std::vector<std::string> args{"--stock", (dir.path() / "St.dat").string(), "--order",
-                                  (dir.path() / "Or.dat").string(), "--out", out.string()};
+    std::vector<std::string> args{"--stock", (dir.path() / "St.dat").string(),
+                                  "--order", (dir.path() / "Or.dat").string(),
+                                  "--out",   out.string()};
     if (!c.stock.empty()) {
         put(dir, "St.dat", c.stock);
     }
@@ -203,27 +208,67 @@ const std::string kGood = "Number\tLength\r\n1\t100\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliBadInput,
     ::testing::Values(
-        BadInput{"missingStock", "", kGood, "", {},
+        BadInput{"missingStock",
+                 "",
+                 kGood,
+                 "",
+                 {},
                  "{dir}/St.dat: Cannot open file \"{dir}/St.dat\". No such file or directory"},
-        BadInput{"badInteger", kGood, "Number\tLength\r\n1\t50\r\n2\t7x\r\n", "", {},
+        BadInput{"badInteger",
+                 kGood,
+                 "Number\tLength\r\n1\t50\r\n2\t7x\r\n",
+                 "",
+                 {},
                  "{dir}/Or.dat: line 3: '7x' is not a valid integer value for field 'Length'"},
-        BadInput{"tooManyValues", "Number\tLength\r\n1\t2\t3\r\n", kGood, "", {},
+        BadInput{"tooManyValues",
+                 "Number\tLength\r\n1\t2\t3\r\n",
+                 kGood,
+                 "",
+                 {},
                  "{dir}/St.dat: line 2: List index out of bounds (2)"},
-        BadInput{"beyond32Bits", "Number\tLength\r\n1\t2147483648\r\n", kGood, "", {},
+        BadInput{"beyond32Bits",
+                 "Number\tLength\r\n1\t2147483648\r\n",
+                 kGood,
+                 "",
+                 {},
                  "{dir}/St.dat: line 2: '2147483648' is not a valid integer value for field "
                  "'Length'"},
-        BadInput{"negativeLength", kGood, "Number\tLength\r\n1\t5\r\n3\t-20\r\n", "", {},
+        BadInput{"negativeLength",
+                 kGood,
+                 "Number\tLength\r\n1\t5\r\n3\t-20\r\n",
+                 "",
+                 {},
                  "Order row 2: the length -20 is negative; lengths must be 0 or more"},
-        BadInput{"iniNotANumber", kGood, kGood, "[MainForm1]\r\nEMin_Value=ten\r\n", {},
+        BadInput{"iniNotANumber",
+                 kGood,
+                 kGood,
+                 "[MainForm1]\r\nEMin_Value=ten\r\n",
+                 {},
                  "{dir}/Reelcut.ini: 'ten' is not a valid integer value for setting "
                  "'EMin_Value'"},
-        BadInput{"iniMissing", kGood, kGood, "-", {},
+        BadInput{"iniMissing",
+                 kGood,
+                 kGood,
+                 "-",
+                 {},
                  "{dir}/missing.ini: the settings file does not exist"},
-        BadInput{"flagNotANumber", kGood, kGood, "", {"--step", "1.5"},
+        BadInput{"flagNotANumber",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--step", "1.5"},
                  "--step: '1.5' is not a valid integer value"},
-        BadInput{"flagBelowMinimum", kGood, kGood, "", {"--step", "0"},
+        BadInput{"flagBelowMinimum",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--step", "0"},
                  "The setting 'EStep' is 0; it must be at least 1"},
-        BadInput{"negativeCutLoss", kGood, kGood, "", {"--fixed", "-1"},
+        BadInput{"negativeCutLoss",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--fixed", "-1"},
                  "The setting 'EFixed' is -1; it must be at least 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,9 +5,8 @@
 // The seconds of log timing lines and the "Duration:" line vary from run to run and are masked.
 #include "support/test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <regex>
 #include <sys/wait.h>
 #include <vector>
@@ -92,13 +91,14 @@ TEST_P(Golden, Case) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
 
-    const int expectedExit = fs::exists(source / "exit") ? std::stoi(readBytes(source / "exit")) : 0;
+    const int expectedExit =
+        fs::exists(source / "exit") ? std::stoi(readBytes(source / "exit")) : 0;
     EXPECT_EQ(WEXITSTATUS(status), expectedExit) << readBytes(work.path() / ".stderr");
     auto expectText = [&](const char* expectedName, const char* actualName) {
         if (fs::exists(source / expectedName)) {
-            EXPECT_EQ(masked(readBytes(work.path() / actualName)),
-                      masked(replaceAll(readBytes(source / expectedName), "{dir}",
-                                        work.path().string())))
+            EXPECT_EQ(
+                masked(readBytes(work.path() / actualName)),
+                masked(replaceAll(readBytes(source / expectedName), "{dir}", work.path().string())))
                 << expectedName;
         }
     };
@@ -123,9 +123,7 @@ TEST_P(Golden, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, Golden, ::testing::ValuesIn(caseNames()),
-                         [](const auto& info) {
-                             return replaceAll(info.param, "-", "_");
-                         });
+                         [](const auto& info) { return replaceAll(info.param, "-", "_"); });
 
 } // namespace
 } // namespace reelcut::test

@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

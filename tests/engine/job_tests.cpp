@@ -14,8 +14,8 @@ std::vector<std::int32_t> lengths(const std::vector<TPiece>& pieces) {
 
 TEST(Job, ExpansionSortsStockUpAndOrderDown) {
     CuttingEngine engine;
-    const std::vector<InputRow> stock{{2, 500}, {1, 300}, {0, 900}, {-1, 800}, {std::nullopt, 700},
-                                      {3, std::nullopt}};
+    const std::vector<InputRow> stock{
+        {2, 500}, {1, 300}, {0, 900}, {-1, 800}, {std::nullopt, 700}, {3, std::nullopt}};
     const std::vector<InputRow> order{{1, 120}, {2, 200}};
     ASSERT_TRUE(engine.prepare(settings(1, 1, 10, 250, 1, 3), stock, order).ok());
     engine.startRun();
@@ -47,7 +47,8 @@ TEST(Job, SettingsBelowTheirMinimumAreRefused) {
     };
     for (const Case& c :
          {Case{&CutSettings::fixedCutLoss, -1, "The setting 'EFixed' is -1; it must be at least 0"},
-          Case{&CutSettings::variableCutLoss, -5, "The setting 'EVariable' is -5; it must be at least 0"},
+          Case{&CutSettings::variableCutLoss, -5,
+               "The setting 'EVariable' is -5; it must be at least 0"},
           Case{&CutSettings::maxCutLoss, 0, "The setting 'EMax' is 0; it must be at least 1"},
           Case{&CutSettings::minRest, 0, "The setting 'EMin' is 0; it must be at least 1"},
           Case{&CutSettings::step, 0, "The setting 'EStep' is 0; it must be at least 1"},

@@ -1,7 +1,6 @@
 // The calculation log: the switch, the line formats, the file and its replacement.
 #include "engine/run.h"
 #include "engine_fixture.h"
-
 #include "support/test_support.h"
 
 #include <fstream>
@@ -24,11 +23,11 @@ TEST(LogSwitch, OnlyTheExactFirstArgument) {
         std::vector<const char*> args;
         bool on;
     };
-    for (const Case& c : {Case{{"reelcut", "log"}, true}, Case{{"reelcut"}, false},
-                          Case{{"reelcut", "LOG"}, false}, Case{{"reelcut", "Log"}, false},
-                          Case{{"reelcut", "log "}, false}, Case{{"reelcut", "logs"}, false},
-                          Case{{"reelcut", "-log"}, false}, Case{{"reelcut", "x", "log"}, false},
-                          Case{{"reelcut", ""}, false}}) {
+    for (const Case& c :
+         {Case{{"reelcut", "log"}, true}, Case{{"reelcut"}, false}, Case{{"reelcut", "LOG"}, false},
+          Case{{"reelcut", "Log"}, false}, Case{{"reelcut", "log "}, false},
+          Case{{"reelcut", "logs"}, false}, Case{{"reelcut", "-log"}, false},
+          Case{{"reelcut", "x", "log"}, false}, Case{{"reelcut", ""}, false}}) {
         EXPECT_EQ(logSwitchOn(static_cast<int>(c.args.size()), c.args.data()), c.on)
             << (c.args.size() > 1 ? c.args[1] : "(none)");
     }
@@ -37,7 +36,8 @@ TEST(LogSwitch, OnlyTheExactFirstArgument) {
 TEST(LogLines, ListingsOfAPreparedRun) {
     CuttingEngine engine;
     engine.log().setEnabled(true);
-    ASSERT_TRUE(engine.prepare(CutSettings{}, singles({500, 500, 300}), singles({200, 200, 120})).ok());
+    ASSERT_TRUE(
+        engine.prepare(CutSettings{}, singles({500, 500, 300}), singles({200, 200, 120})).ok());
     engine.startRun();
     EXPECT_EQ(engine.log().lines(),
               (std::vector<std::string>{"Stock", "300", "500", "500", "------------------",
@@ -177,8 +177,9 @@ TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
     auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
                                   singles({600, 396, 300, 100}), RunOptions{dir.path()});
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(readBytes(dir.path() / "Result.dat"),
-              "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
+    EXPECT_EQ(
+        readBytes(dir.path() / "Result.dat"),
+        "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
 
     fs::remove(dir.path() / "Result.dat");
     fs::create_directory(dir.path() / "Result.dat"); // cannot be replaced by a file

@@ -83,7 +83,9 @@ struct AcceptCase {
     bool taken;
 };
 
-std::ostream& operator<<(std::ostream& os, const AcceptCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const AcceptCase& c) {
+    return os << c.name;
+}
 
 class Acceptance : public ::testing::TestWithParam<AcceptCase> {};
 
@@ -96,16 +98,16 @@ TEST_P(Acceptance, RemainderRule) {
     EXPECT_EQ(engine.Result.size(), c.taken ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Search, Acceptance,
-    ::testing::Values(AcceptCase{"exactFit", 0, 0, true}, AcceptCase{"maxCutLoss", 10, 10, true},
-                      AcceptCase{"aboveMaxCutLoss", 11, 11, false},
-                      AcceptCase{"belowMinRest", 99, 99, false},
-                      AcceptCase{"minRest", 100, 100, true},
-                      AcceptCase{"atAllowancePlusStep", 150, 149, false},
-                      AcceptCase{"justBelowAllowancePlusStep", 150, 150, true},
-                      AcceptCase{"longerThanDrum", -1, 5000, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Search, Acceptance,
+                         ::testing::Values(AcceptCase{"exactFit", 0, 0, true},
+                                           AcceptCase{"maxCutLoss", 10, 10, true},
+                                           AcceptCase{"aboveMaxCutLoss", 11, 11, false},
+                                           AcceptCase{"belowMinRest", 99, 99, false},
+                                           AcceptCase{"minRest", 100, 100, true},
+                                           AcceptCase{"atAllowancePlusStep", 150, 149, false},
+                                           AcceptCase{"justBelowAllowancePlusStep", 150, 150, true},
+                                           AcceptCase{"longerThanDrum", -1, 5000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Search, TwoPiecesAsLongAsTheDrumNeedRoomForTheCutLoss) {
     CuttingEngine engine;
@@ -201,10 +203,11 @@ TEST(Search, NextAllowanceRounding) {
     struct Case {
         std::int64_t best, step, expected;
     };
-    for (const Case& c : {Case{123, 1, 123}, Case{4, 10, 0}, Case{5, 10, 10}, Case{14, 10, 20},
-                          Case{15, 10, 20}, Case{24, 10, 20}, Case{25, 10, 30}, Case{34, 10, 40},
-                          Case{44, 10, 40}, Case{7, 5, 10}, Case{12, 5, 10},
-                          Case{99994, 10, 100000}, Case{99984, 10, 99980}, Case{99999, 7, 100002}}) {
+    for (const Case& c :
+         {Case{123, 1, 123}, Case{4, 10, 0}, Case{5, 10, 10}, Case{14, 10, 20}, Case{15, 10, 20},
+          Case{24, 10, 20}, Case{25, 10, 30}, Case{34, 10, 40}, Case{44, 10, 40}, Case{7, 5, 10},
+          Case{12, 5, 10}, Case{99994, 10, 100000}, Case{99984, 10, 99980},
+          Case{99999, 7, 100002}}) {
         EXPECT_EQ(nextAllowanceFor(c.best, c.step), c.expected) << c.best << " / " << c.step;
     }
 }
@@ -220,8 +223,7 @@ TEST(Search, StopIsNoticedAtTheNextInnermostStep) {
     CuttingEngine engine(&observer);
     observer.engine = &engine;
     engine.log().setEnabled(true);
-    prepareJob(engine, {400, 400, 400}, {200, 195, 200, 195, 100, 95},
-               settings(0, 0, 10, 100), 0);
+    prepareJob(engine, {400, 400, 400}, {200, 195, 200, 195, 100, 95}, settings(0, 0, 10, 100), 0);
     engine.log().clear();
     runSize(engine, 2);
     ASSERT_EQ(engine.Result.size(), 1u);
@@ -237,7 +239,8 @@ TEST(Search, StopIsNoticedAtTheNextInnermostStep) {
 
 TEST(Search, MaxCalcsBeyond32Bits) {
     CuttingEngine engine;
-    ASSERT_TRUE(engine.prepare(settings(1, 1, 10, 250, 1, 3000), singles({1000}), singles({5})).ok());
+    ASSERT_TRUE(
+        engine.prepare(settings(1, 1, 10, 250, 1, 3000), singles({1000}), singles({5})).ok());
     EXPECT_EQ(engine.MaxCalcs, 3'000'000'000LL);
 }
 

@@ -14,7 +14,9 @@ struct SummaryCase {
     std::vector<CountedLength> remainingStock, remainingOrder;
 };
 
-std::ostream& operator<<(std::ostream& os, const SummaryCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const SummaryCase& c) {
+    return os << c.name;
+}
 
 class SummaryExamples : public ::testing::TestWithParam<SummaryCase> {};
 
@@ -36,18 +38,46 @@ INSTANTIATE_TEST_SUITE_P(
     Summary, SummaryExamples,
     ::testing::Values(
         SummaryCase{"remnantAfterFreeDrums",
-                    {{300, 0}, {500, 1}, {500, 0}}, {}, {{260, 500, "240;", 240}}, 0, 260,
-                    {{1, 300}, {1, 500}, {1, 260}}, {}},
+                    {{300, 0}, {500, 1}, {500, 0}},
+                    {},
+                    {{260, 500, "240;", 240}},
+                    0,
+                    260,
+                    {{1, 300}, {1, 500}, {1, 260}},
+                    {}},
         SummaryCase{"remainderEqualToMinRestGoesBack",
-                    {{500, 1}}, {}, {{250, 500, "250;", 250}}, 0, 250, {{1, 250}}, {}},
-        SummaryCase{"smallRemainderIsScrap", {{500, 1}}, {}, {{4, 500, "200;200;", 400}}, 4, 0, {}, {}},
+                    {{500, 1}},
+                    {},
+                    {{250, 500, "250;", 250}},
+                    0,
+                    250,
+                    {{1, 250}},
+                    {}},
+        SummaryCase{
+            "smallRemainderIsScrap", {{500, 1}}, {}, {{4, 500, "200;200;", 400}}, 4, 0, {}, {}},
         SummaryCase{"remnantJoinsDrumOfSameLength",
-                    {{300, 0}, {600, 1}}, {}, {{300, 600, "300;", 300}}, 0, 300, {{2, 300}}, {}},
+                    {{300, 0}, {600, 1}},
+                    {},
+                    {{300, 600, "300;", 300}},
+                    0,
+                    300,
+                    {{2, 300}},
+                    {}},
         SummaryCase{"unplacedPiecesGroupedInOrder",
-                    {{1000, 0}}, {{200, 0}, {200, 0}, {150, 1}, {120, 0}}, {}, 0, 0, {{1, 1000}},
+                    {{1000, 0}},
+                    {{200, 0}, {200, 0}, {150, 1}, {120, 0}},
+                    {},
+                    0,
+                    0,
+                    {{1, 1000}},
                     {{2, 200}, {1, 120}}},
         SummaryCase{"nothingPlaced",
-                    {{100, 0}, {100, 0}, {300, 0}}, {{50, 0}}, {}, 0, 0, {{2, 100}, {1, 300}},
+                    {{100, 0}, {100, 0}, {300, 0}},
+                    {{50, 0}},
+                    {},
+                    0,
+                    0,
+                    {{2, 100}, {1, 300}},
                     {{1, 50}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -26,7 +26,8 @@ TEST(Sweep, WorkedExampleAsAWholeRun) {
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_TRUE(outcome->ran);
     EXPECT_FALSE(outcome->stopped);
-    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{1, 1000, "600;396;", 996}, {200, 500, "300;", 300}}));
+    EXPECT_EQ(engine.Result,
+              (std::vector<ResultRow>{{1, 1000, "600;396;", 996}, {200, 500, "300;", 300}}));
     EXPECT_EQ(observer.rows, engine.Result);
     EXPECT_EQ(passAllowances(observer.progressTexts),
               (std::vector<std::int64_t>{0, 1, 104, 200, 5000}));
@@ -44,7 +45,8 @@ TEST(Sweep, WorkedExampleAsAWholeRun) {
 TEST(Sweep, ExactFitThenTheLastPassAtTheCeiling) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+    auto outcome =
+        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, "1000;", 1000}}));
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
@@ -56,7 +58,8 @@ TEST(Sweep, PassInsideTheBandRunsNoSize) {
     // the largest scrap and the smallest rest: that pass runs nothing and the next is at 5000.
     RecordingObserver observer;
     CuttingEngine engine(&observer);
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 45, 20), singles({100}), singles({55}));
+    auto outcome =
+        runCalculation(engine, settings(1, 1, 10, 45, 20), singles({100}), singles({55}));
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
     EXPECT_TRUE(engine.Result.empty());
@@ -106,7 +109,8 @@ TEST(Sweep, NothingToCutEndsSilently) {
 
 TEST(Sweep, ElapsedTimeSurvivesATickWrap) {
     CuttingEngine engine(nullptr, SteppingTicks{~std::uint64_t{0} - 10, 7});
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+    auto outcome =
+        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
     ASSERT_TRUE(outcome.ok());
     EXPECT_GT(outcome->elapsedMs, 0u);
     EXPECT_LT(outcome->elapsedMs, 10'000u);
