@@ -132,6 +132,14 @@ FieldValue RecordTable::value(int row, int field) const {
                       field);
 }
 
+FieldValue RecordTable::pendingValue(int field) const {
+    if (m_state != State::Insert && m_state != State::Edit)
+        return {};
+    if (field < 0 || field >= fieldCount())
+        return {};
+    return fieldValue(m_pending.values, field);
+}
+
 std::int64_t RecordTable::recId(int row) const {
     if (row < 0 || row >= recordCount())
         return 0;

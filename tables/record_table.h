@@ -76,6 +76,8 @@ public:
     int recordCount() const;
     /// Stored or calculated value of a committed record; a pending edit of that record is shown.
     FieldValue value(int row, int field) const;
+    /// Stored or calculated value of the pending insert or edit; empty when nothing is pending.
+    FieldValue pendingValue(int field) const;
     /// RecId of a committed record.
     std::int64_t recId(int row) const;
 

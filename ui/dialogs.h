@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+
+class QWidget;
+
+namespace reelcut {
+
+/// Every dialog and every hand-over to the desktop goes through here, so that tests can answer
+/// them without a person (as with a message box that is given its next answer in advance).
+class Dialogs {
+public:
+    enum class Answer { Yes, No, Ok, Retry, Discard, Cancel };
+    enum class Kind { Confirm, Inform, Error, Retry, OpenUrl };
+
+    /// Question with Yes and No, titled "Confirm"; true unless the answer is No.
+    static bool confirm(QWidget* parent, const QString& text);
+    /// Plain message with OK, titled with the application's name.
+    static void inform(QWidget* parent, const QString& text);
+    /// Error message with OK, titled with the application's name.
+    static void error(QWidget* parent, const QString& text);
+    /// A failure the user may retry: Retry, Discard (go on without it) or Cancel.
+    static Answer askRetry(QWidget* parent, const QString& text, const QString& discardText);
+    /// Opens a document or address with the desktop's default program.
+    static bool openUrl(const QUrl& url);
+
+    // --- for tests --------------------------------------------------------------------------
+    /// From now on no dialog is shown: each takes the next queued answer, or its default
+    /// (Yes, Ok, Discard) when none is queued; opened addresses are only recorded.
+    static void setTestMode(bool on);
+    static void queueAnswer(Answer answer);
+    struct Shown {
+        Kind kind;
+        QString text;
+    };
+    /// What was shown (or opened) since the last clear, oldest first.
+    static const std::deque<Shown>& shown();
+    static void clearShown();
+};
+
+} // namespace reelcut

@@ -1,0 +1,18 @@
+#include "engine/calc_log.h"
+#include "ui/look.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    // Read before Qt takes its own options out of the argument list.
+    const bool logEnabled = reelcut::logSwitchOn(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Reelcut"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/reelcut.png")));
+    reelcut::applyLook(app);
+    reelcut::TMainForm1 window(logEnabled);
+    window.show();
+    return app.exec();
+}

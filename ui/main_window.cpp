@@ -1,0 +1,533 @@
+#include "ui/main_window.h"
+
+#include "ui/app_dir.h"
+#include "ui/dialogs.h"
+#include "ui/footer_bar.h"
+#include "ui/integer_delegate.h"
+#include "ui/record_table_model.h"
+#include "ui/run_controller.h"
+#include "ui/texts.h"
+#include "ui_main_window.h"
+
+#include "engine/calc_log.h"
+#include "tables/atomic_file.h"
+#include "tables/ini_file.h"
+#include "tables/table_file.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPainter>
+#include <QTimer>
+
+// The icons live in the window's library; a static library needs its resources named.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace reelcut {
+
+namespace {
+
+constexpr const char* kSection = "MainForm1";
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+/// The user's decimal separator when it is one ASCII character; '.' otherwise.
+char decimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
+}
+
+QString seconds(std::uint64_t ms) {
+    QString text = QString::fromStdString(formatSeconds2(ms));
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+bool hasPieces(const std::vector<InputRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const InputRow& row) { return row.number.value_or(0) > 0; });
+}
+
+} // namespace
+
+TMainForm1::TMainForm1(bool logEnabled, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MainForm1>()), m_logEnabled(logEnabled),
+      m_stock(makeNumberLengthTable("QStock")), m_order(makeNumberLengthTable("QOrder")),
+      m_result(makeResultTable()), m_remainingStock(makeNumberLengthTable("QRStock")),
+      m_remainingOrder(makeNumberLengthTable("QROrder")) {
+    initResources();
+    ui->setupUi(this);
+    setFixedSize(818, 640);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/reelcut.png")));
+
+    m_appDir = appDir();
+    ui->CBLang->addItem(QStringLiteral("English"));
+    m_iniFile = m_appDir + QStringLiteral("Reelcut.ini");
+    if (ui->CBLang->currentText().isEmpty()) {
+        ui->CBLang->setCurrentIndex(ui->CBLang->findText(QStringLiteral("English")));
+    }
+
+    using Column = RecordTableModel::Column;
+    const int number = m_stock.fieldIndex("Number");
+    const int length = m_stock.fieldIndex("Length");
+    const int total = m_stock.fieldIndex("Total");
+    m_stockModel = new RecordTableModel(m_stock,
+                                        {Column{number, QT_TRANSLATE_NOOP("Grid", "Number"), true},
+                                         Column{length, QT_TRANSLATE_NOOP("Grid", "Length"), true},
+                                         Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
+                                        this);
+    m_orderModel = new RecordTableModel(m_order,
+                                        {Column{number, QT_TRANSLATE_NOOP("Grid", "Number"), true},
+                                         Column{length, QT_TRANSLATE_NOOP("Grid", "Length"), true},
+                                         Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
+                                        this);
+    m_resultModel = new RecordTableModel(
+        m_result,
+        {Column{0, QT_TRANSLATE_NOOP("Grid", "Drum remainder")},
+         Column{1, QT_TRANSLATE_NOOP("Grid", "Drum length")},
+         Column{2, QT_TRANSLATE_NOOP("Grid", "Lengths")},
+         Column{3, QT_TRANSLATE_NOOP("Grid", "Total")}},
+        this);
+    using S = FooterBar::Summary;
+    setupGrid(ui->StockGrid, m_stockModel, ui->StockFooter, {}, true);
+    ui->StockFooter->attach(ui->StockGrid, {S::Sum, S::None, S::Sum});
+    ui->StockGrid->horizontalHeader()->resizeSection(2, 91);
+    setupGrid(ui->OrderGrid, m_orderModel, ui->OrderFooter, {}, true);
+    ui->OrderFooter->attach(ui->OrderGrid, {S::Sum, S::None, S::Sum});
+    ui->OrderGrid->horizontalHeader()->resizeSection(2, 90);
+    setupGrid(ui->ResultGrid, m_resultModel, ui->ResultFooter, {}, false);
+    ui->ResultFooter->attach(ui->ResultGrid, {S::Sum, S::Count, S::None, S::Sum});
+    QHeaderView* resultHeader = ui->ResultGrid->horizontalHeader();
+    resultHeader->setSectionResizeMode(QHeaderView::Interactive);
+    resultHeader->setSectionResizeMode(2, QHeaderView::Stretch);
+    resultHeader->resizeSection(0, 99);
+    resultHeader->resizeSection(1, 88);
+    resultHeader->resizeSection(3, 99);
+
+    for (QLineEdit* field : {ui->EProgress, ui->EDuration, ui->ETotCalc, ui->ECutlosstotal,
+                             ui->EBacktostock}) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, QColor(192, 192, 192));
+        field->setPalette(palette);
+    }
+    ui->StartFrame->setStyleSheet(QStringLiteral("#StartFrame { border: 2px solid #0000ff; }"));
+    QPalette barPalette = ui->PB1->palette();
+    barPalette.setColor(QPalette::Highlight, QColor(40, 211, 0));
+    ui->PB1->setPalette(barPalette);
+    QPalette linkPalette = ui->cxLabel1->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    ui->cxLabel1->setPalette(linkPalette);
+    QFont linkFont = ui->cxLabel1->font();
+    linkFont.setPixelSize(13);
+    linkFont.setUnderline(true);
+    ui->cxLabel1->setFont(linkFont);
+
+    m_run = new RunController(this);
+    connect(m_run, &RunController::progressChanged, ui->EProgress, &QLineEdit::setText);
+    connect(m_run, &RunController::rowPlaced, this, [this](const ResultRow& row) {
+        (void)m_resultModel->appendRecord({std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
+                                           row.Lengths, std::int64_t{row.Total}});
+    });
+    connect(m_run, &RunController::countersChanged, this,
+            [this](qint64 totalCalcs, quint64 elapsedMs) {
+                ui->EDuration->setText(seconds(elapsedMs));
+                ui->ETotCalc->setText(QLocale().toString(totalCalcs));
+            });
+    connect(m_run, &RunController::finished, this, &TMainForm1::runFinished);
+
+    connect(ui->Button2, &QPushButton::clicked, this, &TMainForm1::Button2Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TMainForm1::Button4Click);
+    connect(ui->SNew0, &QToolButton::clicked, this, &TMainForm1::SNew0Click);
+    connect(ui->SDelete0, &QToolButton::clicked, this, &TMainForm1::SDelete0Click);
+    connect(ui->SDeleteall0, &QToolButton::clicked, this, &TMainForm1::SDeleteall0Click);
+    connect(ui->ONew0, &QToolButton::clicked, this, &TMainForm1::ONew0Click);
+    connect(ui->ODelete0, &QToolButton::clicked, this, &TMainForm1::ODelete0Click);
+    connect(ui->ODeleteall0, &QToolButton::clicked, this, &TMainForm1::ODeleteall0Click);
+    connect(ui->cxButton2, &QPushButton::clicked, this, &TMainForm1::cxButton2Click);
+    retranslateUi();
+}
+
+TMainForm1::~TMainForm1() = default;
+
+bool TMainForm1::isRunning() const {
+    return m_run->isRunning();
+}
+
+void TMainForm1::setupGrid(QTableView* view, RecordTableModel* model, FooterBar*,
+                           const std::vector<int>&, bool editable) {
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(19);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    if (!editable) {
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return;
+    }
+    view->setItemDelegate(new IntegerDelegate(view));
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Leaving the new row commits it (or drops it when nothing was typed).
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [model](const QModelIndex& current, const QModelIndex& previous) {
+                if (previous.isValid() && previous.row() == model->pendingRow() &&
+                    current.row() != previous.row()) {
+                    QTimer::singleShot(0, model, [model] { model->finishPending(); });
+                }
+            });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this, model] {
+        if (!model->lastError().isEmpty()) {
+            Dialogs::error(this, model->lastError());
+        }
+    });
+}
+
+// --- start-up ----------------------------------------------------------------------------------
+
+void TMainForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TMainForm1::FormShow() {
+    setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
+    Oboji();
+    readSettings();
+    loadTableFile(m_stock, m_stockModel, QStringLiteral("St.dat"));
+    loadTableFile(m_order, m_orderModel, QStringLiteral("Or.dat"));
+    m_result.open();
+    m_resultModel->reload();
+    if (Status folder = prepareLogFolder(dataPath({}), m_logEnabled); !folder) {
+        m_logUsable = false;
+        Dialogs::error(this, tr("%1\nThe calculation log is off.").arg(fromStd(folder.message())));
+    }
+}
+
+void TMainForm1::Oboji() {
+    // The tool bars and the totals bar take the window face of the look.
+    for (QFrame* bar : {ui->StockBar, ui->OrderBar, ui->ResultBar, ui->TotalsBar}) {
+        const QPalette& palette = bar->palette();
+        bar->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; %4 }")
+                               .arg(bar->objectName(), palette.color(QPalette::Button).name(),
+                                    palette.color(QPalette::Mid).name(),
+                                    bar == ui->TotalsBar ? QString()
+                                                         : QStringLiteral("border-bottom: none;")));
+    }
+}
+
+std::filesystem::path TMainForm1::dataPath(const QString& name) const {
+    return std::filesystem::path((m_appDir + name).toStdString());
+}
+
+void TMainForm1::readSettings() {
+    IniFile ini;
+    if (Status loaded = ini.load(dataPath(QStringLiteral("Reelcut.ini"))); !loaded) {
+        Dialogs::error(this, fromStd(loaded.message()));
+    }
+    for (const SettingInfo& info : kSettingInfos) {
+        auto* field = findChild<QSpinBox*>(QString::fromLatin1(info.field));
+        auto value = readIntSetting(ini, kSection, info.key, info.defaultValue, info.minimum);
+        if (!value) {
+            Dialogs::error(this, tr("%1: %2\nThe default %3 is used.")
+                                     .arg(m_iniFile, fromStd(value.message()))
+                                     .arg(info.defaultValue));
+            field->setValue(info.defaultValue);
+        } else {
+            field->setValue(*value);
+        }
+    }
+    if (auto version = ini.value(kSection, "FormVersion")) {
+        m_formVersion = fromStd(*version);
+    }
+    if (auto language = ini.value(kSection, "Language")) {
+        m_formLanguage = fromStd(*language);
+    }
+}
+
+void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, const QString& name) {
+    const std::filesystem::path path = dataPath(name);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        table.open();
+        model->reload();
+        return;
+    }
+    LoadFailure failure;
+    const Status loaded = reelcut::loadTableFile(table, path, &failure);
+    if (!loaded) {
+        table.cancel(); // the record of the bad line is dropped; the rows before it stay
+        table.open();
+        // Keep the user's file as it was: the close will write the table over it.
+        const std::filesystem::path kept = dataPath(name + QStringLiteral(".bad"));
+        QFile original(QString::fromStdString(path.string()));
+        QString keptNote;
+        if (original.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = original.readAll();
+            if (writeFileAtomically(kept, std::string_view(bytes.constData(),
+                                                           static_cast<std::size_t>(bytes.size())))) {
+                keptNote = tr("The file as it was is kept as \"%1\".")
+                               .arg(QString::fromStdString(kept.string()));
+            }
+        }
+        QString where = QString::fromStdString(path.string());
+        if (failure.line > 0) {
+            where += tr(", line %1").arg(failure.line);
+        }
+        Dialogs::error(this, QStringLiteral("%1: %2\n%3").arg(where, fromStd(loaded.message()), keptNote));
+    }
+    table.open();
+    model->reload();
+}
+
+// --- close -------------------------------------------------------------------------------------
+
+void TMainForm1::closeEvent(QCloseEvent* event) {
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (m_run->isRunning()) {
+        // Stop the run, let its summary finish, then close as usual.
+        m_closeAfterRun = true;
+        ui->Button4->setEnabled(false);
+        m_run->requestStop();
+        event->ignore();
+        return;
+    }
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    event->accept();
+}
+
+void TMainForm1::writeFormStorage() {
+    IniFile ini;
+    const std::filesystem::path path = dataPath(QStringLiteral("Reelcut.ini"));
+    if (Status loaded = ini.load(path); !loaded) {
+        Dialogs::error(this, fromStd(loaded.message()));
+        return;
+    }
+    ini.setValue(kSection, "FormVersion", m_formVersion.toStdString());
+    ini.setValue(kSection, "Language", m_formLanguage.toStdString());
+    if (Status saved = ini.save(path); !saved) {
+        Dialogs::error(this, fromStd(saved.message()));
+    }
+}
+
+bool TMainForm1::saveTableOnClose(const RecordTable& table, const QString& name) {
+    for (;;) {
+        const Status saved = saveTableFile(table, dataPath(name));
+        if (saved) {
+            return true;
+        }
+        switch (Dialogs::askRetry(this, fromStd(saved.message()), tr("Close without saving"))) {
+        case Dialogs::Answer::Retry:
+            continue;
+        case Dialogs::Answer::Cancel:
+            return false;
+        default:
+            return true;
+        }
+    }
+}
+
+bool TMainForm1::FormClose() {
+    writeFormStorage();
+    m_stockModel->finishPending();
+    m_orderModel->finishPending();
+    const bool stockDone = saveTableOnClose(m_stock, QStringLiteral("St.dat"));
+    const bool orderDone = saveTableOnClose(m_order, QStringLiteral("Or.dat"));
+    return stockDone && orderDone;
+}
+
+void TMainForm1::cxButton2Click() {
+    close();
+}
+
+// --- stock and order tables --------------------------------------------------------------------
+
+void TMainForm1::newRow(QTableView* view, RecordTableModel* model) {
+    const int row = model->appendNewRow();
+    if (row >= 0) {
+        const QModelIndex cell = model->index(row, 0);
+        view->setCurrentIndex(cell);
+        view->scrollTo(cell);
+        view->setFocus();
+    }
+}
+
+void TMainForm1::deleteRow(QTableView* view, RecordTableModel* model) {
+    const QModelIndex current = view->currentIndex();
+    if (Status deleted = model->deleteRow(current.isValid() ? current.row() : 0); !deleted) {
+        Dialogs::error(this, fromStd(deleted.message()));
+    }
+}
+
+void TMainForm1::deleteAll(RecordTableModel* model) {
+    if (!Dialogs::confirm(this, texts::deleteAll())) {
+        return;
+    }
+    model->table().empty();
+    model->reload();
+}
+
+void TMainForm1::SNew0Click() {
+    newRow(ui->StockGrid, m_stockModel);
+}
+
+void TMainForm1::SDelete0Click() {
+    deleteRow(ui->StockGrid, m_stockModel);
+}
+
+void TMainForm1::SDeleteall0Click() {
+    deleteAll(m_stockModel);
+}
+
+void TMainForm1::ONew0Click() {
+    newRow(ui->OrderGrid, m_orderModel);
+}
+
+void TMainForm1::ODelete0Click() {
+    deleteRow(ui->OrderGrid, m_orderModel);
+}
+
+void TMainForm1::ODeleteall0Click() {
+    deleteAll(m_orderModel);
+}
+
+// --- a run -------------------------------------------------------------------------------------
+
+CutSettings TMainForm1::currentSettings() {
+    CutSettings settings;
+    for (const SettingInfo& info : kSettingInfos) {
+        auto* field = findChild<QSpinBox*>(QString::fromLatin1(info.field));
+        field->interpretText();
+        settings.*info.member = field->value();
+    }
+    return settings;
+}
+
+void TMainForm1::setRunning(bool running) {
+    ui->Button2->setEnabled(!running);
+    ui->Button4->setEnabled(running);
+    ui->PB1->setRange(0, running ? 0 : 100);
+    ui->PB1->setValue(0);
+}
+
+void TMainForm1::Button2Click() {
+    if (m_run->isRunning()) {
+        return;
+    }
+    // A value still being typed counts.
+    if (QWidget* editor = QApplication::focusWidget(); editor && ui->StockGrid->isAncestorOf(editor)) {
+        ui->StockGrid->setFocus();
+    }
+    if (QWidget* editor = QApplication::focusWidget(); editor && ui->OrderGrid->isAncestorOf(editor)) {
+        ui->OrderGrid->setFocus();
+    }
+    m_stockModel->finishPending();
+    m_orderModel->finishPending();
+
+    m_result.empty();
+    m_resultModel->reload();
+    ui->EDuration->clear();
+    m_remainingStock.empty();
+    m_remainingOrder.empty();
+
+    const CutSettings settings = currentSettings();
+    std::vector<InputRow> stock = inputRows(m_stock);
+    std::vector<InputRow> order = inputRows(m_order);
+    if (Status valid = validateJob(settings, stock, order); !valid) {
+        deleteLogFiles(dataPath({}));
+        Dialogs::error(this, fromStd(valid.message()));
+        return;
+    }
+    if (!hasPieces(stock) || !hasPieces(order)) {
+        deleteLogFiles(dataPath({}));
+        return;
+    }
+    setRunning(true);
+    m_run->start(settings, std::move(stock), std::move(order), RunOptions{dataPath({})},
+                 m_logEnabled && m_logUsable, decimalSeparator());
+}
+
+void TMainForm1::Button4Click() {
+    ui->Button4->setEnabled(false);
+    m_run->requestStop();
+}
+
+void TMainForm1::runFinished(const RunResult& result) {
+    ui->Button4->setEnabled(false);
+    QStringList errors;
+    if (!result.outcome) {
+        errors << result.error;
+    } else {
+        const RunOutcome& outcome = *result.outcome;
+        ui->EDuration->setText(seconds(outcome.elapsedMs));
+        ui->ETotCalc->setText(QLocale().toString(outcome.totalCalcs));
+        ui->ECutlosstotal->setText(QString::number(outcome.summary.totalScrap));
+        ui->EBacktostock->setText(QString::number(outcome.summary.backToStock));
+        for (const CountedLength& row : outcome.summary.remainingStock) {
+            (void)m_remainingStock.appendRecord({std::int64_t{row.Number}, std::int64_t{row.Length}});
+        }
+        for (const CountedLength& row : outcome.summary.remainingOrder) {
+            (void)m_remainingOrder.appendRecord({std::int64_t{row.Number}, std::int64_t{row.Length}});
+        }
+        for (const Status* status : {&outcome.logSaved, &outcome.resultSaved}) {
+            if (!status->ok()) {
+                errors << fromStd(status->message());
+            }
+        }
+    }
+    setRunning(false);
+    if (m_resultModel->rowCount() > 0) {
+        ui->ResultGrid->setCurrentIndex(m_resultModel->index(0, 0));
+        ui->ResultGrid->scrollToTop();
+    }
+    if (!errors.isEmpty()) {
+        Dialogs::error(this, errors.join(QLatin1Char('\n')));
+    }
+    if (m_closeAfterRun) {
+        m_closeAfterRun = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    if (result.outcome) {
+        Dialogs::inform(this, result.outcome->stopped ? texts::stopped() : texts::finished());
+    }
+}
+
+// --- language ----------------------------------------------------------------------------------
+
+void TMainForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateUi();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TMainForm1::retranslateUi() {
+    setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
+    ui->cxLabel1->setText(tr("Find more optimization tools at : ") +
+                          QString::fromLatin1(texts::kMakerAddress));
+    for (RecordTableModel* model : {m_stockModel, m_orderModel, m_resultModel}) {
+        model->retranslate();
+    }
+}
+
+} // namespace reelcut

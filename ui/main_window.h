@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/job.h"
+#include "tables/record_table.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+
+class QTableView;
+
+namespace Ui {
+class MainForm1;
+}
+
+namespace reelcut {
+
+class RecordTableModel;
+class RunController;
+struct RunResult;
+
+/// The main window: stock and order tables, settings, a calculation run and its result.
+class TMainForm1 : public QWidget {
+    Q_OBJECT
+public:
+    /// Creates the window (the log switch comes from the command line).
+    explicit TMainForm1(bool logEnabled, QWidget* parent = nullptr);
+    ~TMainForm1() override;
+
+    RecordTable& stockTable() { return m_stock; }
+    RecordTable& orderTable() { return m_order; }
+    RecordTable& resultTable() { return m_result; }
+    RecordTable& remainingStockTable() { return m_remainingStock; }
+    RecordTable& remainingOrderTable() { return m_remainingOrder; }
+    const QString& appDirPath() const { return m_appDir; }
+    bool logEnabled() const { return m_logEnabled; }
+    bool isRunning() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void Button2Click();  ///< Start
+    void Button4Click();  ///< Stop
+    void SNew0Click();
+    void SDelete0Click();
+    void SDeleteall0Click();
+    void ONew0Click();
+    void ODelete0Click();
+    void ODeleteall0Click();
+    void cxButton2Click(); ///< Close
+
+private:
+    void FormShow();
+    bool FormClose();
+    void Oboji();
+    void retranslateUi();
+    void setupGrid(QTableView* view, RecordTableModel* model, class FooterBar* footer,
+                   const std::vector<int>& summaries, bool editable);
+    void readSettings();
+    void writeFormStorage();
+    void loadTableFile(RecordTable& table, RecordTableModel* model, const QString& name);
+    bool saveTableOnClose(const RecordTable& table, const QString& name);
+    void newRow(QTableView* view, RecordTableModel* model);
+    void deleteRow(QTableView* view, RecordTableModel* model);
+    void deleteAll(RecordTableModel* model);
+    CutSettings currentSettings();
+    void runFinished(const RunResult& result);
+    void setRunning(bool running);
+    std::filesystem::path dataPath(const QString& name) const;
+
+    std::unique_ptr<Ui::MainForm1> ui;
+    bool m_logEnabled;   ///< `LogEnabled` as the command line set it
+    bool m_logUsable = true; ///< false once the log folder could not be created
+    QString m_appDir;    ///< `AppDir`
+    QString m_iniFile;   ///< Reelcut.ini in AppDir
+    bool m_shown = false;
+    bool m_closeAfterRun = false;
+    bool m_closed = false;
+    QString m_formVersion = QStringLiteral("0"); ///< form storage entry "FormVersion"
+    QString m_formLanguage = QStringLiteral("-1"); ///< form storage entry "Language"
+
+    RecordTable m_stock;          ///< `QStock`
+    RecordTable m_order;          ///< `QOrder`
+    RecordTable m_result;         ///< `QResult`
+    RecordTable m_remainingStock; ///< `QRStock`
+    RecordTable m_remainingOrder; ///< `QROrder`
+    RecordTableModel* m_stockModel = nullptr;
+    RecordTableModel* m_orderModel = nullptr;
+    RecordTableModel* m_resultModel = nullptr;
+    RunController* m_run = nullptr;
+};
+
+} // namespace reelcut

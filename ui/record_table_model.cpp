@@ -1,0 +1,196 @@
+#include "ui/record_table_model.h"
+
+#include <QColor>
+#include <algorithm>
+#include <QCoreApplication>
+
+namespace reelcut {
+
+namespace {
+
+QVariant toVariant(const FieldValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return QVariant::fromValue<qint64>(*number);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return QString::fromStdString(*text);
+    }
+    return {};
+}
+
+} // namespace
+
+RecordTableModel::RecordTableModel(RecordTable& table, std::vector<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_table(table), m_columns(std::move(columns)) {}
+
+int RecordTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) {
+        return 0;
+    }
+    return m_table.recordCount() + (m_table.state() == RecordTable::State::Insert ? 1 : 0);
+}
+
+int RecordTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+int RecordTableModel::pendingRow() const {
+    return m_table.state() == RecordTable::State::Insert ? m_table.recordCount() : -1;
+}
+
+FieldValue RecordTableModel::valueAt(int row, int field) const {
+    if (row == pendingRow()) {
+        return m_table.pendingValue(field);
+    }
+    return m_table.value(row, field);
+}
+
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        return {};
+    }
+    const Column& column = m_columns[static_cast<std::size_t>(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return toVariant(valueAt(index.row(), column.field));
+    case Qt::TextAlignmentRole:
+        if (m_table.fields()[static_cast<std::size_t>(column.field)].type == FieldType::Integer) {
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        return column.silver ? QVariant(QColor(192, 192, 192)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < columnCount()) {
+        return QCoreApplication::translate("Grid",
+                                           m_columns[static_cast<std::size_t>(section)].caption);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && m_columns[static_cast<std::size_t>(index.column())].editable) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    m_lastError.clear();
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    const int field = m_columns[static_cast<std::size_t>(index.column())].field;
+    const std::string text = value.toString().trimmed().toStdString();
+    int row = index.row();
+    if (row != pendingRow()) {
+        finishPending();
+        if (row >= m_table.recordCount()) {
+            return false;
+        }
+        if (Status moved = m_table.moveTo(row); !moved) {
+            m_lastError = QString::fromStdString(moved.message());
+            return false;
+        }
+    }
+    if (Status set = m_table.setText(field, text); !set) {
+        m_lastError = QString::fromStdString(set.message());
+        if (row != pendingRow()) {
+            m_table.cancel();
+        }
+        return false;
+    }
+    if (row == pendingRow()) {
+        m_pendingTouched = true;
+    } else if (Status posted = m_table.post(); !posted) {
+        m_lastError = QString::fromStdString(posted.message());
+        m_table.cancel();
+        return false;
+    }
+    emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
+    return true;
+}
+
+int RecordTableModel::appendNewRow() {
+    finishPending();
+    const int row = m_table.recordCount();
+    beginInsertRows({}, row, row);
+    const Status inserted = m_table.insert();
+    endInsertRows();
+    m_pendingTouched = false;
+    return inserted ? row : -1;
+}
+
+void RecordTableModel::finishPending() {
+    const int row = pendingRow();
+    if (row < 0) {
+        return;
+    }
+    if (m_pendingTouched) {
+        m_pendingTouched = false;
+        (void)m_table.post(); // an unsorted table appends: the row stays where it is
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        return;
+    }
+    beginRemoveRows({}, row, row);
+    m_table.cancel();
+    endRemoveRows();
+}
+
+Status RecordTableModel::deleteRow(int row) {
+    const int pending = pendingRow();
+    if (pending >= 0) {
+        m_pendingTouched = false;
+        beginRemoveRows({}, pending, pending);
+        m_table.cancel();
+        endRemoveRows();
+        return Status::success();
+    }
+    if (!m_table.isOpen()) {
+        return Status::failure(RecordTable::kClosedError);
+    }
+    if (m_table.recordCount() == 0) {
+        return Status::failure(RecordTable::kEmptyError);
+    }
+    row = std::clamp(row, 0, m_table.recordCount() - 1);
+    if (Status moved = m_table.moveTo(row); !moved) {
+        return moved;
+    }
+    beginRemoveRows({}, row, row);
+    const Status deleted = m_table.deleteCurrent();
+    endRemoveRows();
+    return deleted;
+}
+
+Status RecordTableModel::appendRecord(const std::vector<FieldValue>& values) {
+    if (!m_table.isOpen() || m_table.state() != RecordTable::State::Browse) {
+        return Status::failure(RecordTable::kClosedError);
+    }
+    const int row = m_table.recordCount();
+    beginInsertRows({}, row, row);
+    const Status appended = m_table.appendRecord(values);
+    endInsertRows();
+    return appended;
+}
+
+void RecordTableModel::reload() {
+    beginResetModel();
+    m_pendingTouched = m_table.state() == RecordTable::State::Insert;
+    endResetModel();
+}
+
+void RecordTableModel::retranslate() {
+    if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+}
+
+} // namespace reelcut

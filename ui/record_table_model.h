@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tables/record_table.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace reelcut {
+
+/// Shows a record table in a grid. Committed records come first; a new record still being typed
+/// (the table's pending insert) is the last row until it is committed or discarded.
+class RecordTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        int field;              ///< the table field shown
+        const char* caption;    ///< header text, translated in the "Grid" context
+        bool editable = false;  ///< the user may type into it
+        bool silver = false;    ///< drawn with a silver background (calculated columns)
+    };
+
+    RecordTableModel(RecordTable& table, std::vector<Column> columns, QObject* parent = nullptr);
+
+    RecordTable& table() { return m_table; }
+    const RecordTable& table() const { return m_table; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// Assigns typed text; an integer field takes only a whole number in range. Editing a stored
+    /// row commits at once.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    /// Row of the new record being typed; -1 when there is none.
+    int pendingRow() const;
+    /// Starts a new empty record at the end and returns its row.
+    int appendNewRow();
+    /// Commits the new record when something was typed into it, discards it otherwise.
+    void finishPending();
+    /// Deletes a row; a new record still being typed is discarded instead.
+    Status deleteRow(int row);
+    /// Appends and commits a whole record (values in field order).
+    Status appendRecord(const std::vector<FieldValue>& values);
+    /// Tells the views that the table changed as a whole (load, empty, ...).
+    void reload();
+    /// The last error of setData, for the window to show.
+    const QString& lastError() const { return m_lastError; }
+
+    /// Header captions follow the language.
+    void retranslate();
+
+private:
+    FieldValue valueAt(int row, int field) const;
+
+    RecordTable& m_table;
+    std::vector<Column> m_columns;
+    bool m_pendingTouched = false;
+    QString m_lastError;
+};
+
+} // namespace reelcut
