@@ -424,12 +424,12 @@ RecordTable makeNumberLengthTable(std::string name) {
     table.setCalcFunction([](const std::vector<FieldValue>& stored, int field) -> FieldValue {
         if (field != kTotalField)
             return {};
-        const auto* number = std::get_if<std::int64_t>(&stored[kNumberField]);
-        const auto* length = std::get_if<std::int64_t>(&stored[kLengthField]);
-        if (number == nullptr || length == nullptr)
-            return {};
-        // Both factors are 32-bit, so the 64-bit product cannot overflow.
-        return *number * *length;
+        // An empty factor counts as 0; both are 32-bit, so the 64-bit product cannot overflow.
+        const auto factor = [&](int index) {
+            const auto* value = std::get_if<std::int64_t>(&stored[static_cast<std::size_t>(index)]);
+            return value != nullptr ? *value : std::int64_t{0};
+        };
+        return factor(kNumberField) * factor(kLengthField);
     });
     return table;
 }

@@ -157,7 +157,7 @@ private:
 };
 
 /// The stock or order table: integer fields Number and Length, calculated Total = Number x Length
-/// (64 bits; empty when either is empty).
+/// (64 bits; an empty factor counts as 0).
 RecordTable makeNumberLengthTable(std::string name);
 
 /// The result table: Drumrest, Drum, Lengths (text, 250) and Total, all stored.

@@ -107,12 +107,12 @@ TEST_P(SortedPostingTest, PostedRecordGoesToItsPlaceAfterEqualKeys) {
 INSTANTIATE_TEST_SUITE_P(Orders, SortedPostingTest,
                          ::testing::Values(SortCase{"Ascending",
                                                     SortOrder::Ascending,
-                                                    {"2:2,,", "3:3,100,300", "5:5,200,1000",
+                                                    {"2:2,,0", "3:3,100,300", "5:5,200,1000",
                                                      "1:1,300,300", "4:4,300,1200"}},
                                            SortCase{"Descending",
                                                     SortOrder::Descending,
                                                     {"1:1,300,300", "4:4,300,1200", "5:5,200,1000",
-                                                     "3:3,100,300", "2:2,,"}}),
+                                                     "3:3,100,300", "2:2,,0"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordTableTest, EditedRecordMovesOnlyWhenItsKeyChanges) {
@@ -148,7 +148,7 @@ TEST(RecordTableTest, SettingASortReordersExistingRecords) {
     EXPECT_EQ(table.currentRow(), 2) << "the current record is followed, not its row";
 }
 
-TEST(RecordTableTest, TotalIsComputedIn64BitsAndEmptyWhenAFactorIsEmpty) {
+TEST(RecordTableTest, TotalIsComputedIn64BitsWithEmptyFactorsAsZero) {
     RecordTable table = openStock();
     append(table, {100000, 100000});
     append(table, {-3, 2147483647});
@@ -156,8 +156,8 @@ TEST(RecordTableTest, TotalIsComputedIn64BitsAndEmptyWhenAFactorIsEmpty) {
     append(table, {5});
     EXPECT_EQ(table.value(0, kTotal), FieldValue{std::int64_t{10000000000}});
     EXPECT_EQ(table.value(1, kTotal), FieldValue{std::int64_t{-6442450941}});
-    EXPECT_EQ(table.value(2, kTotal), kNull);
-    EXPECT_EQ(table.value(3, kTotal), kNull);
+    EXPECT_EQ(table.value(2, kTotal), FieldValue{0});
+    EXPECT_EQ(table.value(3, kTotal), FieldValue{0});
 }
 
 TEST(RecordTableTest, PendingEditIsShownUntilCancelled) {

@@ -163,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1:2,1000,2000"}},
         LoadCase{
             "RecIdColumnSkipped", "RecId\tNumber\tLength\r\n9\t2\t1000\r\n", {"1:2,1000,2000"}},
-        LoadCase{"EmptyLineIsEmptyRecord", "Number\tLength\r\n\r\n2\t3\r\n", {"1:,,", "2:2,3,6"}},
-        LoadCase{"LoneTabIsOneEmptyValue", "Number\tLength\r\n\t\r\n\t5\r\n", {"1:,,", "2:,5,"}},
+        LoadCase{"EmptyLineIsEmptyRecord", "Number\tLength\r\n\r\n2\t3\r\n", {"1:,,0", "2:2,3,6"}},
+        LoadCase{"LoneTabIsOneEmptyValue", "Number\tLength\r\n\t\r\n\t5\r\n", {"1:,,0", "2:,5,0"}},
         LoadCase{"TrailingTabAddsNoValue", "Number\tLength\r\n1\t2\t\r\n", {"1:1,2,2"}},
-        LoadCase{"OneValueLeavesLengthEmpty", "Number\tLength\r\n7\r\n", {"1:7,,"}},
+        LoadCase{"OneValueLeavesLengthEmpty", "Number\tLength\r\n7\r\n", {"1:7,,0"}},
         LoadCase{"HeaderOnly", "Number\tLength\r\n", {}},
         LoadCase{"SignsAndLimits",
                  "Number\tLength\r\n+5\t-2147483648\r\n-0\t2147483647\r\n",
