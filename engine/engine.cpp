@@ -141,7 +141,6 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
 }
 
 void CuttingEngine::startRun() {
-    StopRequested.store(false, std::memory_order_relaxed);
     if (m_log.enabled()) {
         m_log.add("Stock");
         for (const TPiece& piece : StockPieces) {

@@ -77,6 +77,9 @@ public:
 
     /// Asks a running search to stop; safe from any thread.
     void requestStop() { StopRequested.store(true, std::memory_order_relaxed); }
+    /// Clears a stop request. The front end does this before it starts a run, in the thread that
+    /// takes the Stop presses, so that a press right after Start is never lost.
+    void clearStop() { StopRequested.store(false, std::memory_order_relaxed); }
 
     // --- preparation ------------------------------------------------------------------------
     /// Releases the piece lists and zeroes settings, sweep values and counters; empties the result.

@@ -27,7 +27,8 @@ struct RunOutcome {
     Status logSaved = Status::success();    ///< writing the calculation log
 };
 
-/// One press of Start: resets the job, deletes the old log files, prepares the job, and when both
+/// One press of Start: resets the job (a stop already requested stays requested; see
+/// CuttingEngine::clearStop), deletes the old log files, prepares the job, and when both
 /// stock and order hold pieces runs the sweep, saves Result.dat and builds the summary. A job
 /// that is refused (a setting below its minimum, a negative length, too many pieces) fails before
 /// anything is deleted or written.

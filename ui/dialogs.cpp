@@ -13,6 +13,7 @@ struct TestState {
     bool on = false;
     std::deque<Dialogs::Answer> answers;
     std::deque<Dialogs::Shown> shown;
+    std::function<void(const Dialogs::Shown&)> onShown;
 };
 
 TestState& testState() {
@@ -28,6 +29,9 @@ bool answeredByTest(Dialogs::Kind kind, const QString& text, Dialogs::Answer fal
         return false;
     }
     state.shown.push_back({kind, text});
+    if (state.onShown) {
+        state.onShown(state.shown.back());
+    }
     if (state.answers.empty()) {
         answer = fallback;
     } else {
@@ -97,6 +101,10 @@ bool Dialogs::openUrl(const QUrl& url) {
 void Dialogs::setTestMode(bool on) {
     testState().on = on;
     testState().answers.clear();
+}
+
+void Dialogs::setOnShown(std::function<void(const Shown&)> callback) {
+    testState().onShown = std::move(callback);
 }
 
 void Dialogs::queueAnswer(Answer answer) {

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -37,6 +38,8 @@ public:
         Kind kind;
         QString text;
     };
+    /// Called with every dialog as it is answered, so that a test can act in between.
+    static void setOnShown(std::function<void(const Shown&)> callback);
     /// What was shown (or opened) since the last clear, oldest first.
     static const std::deque<Shown>& shown();
     static void clearShown();

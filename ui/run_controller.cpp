@@ -21,6 +21,7 @@ void RunController::start(const CutSettings& settings, std::vector<InputRow> sto
     if (m_thread) {
         return;
     }
+    m_engine.clearStop();
     m_engine.log().setEnabled(logEnabled);
     m_engine.log().setDecimalSeparator(decimalSeparator);
     m_thread = QThread::create([this, settings, stock = std::move(stock), order = std::move(order),

@@ -90,6 +90,20 @@ TEST(Sweep, StopDuringSizeFourEndsTheRun) {
               (std::vector<CountedLength>{{4, 1000}, {1, 990}, {1, 10}, {1, 7}}));
 }
 
+TEST(Sweep, StopRequestedBeforeTheRunBeginsIsKept) {
+    RecordingObserver observer;
+    CuttingEngine engine(&observer);
+    engine.requestStop(); // pressed while the run was being started
+    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_TRUE(outcome->stopped);
+    EXPECT_EQ(observer.progressTexts, (std::vector<std::string>{"S:0 C:1"}));
+    EXPECT_TRUE(engine.Result.empty());
+    engine.clearStop();
+    EXPECT_FALSE(runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}))
+                     ->stopped);
+}
+
 TEST(Sweep, NothingToCutEndsSilently) {
     struct Case {
         std::vector<InputRow> stock, order;

@@ -1,0 +1,472 @@
+// The main window, headless: start-up and close, settings, grids, runs, and the failures the
+// window must survive without losing the user's data.
+#include "engine/run.h"
+#include "tables/table_file.h"
+#include "ui/dialogs.h"
+#include "ui/footer_bar.h"
+#include "ui/main_window.h"
+#include "ui/record_table_model.h"
+#include "ui/texts.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace reelcut;
+
+namespace {
+
+const char* const kStock = "Number\tLength\r\n4\t1000\r\n3\t500\r\n2\t2000\r\n1\t750\r\n";
+const char* const kOrder = "Number\tLength\r\n1\t1250\r\n1\t860\r\n1\t600\r\n2\t450\r\n2\t380\r\n"
+                           "3\t320\r\n4\t275\r\n2\t180\r\n5\t150\r\n3\t120\r\n2\t95\r\n4\t60\r\n";
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QStringList shownTexts(Dialogs::Kind kind) {
+    QStringList texts;
+    for (const Dialogs::Shown& shown : Dialogs::shown()) {
+        if (shown.kind == kind) {
+            texts << shown.text;
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> gridRows(QAbstractItemModel* model) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells << model->index(row, column).data().toString();
+        }
+        rows.push_back(cells.join(QLatin1Char('|')).toStdString());
+    }
+    return rows;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TMainForm1> m_window;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    TMainForm1& open(bool logEnabled = false) {
+        m_window = std::make_unique<TMainForm1>(logEnabled);
+        m_window->show();
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window.get())) {
+            qWarning("the window did not become active");
+        }
+        return *m_window;
+    }
+    template <class T> T* child(const char* name) {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no control named %s", name);
+        }
+        return found;
+    }
+    void click(const char* name) {
+        QAbstractButton* button = child<QAbstractButton>(name);
+        QVERIFY2(button->isEnabled(), name);
+        button->click();
+    }
+    bool closeWindow() { return m_window->close(); }
+    void waitForRun() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isRunning(), 60000); }
+    /// Types as a user does: each key goes to whatever has the focus (the grid, then its editor).
+    void type(QTableView* view, const char* keys) {
+        for (const char* key = keys; *key; ++key) {
+            QCoreApplication::processEvents();
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
+            if (*key == '\t') {
+                QTest::keyClick(target, Qt::Key_Tab);
+            } else if (*key == '\r') {
+                QTest::keyClick(target, Qt::Key_Return);
+            } else {
+                QTest::keyClick(target, *key);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    QString footer(const char* name, int column) { return child<FooterBar>(name)->text(column); }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        qputenv("REELCUT_DATA_DIR", m_dir->path().toUtf8());
+        Dialogs::setTestMode(true);
+        Dialogs::clearShown();
+    }
+
+    void cleanup() {
+        if (m_window && m_window->isRunning()) {
+            m_window->close();
+            waitForRun();
+        }
+        m_window.reset();
+        m_dir.reset();
+    }
+
+    void startsInAnEmptyFolderAndKeepsTheTablesAtClose() {
+        TMainForm1& window = open();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Cable Reelcut 1.01"));
+        QCOMPARE(window.size(), QSize(818, 640));
+        const std::pair<const char*, int> defaults[] = {{"EFixed", 1}, {"EVariable", 1},
+                                                        {"EMax", 10},  {"EMin", 250},
+                                                        {"EStep", 1},  {"EMaxCalc", 1}};
+        for (const auto& [name, value] : defaults) {
+            QCOMPARE(child<QSpinBox>(name)->value(), value);
+        }
+        QCOMPARE(child<QTableView>("StockGrid")->model()->rowCount(), 0);
+        QCOMPARE(child<QTableView>("OrderGrid")->model()->rowCount(), 0);
+        QCOMPARE(child<QComboBox>("CBLang")->currentText(), QStringLiteral("English"));
+        QVERIFY(!child<QPushButton>("Button4")->isEnabled());
+        QVERIFY(!QDir(path("Logs")).exists());
+
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n"));
+        QCOMPARE(readAll(path("Or.dat")), QByteArray("Number\tLength\r\n"));
+        QCOMPARE(readAll(path("Reelcut.ini")),
+                 QByteArray("[MainForm1]\r\nFormVersion=0\r\nLanguage=-1\r\n"));
+        QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
+    }
+
+    void readsSettingsAndLeavesTheFileToTheUser_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QList<int>>("values"); // EFixed, EVariable, EMax, EMin, EStep, EMaxCalc
+        QTest::addColumn<QString>("message");
+        QTest::newRow("value") << QByteArray("; mine\r\n[MainForm1]\r\nEMin_Value=500\r\n")
+                               << QList<int>{1, 1, 10, 500, 1, 1} << QString();
+        QTest::newRow("empty values") << QByteArray("[mainform1]\nEFixed_Value=\nEMax_Value=\n")
+                                      << QList<int>{0, 1, 1, 250, 1, 1} << QString();
+        QTest::newRow("below minimum") << QByteArray("[MainForm1]\r\nEStep_Value=-4\r\nEVariable_Value=-2\r\n")
+                                       << QList<int>{1, 0, 10, 250, 1, 1} << QString();
+        QTest::newRow("malformed") << QByteArray("[MainForm1]\r\nEMaxCalc_Value=lots\r\nEMin_Value=90\r\n")
+                                   << QList<int>{1, 1, 10, 90, 1, 1}
+                                   << QStringLiteral("'lots' is not a valid integer value for "
+                                                     "setting 'EMaxCalc_Value'");
+        QTest::newRow("other section") << QByteArray("[Other]\r\nEMin_Value=7\r\n")
+                                       << QList<int>{1, 1, 10, 250, 1, 1} << QString();
+    }
+
+    void readsSettingsAndLeavesTheFileToTheUser() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QList<int>, values);
+        QFETCH(QString, message);
+        writeAll(path("Reelcut.ini"), ini);
+        open();
+        const char* names[] = {"EFixed", "EVariable", "EMax", "EMin", "EStep", "EMaxCalc"};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(child<QSpinBox>(names[i])->value(), values[i]);
+        }
+        const QStringList errors = shownTexts(Dialogs::Kind::Error);
+        if (message.isEmpty()) {
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        } else {
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors[0].contains(message) && errors[0].contains(path("Reelcut.ini")),
+                     qPrintable(errors[0]));
+        }
+        child<QSpinBox>("EMin")->setValue(777); // typed values are not kept
+        QVERIFY(closeWindow());
+        const QByteArray after = readAll(path("Reelcut.ini"));
+        for (const QByteArray& line : ini.split('\n')) {
+            QVERIFY2(after.contains(line.trimmed()), line.constData());
+        }
+        QVERIFY(!after.contains("777"));
+        QVERIFY(after.contains("FormVersion=0") && after.contains("Language=-1"));
+        QCOMPARE(after.count("_Value"), ini.count("_Value"));
+    }
+
+    void editsTheGridsWithTotalsAndFooterSums() {
+        open();
+        auto* view = child<QTableView>("StockGrid");
+        QAbstractItemModelTester tester(view->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        click("SNew0");
+        QCOMPARE(view->model()->rowCount(), 1);
+        QCOMPARE(view->currentIndex().row(), 0);
+        type(view, "3");
+        type(view, "\t");
+        type(view, "1000\r");
+        QCOMPARE(gridRows(view->model()), (std::vector<std::string>{"3|1000|3000"}));
+        QCOMPARE(footer("StockFooter", 0), QStringLiteral("3"));
+        QCOMPARE(footer("StockFooter", 1), QString());
+        QCOMPARE(footer("StockFooter", 2), QStringLiteral("3000"));
+
+        click("SNew0"); // commits nothing new: the first row is kept, a second one starts
+        QVERIFY(view->model()->setData(view->model()->index(1, 0), QStringLiteral("2")));
+        QCOMPARE(gridRows(view->model())[1], std::string("2||0"));
+        QVERIFY(!view->model()->setData(view->model()->index(1, 1), QStringLiteral("2147483648")));
+        QVERIFY(!view->model()->setData(view->model()->index(1, 2), QStringLiteral("9")));
+        click("SNew0");
+        QCOMPARE(footer("StockFooter", 0), QStringLiteral("5"));
+        QCOMPARE(footer("StockFooter", 2), QStringLiteral("3000"));
+
+        // The new row still being typed is discarded by Delete; then the current row goes.
+        QCOMPARE(view->model()->rowCount(), 3);
+        click("SDelete0");
+        QCOMPARE(view->model()->rowCount(), 2);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        click("SDelete0");
+        QCOMPARE(gridRows(view->model()), (std::vector<std::string>{"2||0"}));
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n2\t\r\n"));
+    }
+
+    void deletesAfterTheQuestion() {
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t10\r\n2\t20\r\n");
+        open();
+        auto* model = child<QTableView>("OrderGrid")->model();
+        Dialogs::queueAnswer(Dialogs::Answer::No);
+        click("ODeleteall0");
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(shownTexts(Dialogs::Kind::Confirm),
+                 QStringList{QStringLiteral("All records will be deleted! Continue?")});
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        click("ODeleteall0");
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(footer("OrderFooter", 0), QStringLiteral("0"));
+        QCOMPARE(footer("OrderFooter", 2), QStringLiteral("0"));
+        click("ODeleteall0"); // an empty table still asks
+        QCOMPARE(shownTexts(Dialogs::Kind::Confirm).size(), 3);
+        click("ODelete0");
+        QCOMPARE(shownTexts(Dialogs::Kind::Error),
+                 QStringList{QStringLiteral("Cannot perform this operation on an empty dataset")});
+        click("ONew0");
+        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("5")));
+        QCOMPARE(m_window->orderTable().recordCount(), 0); // still being typed
+        QCOMPARE(model->rowCount(), 1);
+        click("ODelete0");
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(shownTexts(Dialogs::Kind::Error).size(), 1);
+    }
+
+    void runsTheJobAndShowsWhatTheEngineGives() {
+        writeAll(path("St.dat"), kStock);
+        writeAll(path("Or.dat"), kOrder);
+        TMainForm1& window = open();
+        click("Button2");
+        QVERIFY(window.isRunning() || !shownTexts(Dialogs::Kind::Inform).isEmpty());
+        waitForRun();
+
+        CuttingEngine engine;
+        RecordTable stock = makeNumberLengthTable("QStock");
+        RecordTable order = makeNumberLengthTable("QOrder");
+        QVERIFY(loadTableFile(stock, path("St.dat").toStdString()).ok());
+        QVERIFY(loadTableFile(order, path("Or.dat").toStdString()).ok());
+        auto expected = runCalculation(engine, CutSettings{}, inputRows(stock), inputRows(order));
+        QVERIFY(expected.ok());
+
+        QCOMPARE(window.resultTable().recordCount(), static_cast<int>(engine.Result.size()));
+        for (int row = 0; row < window.resultTable().recordCount(); ++row) {
+            QCOMPARE(std::get<std::string>(window.resultTable().value(row, 2)),
+                     engine.Result[static_cast<std::size_t>(row)].Lengths);
+        }
+        QCOMPARE(child<QLineEdit>("ECutlosstotal")->text(),
+                 QString::number(expected->summary.totalScrap));
+        QCOMPARE(child<QLineEdit>("EBacktostock")->text(),
+                 QString::number(expected->summary.backToStock));
+        QCOMPARE(child<QLineEdit>("ETotCalc")->text(), QLocale().toString(qint64(expected->totalCalcs)));
+        QCOMPARE(child<QLineEdit>("EProgress")->text(), QStringLiteral("S:5000 C:20"));
+        QCOMPARE(window.remainingStockTable().recordCount(),
+                 static_cast<int>(expected->summary.remainingStock.size()));
+        QCOMPARE(footer("ResultFooter", 1), QString::number(engine.Result.size()));
+        QCOMPARE(shownTexts(Dialogs::Kind::Inform), QStringList{texts::finished()});
+        QVERIFY(texts::finished().startsWith(QStringLiteral("Finished!\r\nThis is a FREE")));
+        QVERIFY(child<QPushButton>("Button2")->isEnabled());
+        QVERIFY(!child<QPushButton>("Button4")->isEnabled());
+        QCOMPARE(child<QProgressBar>("PB1")->maximum(), 100);
+        QVERIFY(QFile::exists(path("Result.dat")));
+        QCOMPARE(child<QTableView>("ResultGrid")->currentIndex().row(), 0);
+    }
+
+    void nothingToCutEndsSilently() {
+        writeAll(path("St.dat"), kStock);
+        QDir().mkpath(path("Logs"));
+        writeAll(path("Logs/old.txt"), "x");
+        open();
+        click("Button2");
+        QVERIFY(!m_window->isRunning());
+        QVERIFY(Dialogs::shown().empty());
+        QVERIFY(!QFile::exists(path("Logs/old.txt")));
+        QVERIFY(!QFile::exists(path("Result.dat")));
+    }
+
+    void stopsALongRun() {
+        writeAll(path("St.dat"), readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
+        writeAll(path("Or.dat"), readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
+        TMainForm1& window = open();
+        child<QSpinBox>("EMaxCalc")->setValue(1000);
+        click("Button2");
+        QVERIFY(window.isRunning());
+        QVERIFY(!child<QPushButton>("Button2")->isEnabled());
+        QCOMPARE(child<QProgressBar>("PB1")->maximum(), 0);
+        QTRY_VERIFY(!child<QLineEdit>("ETotCalc")->text().isEmpty());
+        click("Button4");
+        QVERIFY(!child<QPushButton>("Button4")->isEnabled());
+        waitForRun();
+        QCOMPARE(shownTexts(Dialogs::Kind::Inform), QStringList{QStringLiteral("Stopped!")});
+        QVERIFY(child<QPushButton>("Button2")->isEnabled());
+        QCOMPARE(child<QProgressBar>("PB1")->maximum(), 100);
+        QVERIFY(QFile::exists(path("Result.dat")));
+    }
+
+    void closingDuringARunStopsItAndSaves() {
+        writeAll(path("St.dat"), readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
+        writeAll(path("Or.dat"), readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
+        TMainForm1& window = open();
+        child<QSpinBox>("EMaxCalc")->setValue(1000);
+        click("Button2");
+        QVERIFY(window.isRunning());
+        QFile::remove(path("St.dat"));
+        QVERIFY(!closeWindow()); // waits for the run first
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
+        QVERIFY(!window.isRunning());
+        QVERIFY(shownTexts(Dialogs::Kind::Inform).isEmpty());
+        QVERIFY(QFile::exists(path("St.dat")));
+        QVERIFY(QFile::exists(path("Result.dat")));
+    }
+
+    void logSwitchCreatesTheFolderAndTheLog() {
+        writeAll(path("St.dat"), "Number\tLength\r\n1\t500\r\n1\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t600\r\n1\t396\r\n1\t300\r\n1\t100\r\n");
+        open(true);
+        QVERIFY(QDir(path("Logs")).exists());
+        child<QSpinBox>("EMin")->setValue(100);
+        click("Button2");
+        waitForRun();
+        const QByteArray log = readAll(path("Logs/logfile.txt"));
+        QVERIFY(log.startsWith("Stock\r\n500\r\n1000\r\n------------------\r\nOrders\r\n"));
+        QVERIFY(log.contains("    (1)1000=600;396;\r\n"));
+    }
+
+    void logFolderThatCannotBeMadeTurnsTheLogOff() {
+        writeAll(path("Logs"), "a file in the way");
+        writeAll(path("St.dat"), "Number\tLength\r\n1\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t1000\r\n");
+        open(true);
+        QCOMPARE(shownTexts(Dialogs::Kind::Error).size(), 1);
+        QVERIFY(shownTexts(Dialogs::Kind::Error)[0].contains(QStringLiteral("Logs")));
+        click("Button2");
+        waitForRun();
+        QCOMPARE(shownTexts(Dialogs::Kind::Error).size(), 1); // reported once
+        QCOMPARE(shownTexts(Dialogs::Kind::Inform).size(), 1);
+    }
+
+    void badTableFileIsKeptAndTheRowsBeforeItLoad() {
+        const QByteArray original("Number\tLength\r\n2\t500\r\n1\tabc\r\n3\t700\r\n");
+        writeAll(path("St.dat"), original);
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t50\r\n");
+        open();
+        const QStringList errors = shownTexts(Dialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(QStringLiteral("'abc' is not a valid integer value for field 'Length'")) &&
+                     errors[0].contains(path("St.dat")) && errors[0].contains(QStringLiteral("line 3")),
+                 qPrintable(errors[0]));
+        QCOMPARE(gridRows(child<QTableView>("StockGrid")->model()),
+                 (std::vector<std::string>{"2|500|1000"}));
+        QCOMPARE(child<QTableView>("OrderGrid")->model()->rowCount(), 1); // the next step still ran
+        QCOMPARE(readAll(path("St.dat.bad")), original);
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n2\t500\r\n"));
+        QCOMPARE(readAll(path("St.dat.bad")), original);
+    }
+
+    void tableThatCannotBeSavedAtCloseOffersChoices() {
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t50\r\n");
+        open();
+        click("SNew0");
+        auto* model = child<QTableView>("StockGrid")->model();
+        QVERIFY(model->setData(model->index(0, 0), QStringLiteral("4")));
+        QVERIFY(QDir().mkpath(path("St.dat"))); // a folder where the file should go
+        QFile::remove(path("Or.dat"));
+
+        Dialogs::queueAnswer(Dialogs::Answer::Cancel);
+        QVERIFY(!closeWindow());
+        QVERIFY(m_window->isVisible());
+        const QStringList asked = shownTexts(Dialogs::Kind::Retry);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(path("St.dat")), qPrintable(asked[0]));
+        QVERIFY(QFile::exists(path("Or.dat"))); // the other table is still saved
+
+        // Retry after the cause is gone: the table is saved after all.
+        Dialogs::setOnShown([this](const Dialogs::Shown&) {
+            QDir(path("St.dat")).removeRecursively();
+        });
+        Dialogs::queueAnswer(Dialogs::Answer::Retry);
+        QVERIFY(closeWindow());
+        Dialogs::setOnShown({});
+        QCOMPARE(shownTexts(Dialogs::Kind::Retry).size(), 2);
+        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n4\t\r\n"));
+    }
+
+    void closeWithoutSavingKeepsTheOtherTable() {
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t50\r\n");
+        open();
+        QVERIFY(QDir().mkpath(path("St.dat")));
+        QFile::remove(path("Or.dat"));
+        Dialogs::queueAnswer(Dialogs::Answer::Discard);
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("Or.dat")), QByteArray("Number\tLength\r\n1\t50\r\n"));
+    }
+
+    void runErrorsAreShownAndTheWindowGoesIdle() {
+        writeAll(path("St.dat"), "Number\tLength\r\n1\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t700\r\n");
+        QVERIFY(QDir().mkpath(path("Result.dat")));
+        open();
+        click("Button2");
+        waitForRun();
+        const QStringList errors = shownTexts(Dialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(path("Result.dat")), qPrintable(errors[0]));
+        QCOMPARE(child<QLineEdit>("EBacktostock")->text(), QStringLiteral("300"));
+        QCOMPARE(m_window->remainingStockTable().recordCount(), 1);
+        QVERIFY(child<QPushButton>("Button2")->isEnabled());
+        QVERIFY(!child<QPushButton>("Button4")->isEnabled());
+        QCOMPARE(child<QProgressBar>("PB1")->maximum(), 100);
+    }
+
+    void refusedJobNamesTheRow() {
+        writeAll(path("St.dat"), "Number\tLength\r\n1\t1000\r\n2\t-40\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t700\r\n");
+        open();
+        click("Button2");
+        QVERIFY(!m_window->isRunning());
+        QCOMPARE(shownTexts(Dialogs::Kind::Error),
+                 QStringList{QStringLiteral("Stock row 2: the length -40 is negative; lengths "
+                                            "must be 0 or more")});
+        QVERIFY(child<QPushButton>("Button2")->isEnabled());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_tests.moc"
