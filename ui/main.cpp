@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     // Read before Qt takes its own options out of the argument list.
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/reelcut.png")));
     reelcut::applyLook(app);
     reelcut::TMainForm1 window(logEnabled);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
     window.show();
     return app.exec();
 }

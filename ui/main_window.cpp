@@ -15,6 +15,7 @@
 #include "tables/table_file.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -155,7 +156,15 @@ TMainForm1::TMainForm1(bool logEnabled, QWidget* parent)
     retranslateUi();
 }
 
-TMainForm1::~TMainForm1() = default;
+TMainForm1::~TMainForm1() {
+    // The run, the grids (an open cell editor commits as it goes) and the models must go while the
+    // tables they use still exist.
+    delete m_run;
+    const QList<QObject*> children = this->children();
+    for (QObject* child : children) {
+        delete child;
+    }
+}
 
 bool TMainForm1::isRunning() const {
     return m_run->isRunning();
@@ -184,11 +193,26 @@ void TMainForm1::setupGrid(QTableView* view, RecordTableModel* model, FooterBar*
                     QTimer::singleShot(0, model, [model] { model->finishPending(); });
                 }
             });
-    connect(model, &QAbstractItemModel::dataChanged, this, [this, model] {
-        if (!model->lastError().isEmpty()) {
-            Dialogs::error(this, model->lastError());
+    connect(model, &RecordTableModel::editRefused, this,
+            [this](const QString& message) { Dialogs::error(this, message); });
+    view->installEventFilter(this);
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Down on the last row appends a new row, as the grids always allowed.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        for (auto [view, model] : {std::pair{ui->StockGrid, m_stockModel},
+                                   std::pair{ui->OrderGrid, m_orderModel}}) {
+            if (watched == view && model->pendingRow() < 0 &&
+                view->currentIndex().row() == model->rowCount() - 1) {
+                newRow(view, model);
+                return true;
+            }
         }
-    });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- start-up ----------------------------------------------------------------------------------

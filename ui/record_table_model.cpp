@@ -90,7 +90,11 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     const int field = m_columns[static_cast<std::size_t>(index.column())].field;
     const std::string text = value.toString().trimmed().toStdString();
-    int row = index.row();
+    const int row = index.row();
+    // A cell left as it was (an editor opened and closed) changes nothing.
+    if (QString::fromStdString(text) == data(index, Qt::EditRole).toString()) {
+        return true;
+    }
     if (row != pendingRow()) {
         finishPending();
         if (row >= m_table.recordCount()) {
@@ -106,6 +110,7 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
         if (row != pendingRow()) {
             m_table.cancel();
         }
+        emit editRefused(m_lastError);
         return false;
     }
     if (row == pendingRow()) {

@@ -53,6 +53,10 @@ public:
     /// Header captions follow the language.
     void retranslate();
 
+signals:
+    /// Typed text that the field cannot take, with the reason.
+    void editRefused(const QString& message);
+
 private:
     FieldValue valueAt(int row, int field) const;
 

@@ -225,10 +225,23 @@ private slots:
         QVERIFY(view->model()->setData(view->model()->index(1, 0), QStringLiteral("2")));
         QCOMPARE(gridRows(view->model())[1], std::string("2||0"));
         QVERIFY(!view->model()->setData(view->model()->index(1, 1), QStringLiteral("2147483648")));
+        QCOMPARE(shownTexts(Dialogs::Kind::Error),
+                 QStringList{QStringLiteral("'2147483648' is not a valid integer value for field "
+                                            "'Length'")});
         QVERIFY(!view->model()->setData(view->model()->index(1, 2), QStringLiteral("9")));
         click("SNew0");
         QCOMPARE(footer("StockFooter", 0), QStringLiteral("5"));
         QCOMPARE(footer("StockFooter", 2), QStringLiteral("3000"));
+
+        // Down on the last row starts a new one; leaving a new row untouched drops it.
+        view->setCurrentIndex(view->model()->index(1, 0));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(view->currentIndex().row(), 2);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTRY_COMPARE(view->model()->rowCount(), 2);
+        click("SNew0");
 
         // The new row still being typed is discarded by Delete; then the current row goes.
         QCOMPARE(view->model()->rowCount(), 3);
