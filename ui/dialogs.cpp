@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace reelcut {
 
@@ -14,6 +17,7 @@ struct TestState {
     std::deque<Dialogs::Answer> answers;
     std::deque<Dialogs::Shown> shown;
     std::function<void(const Dialogs::Shown&)> onShown;
+    QString previewPdf;
 };
 
 TestState& testState() {
@@ -47,13 +51,22 @@ QString appTitle() {
 
 } // namespace
 
+std::unique_ptr<QMessageBox> Dialogs::makeBox(QWidget* parent, int icon, const QString& title,
+                                              const QString& text) {
+    auto box = std::make_unique<QMessageBox>(static_cast<QMessageBox::Icon>(icon), title, QString(),
+                                             QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    return box;
+}
+
 bool Dialogs::confirm(QWidget* parent, const QString& text) {
     Answer answer = Answer::Yes;
     if (!answeredByTest(Kind::Confirm, text, Answer::Yes, answer)) {
-        answer = QMessageBox::question(parent, QApplication::translate("Dialogs", "Confirm"), text,
-                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::No
-                     ? Answer::No
-                     : Answer::Yes;
+        auto box = makeBox(parent, QMessageBox::Question,
+                           QApplication::translate("Dialogs", "Confirm"), text);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        answer = box->exec() == QMessageBox::No ? Answer::No : Answer::Yes;
     }
     return answer != Answer::No;
 }
@@ -61,14 +74,18 @@ bool Dialogs::confirm(QWidget* parent, const QString& text) {
 void Dialogs::inform(QWidget* parent, const QString& text) {
     Answer answer = Answer::Ok;
     if (!answeredByTest(Kind::Inform, text, Answer::Ok, answer)) {
-        QMessageBox::information(parent, appTitle(), text);
+        auto box = makeBox(parent, QMessageBox::Information, appTitle(), text);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->exec();
     }
 }
 
 void Dialogs::error(QWidget* parent, const QString& text) {
     Answer answer = Answer::Ok;
     if (!answeredByTest(Kind::Error, text, Answer::Ok, answer)) {
-        QMessageBox::critical(parent, appTitle(), text);
+        auto box = makeBox(parent, QMessageBox::Critical, appTitle(), text);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->exec();
     }
 }
 
@@ -78,16 +95,49 @@ Dialogs::Answer Dialogs::askRetry(QWidget* parent, const QString& text,
     if (answeredByTest(Kind::Retry, text, Answer::Discard, answer)) {
         return answer;
     }
-    QMessageBox box(QMessageBox::Warning, appTitle(), text, QMessageBox::NoButton, parent);
-    QPushButton* retry = box.addButton(QMessageBox::Retry);
-    QPushButton* discard = box.addButton(discardText, QMessageBox::DestructiveRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(retry);
-    box.exec();
-    if (box.clickedButton() == retry) {
+    auto box = makeBox(parent, QMessageBox::Warning, appTitle(), text);
+    QPushButton* retry = box->addButton(QMessageBox::Retry);
+    QPushButton* discard = box->addButton(discardText, QMessageBox::DestructiveRole);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(retry);
+    box->exec();
+    if (box->clickedButton() == retry) {
         return Answer::Retry;
     }
-    return box.clickedButton() == discard ? Answer::Discard : Answer::Cancel;
+    return box->clickedButton() == discard ? Answer::Discard : Answer::Cancel;
+}
+
+void Dialogs::printPreview(QWidget* parent, QPrinter* printer, const QString& title,
+                           const std::function<void(QPrinter*)>& paint) {
+    Answer answer = Answer::Ok;
+    if (answeredByTest(Kind::Preview, title, Answer::Ok, answer)) {
+        const QString pdf = testState().previewPdf;
+        if (!pdf.isEmpty()) {
+            const QPrinter::OutputFormat format = printer->outputFormat();
+            const QString fileName = printer->outputFileName();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            paint(printer);
+            printer->setOutputFormat(format);
+            printer->setOutputFileName(fileName);
+        }
+        return;
+    }
+    QPrintPreviewDialog dialog(printer, parent);
+    dialog.setWindowTitle(QApplication::translate("Dialogs", "Print preview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* target) { paint(target); });
+    // Of the preview's commands only Page Setup and Print are offered.
+    const QString keep[] = {QPrintPreviewDialog::tr("Page setup"),
+                            QPrintPreviewDialog::tr("Print")};
+    for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            const QString text = action->text().remove(QLatin1Char('&'));
+            action->setVisible(std::find(std::begin(keep), std::end(keep), text) != std::end(keep));
+        }
+    }
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    dialog.exec();
 }
 
 bool Dialogs::openUrl(const QUrl& url) {
@@ -101,6 +151,10 @@ bool Dialogs::openUrl(const QUrl& url) {
 void Dialogs::setTestMode(bool on) {
     testState().on = on;
     testState().answers.clear();
+}
+
+void Dialogs::setPreviewPdf(const QString& path) {
+    testState().previewPdf = path;
 }
 
 void Dialogs::setOnShown(std::function<void(const Shown&)> callback) {

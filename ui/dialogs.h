@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
 #include <deque>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
+class QPrinter;
 class QWidget;
 
 namespace reelcut {
@@ -16,7 +18,7 @@ namespace reelcut {
 class Dialogs {
 public:
     enum class Answer { Yes, No, Ok, Retry, Discard, Cancel };
-    enum class Kind { Confirm, Inform, Error, Retry, OpenUrl };
+    enum class Kind { Confirm, Inform, Error, Retry, OpenUrl, Preview };
 
     /// Question with Yes and No, titled "Confirm"; true unless the answer is No.
     static bool confirm(QWidget* parent, const QString& text);
@@ -28,6 +30,13 @@ public:
     static Answer askRetry(QWidget* parent, const QString& text, const QString& discardText);
     /// Opens a document or address with the desktop's default program.
     static bool openUrl(const QUrl& url);
+    /// The modal, maximised "Print preview" of a document, offering Page Setup and Print; paint
+    /// draws the document on the printer it is given.
+    static void printPreview(QWidget* parent, QPrinter* printer, const QString& title,
+                             const std::function<void(QPrinter*)>& paint);
+    /// A message box for text that is shown as plain text, never read as markup.
+    static std::unique_ptr<QMessageBox> makeBox(QWidget* parent, int icon, const QString& title,
+                                                const QString& text);
 
     // --- for tests --------------------------------------------------------------------------
     /// From now on no dialog is shown: each takes the next queued answer, or its default
@@ -38,6 +47,8 @@ public:
         Kind kind;
         QString text;
     };
+    /// In test mode, a print preview prints to this PDF file instead of opening (when set).
+    static void setPreviewPdf(const QString& path);
     /// Called with every dialog as it is answered, so that a test can act in between.
     static void setOnShown(std::function<void(const Shown&)> callback);
     /// What was shown (or opened) since the last clear, oldest first.

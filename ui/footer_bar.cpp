@@ -96,9 +96,9 @@ void FooterBar::paintEvent(QPaintEvent*) {
         recount();
     }
     QHeaderView* header = m_view->horizontalHeader();
-    const int offset = m_view->frameWidth() + (m_view->verticalHeader()->isVisible()
-                                                   ? m_view->verticalHeader()->width()
-                                                   : 0);
+    const int offset =
+        m_view->frameWidth() +
+        (m_view->verticalHeader()->isVisible() ? m_view->verticalHeader()->width() : 0);
     painter.setPen(palette().color(QPalette::ButtonText));
     for (int column = 0; column < static_cast<int>(m_texts.size()); ++column) {
         if (m_texts[column].isEmpty() || header->isSectionHidden(column)) {

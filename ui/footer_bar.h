@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QTableView>
 #include <QWidget>
-
 #include <vector>
 
 namespace reelcut {

@@ -9,8 +9,8 @@ QWidget* IntegerDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
                                        const QModelIndex&) const {
     auto* editor = new QLineEdit(parent);
     editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    editor->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9]{0,10}")), editor));
+    editor->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[+-]?[0-9]{0,10}")), editor));
     return editor;
 }
 

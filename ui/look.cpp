@@ -13,7 +13,7 @@ void applyLook(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QPalette palette = app.style()->standardPalette();
-    const QColor face(223, 233, 245);      // light blue window face
+    const QColor face(223, 233, 245); // light blue window face
     const QColor button(207, 221, 238);
     palette.setColor(QPalette::Window, face);
     palette.setColor(QPalette::Button, button);

@@ -1,26 +1,33 @@
 #include "ui/main_window.h"
 
+#include "engine/calc_log.h"
+#include "tables/atomic_file.h"
+#include "tables/clipboard_text.h"
+#include "tables/ini_file.h"
+#include "tables/table_file.h"
 #include "ui/app_dir.h"
 #include "ui/dialogs.h"
 #include "ui/footer_bar.h"
+#include "ui/grid_printer.h"
 #include "ui/integer_delegate.h"
 #include "ui/record_table_model.h"
 #include "ui/run_controller.h"
 #include "ui/texts.h"
 #include "ui_main_window.h"
 
-#include "engine/calc_log.h"
-#include "tables/atomic_file.h"
-#include "tables/ini_file.h"
-#include "tables/table_file.h"
-
+#include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
 #include <QTimer>
 
 // The icons live in the window's library; a static library needs its resources named.
@@ -80,23 +87,36 @@ TMainForm1::TMainForm1(bool logEnabled, QWidget* parent)
     const int number = m_stock.fieldIndex("Number");
     const int length = m_stock.fieldIndex("Length");
     const int total = m_stock.fieldIndex("Total");
-    m_stockModel = new RecordTableModel(m_stock,
-                                        {Column{number, QT_TRANSLATE_NOOP("Grid", "Number"), true},
-                                         Column{length, QT_TRANSLATE_NOOP("Grid", "Length"), true},
-                                         Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
-                                        this);
-    m_orderModel = new RecordTableModel(m_order,
-                                        {Column{number, QT_TRANSLATE_NOOP("Grid", "Number"), true},
-                                         Column{length, QT_TRANSLATE_NOOP("Grid", "Length"), true},
-                                         Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
-                                        this);
-    m_resultModel = new RecordTableModel(
-        m_result,
-        {Column{0, QT_TRANSLATE_NOOP("Grid", "Drum remainder")},
-         Column{1, QT_TRANSLATE_NOOP("Grid", "Drum length")},
-         Column{2, QT_TRANSLATE_NOOP("Grid", "Lengths")},
-         Column{3, QT_TRANSLATE_NOOP("Grid", "Total")}},
-        this);
+    m_stockModel =
+        new RecordTableModel(m_stock,
+                             {Column{number, QT_TRANSLATE_NOOP("Grid", "Number"), true},
+                              Column{length, QT_TRANSLATE_NOOP("Grid", "Length"), true},
+                              Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
+                             this);
+    m_orderModel =
+        new RecordTableModel(m_order,
+                             {Column{number, QT_TRANSLATE_NOOP("Grid", "Number"), true},
+                              Column{length, QT_TRANSLATE_NOOP("Grid", "Length"), true},
+                              Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
+                             this);
+    m_remainingStockModel =
+        new RecordTableModel(m_remainingStock,
+                             {Column{number, QT_TRANSLATE_NOOP("Grid", "Number")},
+                              Column{length, QT_TRANSLATE_NOOP("Grid", "Length")},
+                              Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
+                             this);
+    m_remainingOrderModel =
+        new RecordTableModel(m_remainingOrder,
+                             {Column{number, QT_TRANSLATE_NOOP("Grid", "Number")},
+                              Column{length, QT_TRANSLATE_NOOP("Grid", "Length")},
+                              Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
+                             this);
+    m_resultModel = new RecordTableModel(m_result,
+                                         {Column{0, QT_TRANSLATE_NOOP("Grid", "Drum remainder")},
+                                          Column{1, QT_TRANSLATE_NOOP("Grid", "Drum length")},
+                                          Column{2, QT_TRANSLATE_NOOP("Grid", "Lengths")},
+                                          Column{3, QT_TRANSLATE_NOOP("Grid", "Total")}},
+                                         this);
     using S = FooterBar::Summary;
     setupGrid(ui->StockGrid, m_stockModel, ui->StockFooter, {}, true);
     ui->StockFooter->attach(ui->StockGrid, {S::Sum, S::None, S::Sum});
@@ -104,17 +124,21 @@ TMainForm1::TMainForm1(bool logEnabled, QWidget* parent)
     setupGrid(ui->OrderGrid, m_orderModel, ui->OrderFooter, {}, true);
     ui->OrderFooter->attach(ui->OrderGrid, {S::Sum, S::None, S::Sum});
     ui->OrderGrid->horizontalHeader()->resizeSection(2, 90);
-    setupGrid(ui->ResultGrid, m_resultModel, ui->ResultFooter, {}, false);
-    ui->ResultFooter->attach(ui->ResultGrid, {S::Sum, S::Count, S::None, S::Sum});
-    QHeaderView* resultHeader = ui->ResultGrid->horizontalHeader();
+    setupGrid(ui->RsGrid1, m_resultModel, ui->RsFooter, {}, false);
+    ui->RsFooter->attach(ui->RsGrid1, {S::Sum, S::Count, S::None, S::Sum});
+    setupGrid(ui->RStGrid1, m_remainingStockModel, ui->RStFooter, {}, false);
+    ui->RStFooter->attach(ui->RStGrid1, {S::Sum, S::None, S::Sum});
+    setupGrid(ui->ROrGrid1, m_remainingOrderModel, ui->ROrFooter, {}, false);
+    ui->ROrFooter->attach(ui->ROrGrid1, {S::Sum, S::None, S::Sum});
+    QHeaderView* resultHeader = ui->RsGrid1->horizontalHeader();
     resultHeader->setSectionResizeMode(QHeaderView::Interactive);
     resultHeader->setSectionResizeMode(2, QHeaderView::Stretch);
     resultHeader->resizeSection(0, 99);
     resultHeader->resizeSection(1, 88);
     resultHeader->resizeSection(3, 99);
 
-    for (QLineEdit* field : {ui->EProgress, ui->EDuration, ui->ETotCalc, ui->ECutlosstotal,
-                             ui->EBacktostock}) {
+    for (QLineEdit* field :
+         {ui->EProgress, ui->EDuration, ui->ETotCalc, ui->ECutlosstotal, ui->EBacktostock}) {
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, QColor(192, 192, 192));
         field->setPalette(palette);
@@ -130,6 +154,26 @@ TMainForm1::TMainForm1(bool logEnabled, QWidget* parent)
     linkFont.setPixelSize(13);
     linkFont.setUnderline(true);
     ui->cxLabel1->setFont(linkFont);
+
+    PopView = new QMenu(this);
+    PopView->setObjectName(QStringLiteral("PopView"));
+    auto* views = new QActionGroup(PopView);
+    views->setExclusive(true);
+    for (auto [action, name] :
+         {std::pair{&Lengths1, "Lengths1"}, std::pair{&Remainingstock1, "Remainingstock1"},
+          std::pair{&Remainingorder1, "Remainingorder1"}}) {
+        *action = PopView->addAction(QString());
+        (*action)->setObjectName(QString::fromLatin1(name));
+        (*action)->setCheckable(true);
+        views->addAction(*action);
+    }
+    Lengths1->setChecked(true);
+    ui->ResultGrid->setCurrentWidget(ui->RsPage);
+    connect(Lengths1, &QAction::triggered, this, &TMainForm1::Lengths1Click);
+    connect(Remainingstock1, &QAction::triggered, this, &TMainForm1::Remainingstock1Click);
+    connect(Remainingorder1, &QAction::triggered, this, &TMainForm1::Remainingorder1Click);
+    ui->JvSpeedItem3->setMenu(PopView);
+    ui->JvSpeedItem3->setPopupMode(QToolButton::InstantPopup);
 
     m_run = new RunController(this);
     connect(m_run, &RunController::progressChanged, ui->EProgress, &QLineEdit::setText);
@@ -153,6 +197,14 @@ TMainForm1::TMainForm1(bool logEnabled, QWidget* parent)
     connect(ui->ODelete0, &QToolButton::clicked, this, &TMainForm1::ODelete0Click);
     connect(ui->ODeleteall0, &QToolButton::clicked, this, &TMainForm1::ODeleteall0Click);
     connect(ui->cxButton2, &QPushButton::clicked, this, &TMainForm1::cxButton2Click);
+    connect(ui->SCopyToExcel0, &QToolButton::clicked, this, &TMainForm1::SCopyToExcel0Click);
+    connect(ui->OCopyToExcel0, &QToolButton::clicked, this, &TMainForm1::OCopyToExcel0Click);
+    connect(ui->JvSpeedItem1, &QToolButton::clicked, this, &TMainForm1::RCopyToClipboard0Click);
+    connect(ui->SPasteFromExcel0, &QToolButton::clicked, this, &TMainForm1::SPasteFromExcel0Click);
+    connect(ui->OPasteFromExcel0, &QToolButton::clicked, this, &TMainForm1::OPasteFromExcel0Click);
+    connect(ui->SPrint, &QToolButton::clicked, this, &TMainForm1::SPrintClick);
+    connect(ui->OPrint, &QToolButton::clicked, this, &TMainForm1::OPrintClick);
+    connect(ui->JvSpeedItem2, &QToolButton::clicked, this, &TMainForm1::RPrintClick);
     retranslateUi();
 }
 
@@ -203,8 +255,8 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        for (auto [view, model] : {std::pair{ui->StockGrid, m_stockModel},
-                                   std::pair{ui->OrderGrid, m_orderModel}}) {
+        for (auto [view, model] :
+             {std::pair{ui->StockGrid, m_stockModel}, std::pair{ui->OrderGrid, m_orderModel}}) {
             if (watched == view && model->pendingRow() < 0 &&
                 view->currentIndex().row() == model->rowCount() - 1) {
                 newRow(view, model);
@@ -243,11 +295,11 @@ void TMainForm1::Oboji() {
     // The tool bars and the totals bar take the window face of the look.
     for (QFrame* bar : {ui->StockBar, ui->OrderBar, ui->ResultBar, ui->TotalsBar}) {
         const QPalette& palette = bar->palette();
-        bar->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; %4 }")
-                               .arg(bar->objectName(), palette.color(QPalette::Button).name(),
-                                    palette.color(QPalette::Mid).name(),
-                                    bar == ui->TotalsBar ? QString()
-                                                         : QStringLiteral("border-bottom: none;")));
+        bar->setStyleSheet(
+            QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; %4 }")
+                .arg(bar->objectName(), palette.color(QPalette::Button).name(),
+                     palette.color(QPalette::Mid).name(),
+                     bar == ui->TotalsBar ? QString() : QStringLiteral("border-bottom: none;")));
     }
 }
 
@@ -299,8 +351,9 @@ void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, cons
         QString keptNote;
         if (original.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = original.readAll();
-            if (writeFileAtomically(kept, std::string_view(bytes.constData(),
-                                                           static_cast<std::size_t>(bytes.size())))) {
+            if (writeFileAtomically(
+                    kept,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
                 keptNote = tr("The file as it was is kept as \"%1\".")
                                .arg(QString::fromStdString(kept.string()));
             }
@@ -309,7 +362,8 @@ void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, cons
         if (failure.line > 0) {
             where += tr(", line %1").arg(failure.line);
         }
-        Dialogs::error(this, QStringLiteral("%1: %2\n%3").arg(where, fromStd(loaded.message()), keptNote));
+        Dialogs::error(
+            this, QStringLiteral("%1: %2\n%3").arg(where, fromStd(loaded.message()), keptNote));
     }
     table.open();
     model->reload();
@@ -433,6 +487,137 @@ void TMainForm1::ODeleteall0Click() {
     deleteAll(m_orderModel);
 }
 
+// --- result views -----------------------------------------------------------------------------
+
+void TMainForm1::Lengths1Click() {
+    Lengths1->setChecked(true);
+    ui->ResultGrid->setCurrentWidget(ui->RsPage);
+}
+
+void TMainForm1::Remainingstock1Click() {
+    Remainingstock1->setChecked(true);
+    ui->ResultGrid->setCurrentWidget(ui->RStPage);
+}
+
+void TMainForm1::Remainingorder1Click() {
+    Remainingorder1->setChecked(true);
+    ui->ResultGrid->setCurrentWidget(ui->ROrPage);
+}
+
+// --- clipboard ---------------------------------------------------------------------------------
+
+void TMainForm1::copyTable(RecordTableModel* model, const std::vector<int>& fields) {
+    model->finishPending();
+    auto text = formatClipboardText(model->table(), fields);
+    if (!text) {
+        Dialogs::error(this, fromStd(text.message()));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+}
+
+void TMainForm1::SCopyToExcel0Click() {
+    copyTable(m_stockModel, {0, 1});
+}
+
+void TMainForm1::OCopyToExcel0Click() {
+    copyTable(m_orderModel, {0, 1});
+}
+
+void TMainForm1::RCopyToClipboard0Click() {
+    if (Lengths1->isChecked()) {
+        copyTable(m_resultModel, {0, 1, 2, 3});
+    } else if (Remainingstock1->isChecked()) {
+        copyTable(m_remainingStockModel, {0, 1});
+    } else if (Remainingorder1->isChecked()) {
+        copyTable(m_remainingOrderModel, {0, 1});
+    }
+}
+
+void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, const QString& fileName) {
+    if (!Dialogs::confirm(this, texts::deleteAll())) {
+        return;
+    }
+    // All or nothing: the rows are read and checked in full before the table or its file changes.
+    const PasteLines paste =
+        pasteLines(QGuiApplication::clipboard()->text().toStdString(), "Number\tLength");
+    RecordTable pasted = makeNumberLengthTable(model->table().name());
+    LoadFailure failure;
+    if (Status loaded = loadTableLines(pasted, paste.lines, &failure); !loaded) {
+        QString where;
+        if (failure.line > 1 && failure.line <= static_cast<int>(paste.clipboardLine.size())) {
+            where = tr("Clipboard line %1: ").arg(paste.clipboardLine[failure.line - 1]);
+        }
+        Dialogs::error(this, where + fromStd(loaded.message()) + QLatin1Char('\n') +
+                                 tr("Nothing was pasted."));
+        return;
+    }
+    std::string text;
+    for (const std::string& line : paste.lines) {
+        text += line + "\r\n";
+    }
+    if (Status written = writeFileAtomically(dataPath(fileName), text); !written) {
+        Dialogs::error(this,
+                       fromStd(written.message()) + QLatin1Char('\n') + tr("Nothing was pasted."));
+        return;
+    }
+    model->table() = std::move(pasted);
+    (void)model->table().first();
+    model->reload();
+    if (model->rowCount() > 0) {
+        view->setCurrentIndex(model->index(0, 0));
+    }
+}
+
+void TMainForm1::SPasteFromExcel0Click() {
+    pasteTable(ui->StockGrid, m_stockModel, QStringLiteral("St.dat"));
+}
+
+void TMainForm1::OPasteFromExcel0Click() {
+    pasteTable(ui->OrderGrid, m_orderModel, QStringLiteral("Or.dat"));
+}
+
+// --- printing ----------------------------------------------------------------------------------
+
+void TMainForm1::setPrintOrientation(bool landscape) {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                             QMarginsF(12.7, 12.7, 12.7, 12.7),
+                                             QPageLayout::Millimeter));
+    }
+    m_printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TMainForm1::PrintajGrid(QTableView* grid, const QString& title) {
+    m_printDocument = buildGridDocument(*grid, title);
+    m_printer->setDocName(title);
+    QTextDocument* document = m_printDocument.get();
+    Dialogs::printPreview(this, m_printer.get(), title,
+                          [document](QPrinter* printer) { document->print(printer); });
+}
+
+void TMainForm1::SPrintClick() {
+    setPrintOrientation(false);
+    PrintajGrid(ui->StockGrid, texts::stock());
+}
+
+void TMainForm1::OPrintClick() {
+    setPrintOrientation(false);
+    PrintajGrid(ui->OrderGrid, texts::order());
+}
+
+void TMainForm1::RPrintClick() {
+    setPrintOrientation(true);
+    if (Lengths1->isChecked()) {
+        PrintajGrid(ui->RsGrid1, texts::result());
+    } else if (Remainingstock1->isChecked()) {
+        PrintajGrid(ui->RStGrid1, texts::remainingStock());
+    } else if (Remainingorder1->isChecked()) {
+        PrintajGrid(ui->ROrGrid1, texts::remainingOrder());
+    }
+}
+
 // --- a run -------------------------------------------------------------------------------------
 
 CutSettings TMainForm1::currentSettings() {
@@ -457,10 +642,12 @@ void TMainForm1::Button2Click() {
         return;
     }
     // A value still being typed counts.
-    if (QWidget* editor = QApplication::focusWidget(); editor && ui->StockGrid->isAncestorOf(editor)) {
+    if (QWidget* editor = QApplication::focusWidget();
+        editor && ui->StockGrid->isAncestorOf(editor)) {
         ui->StockGrid->setFocus();
     }
-    if (QWidget* editor = QApplication::focusWidget(); editor && ui->OrderGrid->isAncestorOf(editor)) {
+    if (QWidget* editor = QApplication::focusWidget();
+        editor && ui->OrderGrid->isAncestorOf(editor)) {
         ui->OrderGrid->setFocus();
     }
     m_stockModel->finishPending();
@@ -470,7 +657,9 @@ void TMainForm1::Button2Click() {
     m_resultModel->reload();
     ui->EDuration->clear();
     m_remainingStock.empty();
+    m_remainingStockModel->reload();
     m_remainingOrder.empty();
+    m_remainingOrderModel->reload();
 
     const CutSettings settings = currentSettings();
     std::vector<InputRow> stock = inputRows(m_stock);
@@ -506,10 +695,12 @@ void TMainForm1::runFinished(const RunResult& result) {
         ui->ECutlosstotal->setText(QString::number(outcome.summary.totalScrap));
         ui->EBacktostock->setText(QString::number(outcome.summary.backToStock));
         for (const CountedLength& row : outcome.summary.remainingStock) {
-            (void)m_remainingStock.appendRecord({std::int64_t{row.Number}, std::int64_t{row.Length}});
+            (void)m_remainingStockModel->appendRecord(
+                {std::int64_t{row.Number}, std::int64_t{row.Length}});
         }
         for (const CountedLength& row : outcome.summary.remainingOrder) {
-            (void)m_remainingOrder.appendRecord({std::int64_t{row.Number}, std::int64_t{row.Length}});
+            (void)m_remainingOrderModel->appendRecord(
+                {std::int64_t{row.Number}, std::int64_t{row.Length}});
         }
         for (const Status* status : {&outcome.logSaved, &outcome.resultSaved}) {
             if (!status->ok()) {
@@ -519,8 +710,8 @@ void TMainForm1::runFinished(const RunResult& result) {
     }
     setRunning(false);
     if (m_resultModel->rowCount() > 0) {
-        ui->ResultGrid->setCurrentIndex(m_resultModel->index(0, 0));
-        ui->ResultGrid->scrollToTop();
+        ui->RsGrid1->setCurrentIndex(m_resultModel->index(0, 0));
+        ui->RsGrid1->scrollToTop();
     }
     if (!errors.isEmpty()) {
         Dialogs::error(this, errors.join(QLatin1Char('\n')));
@@ -549,7 +740,11 @@ void TMainForm1::retranslateUi() {
     setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
     ui->cxLabel1->setText(tr("Find more optimization tools at : ") +
                           QString::fromLatin1(texts::kMakerAddress));
-    for (RecordTableModel* model : {m_stockModel, m_orderModel, m_resultModel}) {
+    Lengths1->setText(tr("Lengths "));
+    Remainingstock1->setText(tr("Remaining stock"));
+    Remainingorder1->setText(tr("Remaining order"));
+    for (RecordTableModel* model : {m_stockModel, m_orderModel, m_resultModel,
+                                    m_remainingStockModel, m_remainingOrderModel}) {
         model->retranslate();
     }
 }

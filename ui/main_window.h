@@ -5,11 +5,14 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <filesystem>
 #include <memory>
 
+class QAction;
+class QMenu;
+class QPrinter;
 class QTableView;
+class QTextDocument;
 
 namespace Ui {
 class MainForm1;
@@ -37,6 +40,10 @@ public:
     const QString& appDirPath() const { return m_appDir; }
     bool logEnabled() const { return m_logEnabled; }
     bool isRunning() const;
+    /// The document of the last print, as the preview showed it.
+    const QTextDocument* lastPrintDocument() const { return m_printDocument.get(); }
+    /// The printer whose page settings are kept from print to print.
+    const QPrinter* printer() const { return m_printer.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,8 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void Button2Click();  ///< Start
-    void Button4Click();  ///< Stop
+    void Button2Click(); ///< Start
+    void Button4Click(); ///< Stop
     void SNew0Click();
     void SDelete0Click();
     void SDeleteall0Click();
@@ -54,6 +61,17 @@ private slots:
     void ODelete0Click();
     void ODeleteall0Click();
     void cxButton2Click(); ///< Close
+    void Lengths1Click();
+    void Remainingstock1Click();
+    void Remainingorder1Click();
+    void SCopyToExcel0Click();
+    void OCopyToExcel0Click();
+    void RCopyToClipboard0Click();
+    void SPasteFromExcel0Click();
+    void OPasteFromExcel0Click();
+    void SPrintClick();
+    void OPrintClick();
+    void RPrintClick();
 
 private:
     void FormShow();
@@ -69,20 +87,25 @@ private:
     void newRow(QTableView* view, RecordTableModel* model);
     void deleteRow(QTableView* view, RecordTableModel* model);
     void deleteAll(RecordTableModel* model);
+    void copyTable(RecordTableModel* model, const std::vector<int>& fields);
+    void pasteTable(QTableView* view, RecordTableModel* model, const QString& fileName);
+    /// Prints a grid through the preview with the given title.
+    void PrintajGrid(QTableView* grid, const QString& title);
+    void setPrintOrientation(bool landscape);
     CutSettings currentSettings();
     void runFinished(const RunResult& result);
     void setRunning(bool running);
     std::filesystem::path dataPath(const QString& name) const;
 
     std::unique_ptr<Ui::MainForm1> ui;
-    bool m_logEnabled;   ///< `LogEnabled` as the command line set it
+    bool m_logEnabled;       ///< `LogEnabled` as the command line set it
     bool m_logUsable = true; ///< false once the log folder could not be created
-    QString m_appDir;    ///< `AppDir`
-    QString m_iniFile;   ///< Reelcut.ini in AppDir
+    QString m_appDir;        ///< `AppDir`
+    QString m_iniFile;       ///< Reelcut.ini in AppDir
     bool m_shown = false;
     bool m_closeAfterRun = false;
     bool m_closed = false;
-    QString m_formVersion = QStringLiteral("0"); ///< form storage entry "FormVersion"
+    QString m_formVersion = QStringLiteral("0");   ///< form storage entry "FormVersion"
     QString m_formLanguage = QStringLiteral("-1"); ///< form storage entry "Language"
 
     RecordTable m_stock;          ///< `QStock`
@@ -93,6 +116,14 @@ private:
     RecordTableModel* m_stockModel = nullptr;
     RecordTableModel* m_orderModel = nullptr;
     RecordTableModel* m_resultModel = nullptr;
+    RecordTableModel* m_remainingStockModel = nullptr;
+    RecordTableModel* m_remainingOrderModel = nullptr;
+    QMenu* PopView = nullptr;           ///< the View button's menu of result views
+    QAction* Lengths1 = nullptr;        ///< view: the result rows
+    QAction* Remainingstock1 = nullptr; ///< view: the remaining stock
+    QAction* Remainingorder1 = nullptr; ///< view: the remaining order
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QTextDocument> m_printDocument;
     RunController* m_run = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "ui/record_table_model.h"
 
 #include <QColor>
-#include <algorithm>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace reelcut {
 

@@ -3,7 +3,6 @@
 #include "tables/record_table.h"
 
 #include <QAbstractTableModel>
-
 #include <vector>
 
 namespace reelcut {
@@ -14,10 +13,10 @@ class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     struct Column {
-        int field;              ///< the table field shown
-        const char* caption;    ///< header text, translated in the "Grid" context
-        bool editable = false;  ///< the user may type into it
-        bool silver = false;    ///< drawn with a silver background (calculated columns)
+        int field;             ///< the table field shown
+        const char* caption;   ///< header text, translated in the "Grid" context
+        bool editable = false; ///< the user may type into it
+        bool silver = false;   ///< drawn with a silver background (calculated columns)
     };
 
     RecordTableModel(RecordTable& table, std::vector<Column> columns, QObject* parent = nullptr);

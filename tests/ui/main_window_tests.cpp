@@ -1,138 +1,13 @@
 // The main window, headless: start-up and close, settings, grids, runs, and the failures the
 // window must survive without losing the user's data.
-#include "engine/run.h"
-#include "tables/table_file.h"
-#include "ui/dialogs.h"
-#include "ui/footer_bar.h"
-#include "ui/main_window.h"
-#include "ui/record_table_model.h"
-#include "ui/texts.h"
+#include "window_fixture.h"
 
-#include <QAbstractItemModelTester>
-#include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTableView>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QToolButton>
-
-#include <memory>
-
-using namespace reelcut;
-
-namespace {
-
-const char* const kStock = "Number\tLength\r\n4\t1000\r\n3\t500\r\n2\t2000\r\n1\t750\r\n";
-const char* const kOrder = "Number\tLength\r\n1\t1250\r\n1\t860\r\n1\t600\r\n2\t450\r\n2\t380\r\n"
-                           "3\t320\r\n4\t275\r\n2\t180\r\n5\t150\r\n3\t120\r\n2\t95\r\n4\t60\r\n";
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QStringList shownTexts(Dialogs::Kind kind) {
-    QStringList texts;
-    for (const Dialogs::Shown& shown : Dialogs::shown()) {
-        if (shown.kind == kind) {
-            texts << shown.text;
-        }
-    }
-    return texts;
-}
-
-std::vector<std::string> gridRows(QAbstractItemModel* model) {
-    std::vector<std::string> rows;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column) {
-            cells << model->index(row, column).data().toString();
-        }
-        rows.push_back(cells.join(QLatin1Char('|')).toStdString());
-    }
-    return rows;
-}
-
-} // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TMainForm1> m_window;
-
-    QString path(const QString& name) const { return m_dir->filePath(name); }
-
-    TMainForm1& open(bool logEnabled = false) {
-        m_window = std::make_unique<TMainForm1>(logEnabled);
-        m_window->show();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get())) {
-            qWarning("the window did not become active");
-        }
-        return *m_window;
-    }
-    template <class T> T* child(const char* name) {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) {
-            qFatal("no control named %s", name);
-        }
-        return found;
-    }
-    void click(const char* name) {
-        QAbstractButton* button = child<QAbstractButton>(name);
-        QVERIFY2(button->isEnabled(), name);
-        button->click();
-    }
-    bool closeWindow() { return m_window->close(); }
-    void waitForRun() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isRunning(), 60000); }
-    /// Types as a user does: each key goes to whatever has the focus (the grid, then its editor).
-    void type(QTableView* view, const char* keys) {
-        for (const char* key = keys; *key; ++key) {
-            QCoreApplication::processEvents();
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
-            if (*key == '\t') {
-                QTest::keyClick(target, Qt::Key_Tab);
-            } else if (*key == '\r') {
-                QTest::keyClick(target, Qt::Key_Return);
-            } else {
-                QTest::keyClick(target, *key);
-            }
-        }
-        QCoreApplication::processEvents();
-    }
-    QString footer(const char* name, int column) { return child<FooterBar>(name)->text(column); }
-
 private slots:
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        qputenv("REELCUT_DATA_DIR", m_dir->path().toUtf8());
-        Dialogs::setTestMode(true);
-        Dialogs::clearShown();
-    }
-
-    void cleanup() {
-        if (m_window && m_window->isRunning()) {
-            m_window->close();
-            waitForRun();
-        }
-        m_window.reset();
-        m_dir.reset();
-    }
+    void init() { setUpFolder(); }
+    void cleanup() { tearDownWindow(); }
 
     void startsInAnEmptyFolderAndKeepsTheTablesAtClose() {
         TMainForm1& window = open();
@@ -166,12 +41,14 @@ private slots:
                                << QList<int>{1, 1, 10, 500, 1, 1} << QString();
         QTest::newRow("empty values") << QByteArray("[mainform1]\nEFixed_Value=\nEMax_Value=\n")
                                       << QList<int>{0, 1, 1, 250, 1, 1} << QString();
-        QTest::newRow("below minimum") << QByteArray("[MainForm1]\r\nEStep_Value=-4\r\nEVariable_Value=-2\r\n")
-                                       << QList<int>{1, 0, 10, 250, 1, 1} << QString();
-        QTest::newRow("malformed") << QByteArray("[MainForm1]\r\nEMaxCalc_Value=lots\r\nEMin_Value=90\r\n")
-                                   << QList<int>{1, 1, 10, 90, 1, 1}
-                                   << QStringLiteral("'lots' is not a valid integer value for "
-                                                     "setting 'EMaxCalc_Value'");
+        QTest::newRow("below minimum")
+            << QByteArray("[MainForm1]\r\nEStep_Value=-4\r\nEVariable_Value=-2\r\n")
+            << QList<int>{1, 0, 10, 250, 1, 1} << QString();
+        QTest::newRow("malformed")
+            << QByteArray("[MainForm1]\r\nEMaxCalc_Value=lots\r\nEMin_Value=90\r\n")
+            << QList<int>{1, 1, 10, 90, 1, 1}
+            << QStringLiteral("'lots' is not a valid integer value for "
+                              "setting 'EMaxCalc_Value'");
         QTest::newRow("other section") << QByteArray("[Other]\r\nEMin_Value=7\r\n")
                                        << QList<int>{1, 1, 10, 250, 1, 1} << QString();
     }
@@ -307,18 +184,19 @@ private slots:
                  QString::number(expected->summary.totalScrap));
         QCOMPARE(child<QLineEdit>("EBacktostock")->text(),
                  QString::number(expected->summary.backToStock));
-        QCOMPARE(child<QLineEdit>("ETotCalc")->text(), QLocale().toString(qint64(expected->totalCalcs)));
+        QCOMPARE(child<QLineEdit>("ETotCalc")->text(),
+                 QLocale().toString(qint64(expected->totalCalcs)));
         QCOMPARE(child<QLineEdit>("EProgress")->text(), QStringLiteral("S:5000 C:20"));
         QCOMPARE(window.remainingStockTable().recordCount(),
                  static_cast<int>(expected->summary.remainingStock.size()));
-        QCOMPARE(footer("ResultFooter", 1), QString::number(engine.Result.size()));
+        QCOMPARE(footer("RsFooter", 1), QString::number(engine.Result.size()));
         QCOMPARE(shownTexts(Dialogs::Kind::Inform), QStringList{texts::finished()});
         QVERIFY(texts::finished().startsWith(QStringLiteral("Finished!\r\nThis is a FREE")));
         QVERIFY(child<QPushButton>("Button2")->isEnabled());
         QVERIFY(!child<QPushButton>("Button4")->isEnabled());
         QCOMPARE(child<QProgressBar>("PB1")->maximum(), 100);
         QVERIFY(QFile::exists(path("Result.dat")));
-        QCOMPARE(child<QTableView>("ResultGrid")->currentIndex().row(), 0);
+        QCOMPARE(child<QTableView>("RsGrid1")->currentIndex().row(), 0);
     }
 
     void nothingToCutEndsSilently() {
@@ -334,8 +212,10 @@ private slots:
     }
 
     void stopsALongRun() {
-        writeAll(path("St.dat"), readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
-        writeAll(path("Or.dat"), readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
+        writeAll(path("St.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
+        writeAll(path("Or.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
         TMainForm1& window = open();
         child<QSpinBox>("EMaxCalc")->setValue(1000);
         click("Button2");
@@ -353,8 +233,10 @@ private slots:
     }
 
     void closingDuringARunStopsItAndSaves() {
-        writeAll(path("St.dat"), readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
-        writeAll(path("Or.dat"), readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
+        writeAll(path("St.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
+        writeAll(path("Or.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
         TMainForm1& window = open();
         child<QSpinBox>("EMaxCalc")->setValue(1000);
         click("Button2");
@@ -401,8 +283,10 @@ private slots:
         open();
         const QStringList errors = shownTexts(Dialogs::Kind::Error);
         QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors[0].contains(QStringLiteral("'abc' is not a valid integer value for field 'Length'")) &&
-                     errors[0].contains(path("St.dat")) && errors[0].contains(QStringLiteral("line 3")),
+        QVERIFY2(errors[0].contains(
+                     QStringLiteral("'abc' is not a valid integer value for field 'Length'")) &&
+                     errors[0].contains(path("St.dat")) &&
+                     errors[0].contains(QStringLiteral("line 3")),
                  qPrintable(errors[0]));
         QCOMPARE(gridRows(child<QTableView>("StockGrid")->model()),
                  (std::vector<std::string>{"2|500|1000"}));
@@ -431,9 +315,8 @@ private slots:
         QVERIFY(QFile::exists(path("Or.dat"))); // the other table is still saved
 
         // Retry after the cause is gone: the table is saved after all.
-        Dialogs::setOnShown([this](const Dialogs::Shown&) {
-            QDir(path("St.dat")).removeRecursively();
-        });
+        Dialogs::setOnShown(
+            [this](const Dialogs::Shown&) { QDir(path("St.dat")).removeRecursively(); });
         Dialogs::queueAnswer(Dialogs::Answer::Retry);
         QVERIFY(closeWindow());
         Dialogs::setOnShown({});

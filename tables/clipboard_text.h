@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tables/record_table.h"
+#include "tables/status.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reelcut {
+
+/// A table as spreadsheet text: the given fields of every record, TAB between values, CR LF after
+/// every line, no header. A closed table fails with "Cannot perform this operation on a closed
+/// dataset".
+Expected<std::string> formatClipboardText(const RecordTable& table, const std::vector<int>& fields);
+
+/// Lines of pasted text ready to be read as a table file: the header first, then the text's lines
+/// (split at CR LF, CR or LF; a final line break adds no line) without those shorter than three
+/// characters.
+struct PasteLines {
+    std::vector<std::string> lines; ///< header, then the kept lines
+    std::vector<int> clipboardLine; ///< for each kept line, its 1-based line in the pasted text
+};
+PasteLines pasteLines(std::string_view text, std::string_view header);
+
+} // namespace reelcut

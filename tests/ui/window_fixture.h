@@ -1,0 +1,131 @@
+#pragma once
+// Shared set-up of the window tests: a fresh program folder per test, dialogs answered by the
+// test, controls found by their object names.
+#include "engine/run.h"
+#include "tables/table_file.h"
+#include "ui/dialogs.h"
+#include "ui/footer_bar.h"
+#include "ui/main_window.h"
+#include "ui/record_table_model.h"
+#include "ui/texts.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace reelcut;
+
+inline const char* const kStock = "Number\tLength\r\n4\t1000\r\n3\t500\r\n2\t2000\r\n1\t750\r\n";
+inline const char* const kOrder =
+    "Number\tLength\r\n1\t1250\r\n1\t860\r\n1\t600\r\n2\t450\r\n2\t380\r\n"
+    "3\t320\r\n4\t275\r\n2\t180\r\n5\t150\r\n3\t120\r\n2\t95\r\n4\t60\r\n";
+
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+inline QStringList shownTexts(Dialogs::Kind kind) {
+    QStringList texts;
+    for (const Dialogs::Shown& shown : Dialogs::shown()) {
+        if (shown.kind == kind) {
+            texts << shown.text;
+        }
+    }
+    return texts;
+}
+
+inline std::vector<std::string> gridRows(QAbstractItemModel* model) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells << model->index(row, column).data().toString();
+        }
+        rows.push_back(cells.join(QLatin1Char('|')).toStdString());
+    }
+    return rows;
+}
+
+class WindowFixture : public QObject {
+protected:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TMainForm1> m_window;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    TMainForm1& open(bool logEnabled = false) {
+        m_window = std::make_unique<TMainForm1>(logEnabled);
+        m_window->show();
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window.get())) {
+            qWarning("the window did not become active");
+        }
+        return *m_window;
+    }
+    template <class T> T* child(const char* name) {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no control named %s", name);
+        }
+        return found;
+    }
+    void click(const char* name) {
+        QAbstractButton* button = child<QAbstractButton>(name);
+        QVERIFY2(button->isEnabled(), name);
+        button->click();
+    }
+    bool closeWindow() { return m_window->close(); }
+    void waitForRun() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isRunning(), 60000); }
+    /// Types as a user does: each key goes to whatever has the focus (the grid, then its editor).
+    void type(QTableView* view, const char* keys) {
+        for (const char* key = keys; *key; ++key) {
+            QCoreApplication::processEvents();
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
+            if (*key == '\t') {
+                QTest::keyClick(target, Qt::Key_Tab);
+            } else if (*key == '\r') {
+                QTest::keyClick(target, Qt::Key_Return);
+            } else {
+                QTest::keyClick(target, *key);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    QString footer(const char* name, int column) { return child<FooterBar>(name)->text(column); }
+
+protected:
+    void setUpFolder() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        qputenv("REELCUT_DATA_DIR", m_dir->path().toUtf8());
+        Dialogs::setTestMode(true);
+        Dialogs::clearShown();
+    }
+
+    void tearDownWindow() {
+        if (m_window && m_window->isRunning()) {
+            m_window->close();
+            waitForRun();
+        }
+        m_window.reset();
+        m_dir.reset();
+    }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QTableView;
+class QTextDocument;
+
+namespace reelcut {
+
+/// The printed form of a grid: the title at the top of the first page, then a table with the
+/// grid's column headers (repeated on every page) and its rows in the grid's look (alignment,
+/// silver columns, grid lines). Footer sums are not printed.
+std::unique_ptr<QTextDocument> buildGridDocument(const QTableView& view, const QString& title);
+
+} // namespace reelcut
