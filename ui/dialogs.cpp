@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 
 namespace reelcut {
@@ -136,6 +138,10 @@ void Dialogs::printPreview(QWidget* parent, QPrinter* printer, const QString& ti
             action->setVisible(std::find(std::begin(keep), std::end(keep), text) != std::end(keep));
         }
     }
+    // Normal bounds 800 x 570 at the screen's top-left corner; shown maximised.
+    const QRect screen =
+        (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    dialog.setGeometry(QRect(screen.topLeft(), QSize(800, 570)));
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
 }
