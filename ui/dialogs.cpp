@@ -130,8 +130,10 @@ void Dialogs::printPreview(QWidget* parent, QPrinter* printer, const QString& ti
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(target); });
     // Of the preview's commands only Page Setup and Print are offered.
-    const QString keep[] = {QPrintPreviewDialog::tr("Page setup"),
-                            QPrintPreviewDialog::tr("Print")};
+    // Qt's own texts, translated by Qt's translation of its dialogs.
+    const char* const qtContext = "QPrintPreviewDialog";
+    const QString keep[] = {QCoreApplication::translate(qtContext, "Page setup"),
+                            QCoreApplication::translate(qtContext, "Print")};
     for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
         for (QAction* action : bar->actions()) {
             const QString text = action->text().remove(QLatin1Char('&'));

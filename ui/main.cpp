@@ -1,4 +1,7 @@
 #include "engine/calc_log.h"
+#include "i18n/language_kit.h"
+#include "ui/app_dir.h"
+#include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 
@@ -13,7 +16,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Reelcut"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/reelcut.png")));
     reelcut::applyLook(app);
-    reelcut::TMainForm1 window(logEnabled);
+    reelcut::TKLocalizerOnFly localizer;
+    localizer.setErrorReporter([](const QString& text) { reelcut::Dialogs::error(nullptr, text); });
+    localizer.Init(QStringLiteral("Languages"), reelcut::appDir());
+    reelcut::TMainForm1 window(logEnabled, &localizer);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window.move(screen->availableGeometry().center() - window.rect().center());
     }

@@ -1,6 +1,9 @@
 #include "ui/main_window.h"
 
 #include "engine/calc_log.h"
+#include "i18n/help.h"
+#include "i18n/language_kit.h"
+#include "i18n/texts.h"
 #include "tables/atomic_file.h"
 #include "tables/clipboard_text.h"
 #include "tables/ini_file.h"
@@ -12,12 +15,12 @@
 #include "ui/integer_delegate.h"
 #include "ui/record_table_model.h"
 #include "ui/run_controller.h"
-#include "ui/texts.h"
 #include "ui_main_window.h"
 
 #include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -25,10 +28,12 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 
 // The icons live in the window's library; a static library needs its resources named.
 static void initResources() {
@@ -63,7 +68,7 @@ bool hasPieces(const std::vector<InputRow>& rows) {
 
 } // namespace
 
-TMainForm1::TMainForm1(bool logEnabled, QWidget* parent)
+TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::MainForm1>()), m_logEnabled(logEnabled),
       m_stock(makeNumberLengthTable("QStock")), m_order(makeNumberLengthTable("QOrder")),
       m_result(makeResultTable()), m_remainingStock(makeNumberLengthTable("QRStock")),
@@ -77,11 +82,20 @@ TMainForm1::TMainForm1(bool logEnabled, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/reelcut.png")));
 
     m_appDir = appDir();
-    ui->CBLang->addItem(QStringLiteral("English"));
+    m_localizer = localizer;
+    if (m_localizer) {
+        for (const auto& language : m_localizer->FLangList()) {
+            ui->CBLang->addItem(language.FEnglishName);
+        }
+    }
     m_iniFile = m_appDir + QStringLiteral("Reelcut.ini");
     if (ui->CBLang->currentText().isEmpty()) {
         ui->CBLang->setCurrentIndex(ui->CBLang->findText(QStringLiteral("English")));
     }
+    connect(ui->CBLang, &QComboBox::currentIndexChanged, this, &TMainForm1::CBLangPropertiesChange);
+    connect(ui->cxButton1, &QPushButton::clicked, this, &TMainForm1::cxButton1Click);
+    ui->cxLabel1->installEventFilter(this);
+    ui->Image1->installEventFilter(this);
 
     using Column = RecordTableModel::Column;
     const int number = m_stock.fieldIndex("Number");
@@ -251,6 +265,12 @@ void TMainForm1::setupGrid(QTableView* view, RecordTableModel* model, FooterBar*
 }
 
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == ui->cxLabel1 || watched == ui->Image1) &&
+        event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        cxLabel1Click();
+        return true;
+    }
     // Down on the last row appends a new row, as the grids always allowed.
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
@@ -287,7 +307,9 @@ void TMainForm1::FormShow() {
     m_resultModel->reload();
     if (Status folder = prepareLogFolder(dataPath({}), m_logEnabled); !folder) {
         m_logUsable = false;
-        Dialogs::error(this, tr("%1\nThe calculation log is off.").arg(fromStd(folder.message())));
+        Dialogs::error(this,
+                       QCoreApplication::translate("TMainForm1", "%1\nThe calculation log is off.")
+                           .arg(fromStd(folder.message())));
     }
 }
 
@@ -316,9 +338,10 @@ void TMainForm1::readSettings() {
         auto* field = findChild<QSpinBox*>(QString::fromLatin1(info.field));
         auto value = readIntSetting(ini, kSection, info.key, info.defaultValue, info.minimum);
         if (!value) {
-            Dialogs::error(this, tr("%1: %2\nThe default %3 is used.")
-                                     .arg(m_iniFile, fromStd(value.message()))
-                                     .arg(info.defaultValue));
+            Dialogs::error(
+                this, QCoreApplication::translate("TMainForm1", "%1: %2\nThe default %3 is used.")
+                          .arg(m_iniFile, fromStd(value.message()))
+                          .arg(info.defaultValue));
             field->setValue(info.defaultValue);
         } else {
             field->setValue(*value);
@@ -354,13 +377,14 @@ void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, cons
             if (writeFileAtomically(
                     kept,
                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-                keptNote = tr("The file as it was is kept as \"%1\".")
+                keptNote = QCoreApplication::translate("TMainForm1",
+                                                       "The file as it was is kept as \"%1\".")
                                .arg(QString::fromStdString(kept.string()));
             }
         }
         QString where = QString::fromStdString(path.string());
         if (failure.line > 0) {
-            where += tr(", line %1").arg(failure.line);
+            where += QCoreApplication::translate("TMainForm1", ", line %1").arg(failure.line);
         }
         Dialogs::error(
             this, QStringLiteral("%1: %2\n%3").arg(where, fromStd(loaded.message()), keptNote));
@@ -412,7 +436,9 @@ bool TMainForm1::saveTableOnClose(const RecordTable& table, const QString& name)
         if (saved) {
             return true;
         }
-        switch (Dialogs::askRetry(this, fromStd(saved.message()), tr("Close without saving"))) {
+        switch (
+            Dialogs::askRetry(this, fromStd(saved.message()),
+                              QCoreApplication::translate("TMainForm1", "Close without saving"))) {
         case Dialogs::Answer::Retry:
             continue;
         case Dialogs::Answer::Cancel:
@@ -546,10 +572,11 @@ void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, const QSt
     if (Status loaded = loadTableLines(pasted, paste.lines, &failure); !loaded) {
         QString where;
         if (failure.line > 1 && failure.line <= static_cast<int>(paste.clipboardLine.size())) {
-            where = tr("Clipboard line %1: ").arg(paste.clipboardLine[failure.line - 1]);
+            where = QCoreApplication::translate("TMainForm1", "Clipboard line %1: ")
+                        .arg(paste.clipboardLine[failure.line - 1]);
         }
         Dialogs::error(this, where + fromStd(loaded.message()) + QLatin1Char('\n') +
-                                 tr("Nothing was pasted."));
+                                 QCoreApplication::translate("TMainForm1", "Nothing was pasted."));
         return;
     }
     std::string text;
@@ -557,8 +584,8 @@ void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, const QSt
         text += line + "\r\n";
     }
     if (Status written = writeFileAtomically(dataPath(fileName), text); !written) {
-        Dialogs::error(this,
-                       fromStd(written.message()) + QLatin1Char('\n') + tr("Nothing was pasted."));
+        Dialogs::error(this, fromStd(written.message()) + QLatin1Char('\n') +
+                                 QCoreApplication::translate("TMainForm1", "Nothing was pasted."));
         return;
     }
     model->table() = std::move(pasted);
@@ -726,7 +753,40 @@ void TMainForm1::runFinished(const RunResult& result) {
     }
 }
 
+// --- help and the maker link ------------------------------------------------------------------
+
+void TMainForm1::cxButton1Click() {
+    const int index = ui->CBLang->currentIndex();
+    QString name;
+    if (m_localizer && index >= 0 && index < m_localizer->FLangList().size()) {
+        name = m_localizer->FLangList()[index].FEnglishName;
+    }
+    const QString document = helpDocumentPath(m_appDir, name);
+    if (!Dialogs::openUrl(QUrl::fromLocalFile(document))) {
+        Dialogs::error(this, QCoreApplication::translate(
+                                 "TMainForm1", "The help document \"%1\" could not be opened.")
+                                 .arg(QDir::toNativeSeparators(document)));
+    }
+}
+
+void TMainForm1::cxLabel1Click() {
+    const QUrl address(QString::fromLatin1(texts::kMakerAddress));
+    if (!Dialogs::openUrl(address)) {
+        Dialogs::error(this, QCoreApplication::translate("TMainForm1",
+                                                         "The web address %1 could not be opened.")
+                                 .arg(address.toString()));
+    }
+}
+
 // --- language ----------------------------------------------------------------------------------
+
+void TMainForm1::CBLangPropertiesChange() {
+    const int index = ui->CBLang->currentIndex();
+    if (!m_localizer || index < 0 || index >= m_localizer->FLangList().size()) {
+        return;
+    }
+    m_localizer->SwitchToFile(m_localizer->folder() + m_localizer->FLangList()[index].FFileName);
+}
 
 void TMainForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
@@ -738,11 +798,12 @@ void TMainForm1::changeEvent(QEvent* event) {
 
 void TMainForm1::retranslateUi() {
     setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
-    ui->cxLabel1->setText(tr("Find more optimization tools at : ") +
-                          QString::fromLatin1(texts::kMakerAddress));
-    Lengths1->setText(tr("Lengths "));
-    Remainingstock1->setText(tr("Remaining stock"));
-    Remainingorder1->setText(tr("Remaining order"));
+    ui->cxLabel1->setText(
+        QCoreApplication::translate("TMainForm1", "Find more optimization tools at : ") +
+        QString::fromLatin1(texts::kMakerAddress));
+    Lengths1->setText(QCoreApplication::translate("TMainForm1", "Lengths "));
+    Remainingstock1->setText(QCoreApplication::translate("TMainForm1", "Remaining stock"));
+    Remainingorder1->setText(QCoreApplication::translate("TMainForm1", "Remaining order"));
     for (RecordTableModel* model : {m_stockModel, m_orderModel, m_resultModel,
                                     m_remainingStockModel, m_remainingOrderModel}) {
         model->retranslate();

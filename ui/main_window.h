@@ -21,6 +21,7 @@ class MainForm1;
 namespace reelcut {
 
 class RecordTableModel;
+class TKLocalizerOnFly;
 class RunController;
 struct RunResult;
 
@@ -28,8 +29,10 @@ struct RunResult;
 class TMainForm1 : public QWidget {
     Q_OBJECT
 public:
-    /// Creates the window (the log switch comes from the command line).
-    explicit TMainForm1(bool logEnabled, QWidget* parent = nullptr);
+    /// Creates the window (the log switch comes from the command line; the language kit, when
+    /// given, supplies the languages of the Language combo).
+    explicit TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer = nullptr,
+                        QWidget* parent = nullptr);
     ~TMainForm1() override;
 
     RecordTable& stockTable() { return m_stock; }
@@ -72,6 +75,9 @@ private slots:
     void SPrintClick();
     void OPrintClick();
     void RPrintClick();
+    void CBLangPropertiesChange(); ///< the Language combo's selection changed
+    void cxButton1Click();         ///< Help
+    void cxLabel1Click();          ///< the maker link (label and picture)
 
 private:
     void FormShow();
@@ -125,6 +131,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QTextDocument> m_printDocument;
     RunController* m_run = nullptr;
+    TKLocalizerOnFly* m_localizer = nullptr;
 };
 
 } // namespace reelcut

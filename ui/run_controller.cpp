@@ -1,5 +1,7 @@
 #include "ui/run_controller.h"
 
+#include <QCoreApplication>
+
 namespace reelcut {
 
 RunController::RunController(QObject* parent) : QObject(parent), m_engine(this) {
@@ -35,7 +37,8 @@ void RunController::start(const CutSettings& settings, std::vector<InputRow> sto
                 result.error = QString::fromStdString(outcome.message());
             }
         } catch (const std::bad_alloc&) {
-            result.error = tr("Not enough memory to finish the calculation.");
+            result.error = QCoreApplication::translate(
+                "RunController", "Not enough memory to finish the calculation.");
         }
         m_result = std::move(result);
     });

@@ -7,7 +7,7 @@
 #include "ui/footer_bar.h"
 #include "ui/main_window.h"
 #include "ui/record_table_model.h"
-#include "ui/texts.h"
+#include "i18n/texts.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
