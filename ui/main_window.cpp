@@ -89,9 +89,8 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
         }
     }
     m_iniFile = m_appDir + QStringLiteral("Reelcut.ini");
-    if (ui->CBLang->currentText().isEmpty()) {
-        ui->CBLang->setCurrentIndex(ui->CBLang->findText(QStringLiteral("English")));
-    }
+    // Every start selects English (no selection when there is none); the choice is not kept.
+    ui->CBLang->setCurrentIndex(ui->CBLang->findText(QStringLiteral("English")));
     connect(ui->CBLang, &QComboBox::currentIndexChanged, this, &TMainForm1::CBLangPropertiesChange);
     connect(ui->cxButton1, &QPushButton::clicked, this, &TMainForm1::cxButton1Click);
     ui->cxLabel1->installEventFilter(this);

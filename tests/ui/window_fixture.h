@@ -2,6 +2,7 @@
 // Shared set-up of the window tests: a fresh program folder per test, dialogs answered by the
 // test, controls found by their object names.
 #include "engine/run.h"
+#include "i18n/language_kit.h"
 #include "tables/table_file.h"
 #include "ui/dialogs.h"
 #include "ui/footer_bar.h"
@@ -68,11 +69,32 @@ class WindowFixture : public QObject {
 protected:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TMainForm1> m_window;
+    std::unique_ptr<TKLocalizerOnFly> m_localizer;
+
+    /// Puts the built language files into the program folder's Languages.
+    void copyLanguages() {
+        QDir().mkpath(path(QStringLiteral("Languages")));
+        const QDir built(QStringLiteral(REELCUT_LANGUAGES_DIR));
+        for (const QString& file : built.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
+            QFile::copy(built.filePath(file), path(QStringLiteral("Languages/") + file));
+        }
+    }
+    /// Starts the language kit on the program folder, as the program's entry does.
+    TKLocalizerOnFly& startLocalizer() {
+        m_localizer = std::make_unique<TKLocalizerOnFly>();
+        m_localizer->setErrorReporter([](const QString& text) { Dialogs::error(nullptr, text); });
+        m_localizer->Init(QStringLiteral("Languages"), m_dir->path() + QLatin1Char('/'));
+        return *m_localizer;
+    }
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
     TMainForm1& open(bool logEnabled = false) {
-        m_window = std::make_unique<TMainForm1>(logEnabled);
+        if (!m_localizer) {
+            copyLanguages();
+            startLocalizer();
+        }
+        m_window = std::make_unique<TMainForm1>(logEnabled, m_localizer.get());
         m_window->show();
         m_window->activateWindow();
         if (!QTest::qWaitForWindowActive(m_window.get())) {
@@ -126,6 +148,7 @@ protected:
             waitForRun();
         }
         m_window.reset();
+        m_localizer.reset();
         m_dir.reset();
     }
 };
