@@ -151,7 +151,7 @@ void Dialogs::printPreview(QWidget* parent, QPrinter* printer, const QString& ti
 bool Dialogs::openUrl(const QUrl& url) {
     Answer answer = Answer::Ok;
     if (answeredByTest(Kind::OpenUrl, url.toString(), Answer::Ok, answer)) {
-        return true;
+        return answer != Answer::Cancel; // a test queues Cancel for an opener that fails
     }
     return QDesktopServices::openUrl(url);
 }

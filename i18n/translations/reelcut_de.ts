@@ -5,38 +5,38 @@
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Drum remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommelrest</translation>
     </message>
     <message>
         <source>Drum length</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommellänge</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Längen</translation>
     </message>
 </context>
 <context>
@@ -48,228 +48,228 @@
     </message>
     <message>
         <source>The language folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprachordner „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>In „%1“ fehlt die englische Sprachdatei; die Sprache kann nicht gewechselt werden.</translation>
     </message>
     <message>
         <source>The language cannot be changed: the language files were not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache kann nicht gewechselt werden: Die Sprachdateien wurden nicht gefunden.</translation>
     </message>
     <message>
         <source>The language file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachdatei „%1“ kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>MainForm1</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Copy all records to the clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datensätze in die Zwischenablage kopieren (Excel-Format)</translation>
     </message>
     <message>
         <source>Paste from clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage einfügen (Excel-Format)</translation>
     </message>
     <message>
         <source>Print grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle drucken</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>Copy to clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren (Excel-Format)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Cut loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittverlust</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
     </message>
     <message>
         <source>Maximum cut loss length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Schnittverlust</translation>
     </message>
     <message>
         <source>Minimum rest length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Restlänge</translation>
     </message>
     <message>
         <source>Calculation precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechengenauigkeit</translation>
     </message>
     <message>
         <source>Max. calc. per combi</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Berechn. pro Komb.</translation>
     </message>
     <message>
         <source>Fixed cut loss per drum (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Schnittverlust pro Trommel (Standard: 1)</translation>
     </message>
     <message>
         <source>Cut loss per ordered length (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittverlust pro bestellte Länge (Standard: 1)</translation>
     </message>
     <message>
         <source>Maximum cutloss per drum (Default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Schnittverlust pro Trommel (Standard: 10)</translation>
     </message>
     <message>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzester Rest, der zurück ins Lager geht (Standard: 10 - 1000+)</translation>
     </message>
     <message>
         <source>Calculation precision (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechengenauigkeit (Standard: 1)</translation>
     </message>
     <message>
         <source>Calculation amount (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenumfang (Standard: 1)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Step &amp; combi. :</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt &amp; Komb.:</translation>
     </message>
     <message>
         <source>Duration (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer (Sek.):</translation>
     </message>
     <message>
         <source>No. of calculations made :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Berechnungen:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Total scrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtverschnitt</translation>
     </message>
     <message>
         <source>Back to stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück ins Lager</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optimierungstools unter: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>PrjConst</name>
     <message>
         <source>All records will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datensätze werden gelöscht! Fortfahren?</translation>
     </message>
     <message>
         <source>Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen!</translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig!</translation>
     </message>
     <message>
         <source>This is a FREE Qorvane Solutions tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein KOSTENLOSES Tool von Qorvane Solutions.</translation>
     </message>
     <message>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optimierungssoftware und FTTH/FTTX-Netzlösungen finden Sie unter:</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Restbestand</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauftrag</translation>
     </message>
 </context>
 <context>
     <name>RunController</name>
     <message>
         <source>Not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher, um die Berechnung abzuschließen.</translation>
     </message>
 </context>
 <context>
@@ -277,56 +277,58 @@
     <message>
         <source>%1
 The calculation log is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Das Berechnungsprotokoll ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>%1: %2
 The default %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Es wird der Standardwert %3 verwendet.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ursprüngliche Datei wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Zeile %1</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
         <source>Clipboard line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage, Zeile %1: </translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingefügt.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The web address %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Webadresse %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optimierungstools unter: </translation>
     </message>
     <message>
         <source>Lengths </source>
-        <translation type="unfinished"></translation>
+        <translation>Längen </translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Restbestand</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauftrag</translation>
     </message>
 </context>
 </TS>

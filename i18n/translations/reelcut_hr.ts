@@ -5,38 +5,38 @@
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrda</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregled ispisa</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Količina</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duljina</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupno</translation>
     </message>
     <message>
         <source>Drum remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatak na bubnju</translation>
     </message>
     <message>
         <source>Drum length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duljina na bubnju</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Komadi</translation>
     </message>
 </context>
 <context>
@@ -48,228 +48,228 @@
     </message>
     <message>
         <source>The language folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa jezika „%1“ ne postoji.</translation>
     </message>
     <message>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>U mapi „%1“ nedostaje datoteka engleskog jezika; jezik se ne može promijeniti.</translation>
     </message>
     <message>
         <source>The language cannot be changed: the language files were not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik se ne može promijeniti: datoteke jezika nisu pronađene.</translation>
     </message>
     <message>
         <source>The language file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteku jezika „%1“ nije moguće pročitati.</translation>
     </message>
 </context>
 <context>
     <name>MainForm1</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši sve</translation>
     </message>
     <message>
         <source>Copy all records to the clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj sve zapise u međuspremnik (format Excel)</translation>
     </message>
     <message>
         <source>Paste from clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalijepi iz međuspremnika (format Excel)</translation>
     </message>
     <message>
         <source>Print grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ispiši tablicu</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Narudžba</translation>
     </message>
     <message>
         <source>Copy to clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj u međuspremnik (format Excel)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke</translation>
     </message>
     <message>
         <source>Cut loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Gubitak rezanja</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzina</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksni</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Promjenjivi</translation>
     </message>
     <message>
         <source>Maximum cut loss length</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveći gubitak rezanja</translation>
     </message>
     <message>
         <source>Minimum rest length</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmanja duljina ostatka</translation>
     </message>
     <message>
         <source>Calculation precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciznost izračuna</translation>
     </message>
     <message>
         <source>Max. calc. per combi</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. izračuna po komb.</translation>
     </message>
     <message>
         <source>Fixed cut loss per drum (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiksni gubitak rezanja po bubnju (zadano 1)</translation>
     </message>
     <message>
         <source>Cut loss per ordered length (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gubitak rezanja po svakom naručenom komadu (zadano 1)</translation>
     </message>
     <message>
         <source>Maximum cutloss per drum (Default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Najveći gubitak rezanja po bubnju (zadano 10)</translation>
     </message>
     <message>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmanja prihvatljiva duljina ostatka za povrat na zalihu (zadano 10 - 1000+)</translation>
     </message>
     <message>
         <source>Calculation precision (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preciznost izračuna (zadano 1)</translation>
     </message>
     <message>
         <source>Calculation amount (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj izračuna (zadano 1)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredak</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <source>Step &amp; combi. :</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak i komb.:</translation>
     </message>
     <message>
         <source>Duration (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje (s):</translation>
     </message>
     <message>
         <source>No. of calculations made :</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvršenih izračuna:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj u međuspremnik</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <source>Total scrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukupni otpad</translation>
     </message>
     <message>
         <source>Back to stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Povrat na zalihu</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>
     <name>PrjConst</name>
     <message>
         <source>All records will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi će zapisi biti obrisani! Nastaviti?</translation>
     </message>
     <message>
         <source>Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaustavljeno!</translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Završeno!</translation>
     </message>
     <message>
         <source>This is a FREE Qorvane Solutions tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo je BESPLATAN alat tvrtke Qorvane Solutions.</translation>
     </message>
     <message>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Više softvera za optimizaciju i rješenja za FTTH/FTTX mreže potražite na:</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliha</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Narudžba</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezultat</translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala zaliha</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala narudžba</translation>
     </message>
 </context>
 <context>
     <name>RunController</name>
     <message>
         <source>Not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema dovoljno memorije za dovršetak izračuna.</translation>
     </message>
 </context>
 <context>
@@ -277,56 +277,58 @@
     <message>
         <source>%1
 The calculation log is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Dnevnik izračuna je isključen.</translation>
     </message>
     <message>
         <source>%1: %2
 The default %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Koristi se zadana vrijednost %3.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvorna datoteka sačuvana je kao „%1“.</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, redak %1</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori bez spremanja</translation>
     </message>
     <message>
         <source>Clipboard line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Međuspremnik, redak %1: </translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa nije zalijepljeno.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
         <source>The web address %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
         <source>Lengths </source>
-        <translation type="unfinished"></translation>
+        <translation>Komadi </translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala zaliha</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Preostala narudžba</translation>
     </message>
 </context>
 </TS>

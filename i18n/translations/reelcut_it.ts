@@ -5,38 +5,38 @@
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Drum remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Residuo bobina</translation>
     </message>
     <message>
         <source>Drum length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza bobina</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezzoni</translation>
     </message>
 </context>
 <context>
@@ -48,228 +48,228 @@
     </message>
     <message>
         <source>The language folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella delle lingue &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella cartella &quot;%1&quot; manca il file della lingua inglese: impossibile cambiare lingua.</translation>
     </message>
     <message>
         <source>The language cannot be changed: the language files were not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cambiare lingua: i file delle lingue non sono stati trovati.</translation>
     </message>
     <message>
         <source>The language file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di lingua &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>MainForm1</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Copy all records to the clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutte le righe negli appunti (formato Excel)</translation>
     </message>
     <message>
         <source>Paste from clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla dagli appunti (formato Excel)</translation>
     </message>
     <message>
         <source>Print grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa tabella</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine</translation>
     </message>
     <message>
         <source>Copy to clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti (formato Excel)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Cut loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di taglio</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabile</translation>
     </message>
     <message>
         <source>Maximum cut loss length</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di taglio massima</translation>
     </message>
     <message>
         <source>Minimum rest length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza minima residuo</translation>
     </message>
     <message>
         <source>Calculation precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione di calcolo</translation>
     </message>
     <message>
         <source>Max. calc. per combi</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. calcoli per combinaz.</translation>
     </message>
     <message>
         <source>Fixed cut loss per drum (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di taglio fissa per bobina (predefinito 1)</translation>
     </message>
     <message>
         <source>Cut loss per ordered length (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di taglio per ogni spezzone ordinato (predefinito 1)</translation>
     </message>
     <message>
         <source>Maximum cutloss per drum (Default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdita di taglio massima per bobina (predefinito 10)</translation>
     </message>
     <message>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza minima accettabile per il rientro a magazzino (predefinito 10 - 1000+)</translation>
     </message>
     <message>
         <source>Calculation precision (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione di calcolo (predefinito 1)</translation>
     </message>
     <message>
         <source>Calculation amount (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di calcoli (predefinito 1)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Step &amp; combi. :</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo e comb.:</translation>
     </message>
     <message>
         <source>Duration (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata (sec):</translation>
     </message>
     <message>
         <source>No. of calculations made :</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcoli eseguiti:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia negli appunti</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Total scrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfrido totale</translation>
     </message>
     <message>
         <source>Back to stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rientro a magazzino</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>PrjConst</name>
     <message>
         <source>All records will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le righe verranno eliminate! Continuare?</translation>
     </message>
     <message>
         <source>Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto!</translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato!</translation>
     </message>
     <message>
         <source>This is a FREE Qorvane Solutions tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è uno strumento GRATUITO di Qorvane Solutions.</translation>
     </message>
     <message>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri software di ottimizzazione e soluzioni per reti FTTH/FTTX su:</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazzino</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Giacenza residua</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine residuo</translation>
     </message>
 </context>
 <context>
     <name>RunController</name>
     <message>
         <source>Not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per completare il calcolo.</translation>
     </message>
 </context>
 <context>
@@ -277,56 +277,58 @@
     <message>
         <source>%1
 The calculation log is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Il registro dei calcoli è disattivato.</translation>
     </message>
     <message>
         <source>%1: %2
 The default %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Viene usato il valore predefinito %3.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia del file originale è stata conservata come &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, riga %1</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi senza salvare</translation>
     </message>
     <message>
         <source>Clipboard line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Appunti, riga %1: </translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato incollato nulla.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il documento della guida &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The web address %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire l&apos;indirizzo web %1.</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
         <source>Lengths </source>
-        <translation type="unfinished"></translation>
+        <translation>Spezzoni </translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Giacenza residua</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine residuo</translation>
     </message>
 </context>
 </TS>

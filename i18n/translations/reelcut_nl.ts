@@ -5,38 +5,38 @@
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukvoorbeeld</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>Drum remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Haspelrest</translation>
     </message>
     <message>
         <source>Drum length</source>
-        <translation type="unfinished"></translation>
+        <translation>Haspellengte</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengtes</translation>
     </message>
 </context>
 <context>
@@ -48,228 +48,228 @@
     </message>
     <message>
         <source>The language folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De taalmap &quot;%1&quot; bestaat niet.</translation>
     </message>
     <message>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Engelse taalbestand ontbreekt in &quot;%1&quot;; de taal kan niet worden gewijzigd.</translation>
     </message>
     <message>
         <source>The language cannot be changed: the language files were not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal kan niet worden gewijzigd: de taalbestanden zijn niet gevonden.</translation>
     </message>
     <message>
         <source>The language file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het taalbestand &quot;%1&quot; kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
     <name>MainForm1</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles verwijderen</translation>
     </message>
     <message>
         <source>Copy all records to the clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle regels naar het klembord kopiëren (Excel-formaat)</translation>
     </message>
     <message>
         <source>Paste from clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken vanaf het klembord (Excel-formaat)</translation>
     </message>
     <message>
         <source>Print grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel afdrukken</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>Copy to clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het klembord kopiëren (Excel-formaat)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Cut loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Snijverlies</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
     </message>
     <message>
         <source>Maximum cut loss length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal snijverlies</translation>
     </message>
     <message>
         <source>Minimum rest length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale restlengte</translation>
     </message>
     <message>
         <source>Calculation precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekennauwkeurigheid</translation>
     </message>
     <message>
         <source>Max. calc. per combi</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. berekeningen per comb.</translation>
     </message>
     <message>
         <source>Fixed cut loss per drum (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast snijverlies per haspel (standaard 1)</translation>
     </message>
     <message>
         <source>Cut loss per ordered length (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snijverlies per bestelde lengte (standaard 1)</translation>
     </message>
     <message>
         <source>Maximum cutloss per drum (Default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal snijverlies per haspel (standaard 10)</translation>
     </message>
     <message>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortste rest die terug naar voorraad mag (standaard 10 - 1000+)</translation>
     </message>
     <message>
         <source>Calculation precision (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekennauwkeurigheid (standaard 1)</translation>
     </message>
     <message>
         <source>Calculation amount (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal berekeningen (standaard 1)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Step &amp; combi. :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap &amp; comb.:</translation>
     </message>
     <message>
         <source>Duration (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Duur (sec):</translation>
     </message>
     <message>
         <source>No. of calculations made :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal berekeningen:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het klembord kopiëren</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Total scrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal afval</translation>
     </message>
     <message>
         <source>Back to stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar voorraad</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>PrjConst</name>
     <message>
         <source>All records will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle regels worden verwijderd! Doorgaan?</translation>
     </message>
     <message>
         <source>Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt!</translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar!</translation>
     </message>
     <message>
         <source>This is a FREE Qorvane Solutions tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een GRATIS tool van Qorvane Solutions.</translation>
     </message>
     <message>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer optimalisatiesoftware en FTTH/FTTX-netwerkoplossingen vindt u op:</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorraad</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Order</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende voorraad</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende order</translation>
     </message>
 </context>
 <context>
     <name>RunController</name>
     <message>
         <source>Not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen om de berekening te voltooien.</translation>
     </message>
 </context>
 <context>
@@ -277,56 +277,58 @@
     <message>
         <source>%1
 The calculation log is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Het rekenlogboek staat uit.</translation>
     </message>
     <message>
         <source>%1: %2
 The default %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+De standaardwaarde %3 wordt gebruikt.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oorspronkelijke bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, regel %1</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten zonder opslaan</translation>
     </message>
     <message>
         <source>Clipboard line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord, regel %1: </translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets geplakt.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpdocument &quot;%1&quot; kon niet worden geopend.</translation>
     </message>
     <message>
         <source>The web address %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het webadres %1 kon niet worden geopend.</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
         <source>Lengths </source>
-        <translation type="unfinished"></translation>
+        <translation>Lengtes </translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende voorraad</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende order</translation>
     </message>
 </context>
 </TS>

@@ -5,38 +5,38 @@
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>Drum remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reszta na bębnie</translation>
     </message>
     <message>
         <source>Drum length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość na bębnie</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcinki</translation>
     </message>
 </context>
 <context>
@@ -48,228 +48,228 @@
     </message>
     <message>
         <source>The language folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder języków „%1” nie istnieje.</translation>
     </message>
     <message>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>W folderze „%1” brakuje pliku języka angielskiego; nie można zmienić języka.</translation>
     </message>
     <message>
         <source>The language cannot be changed: the language files were not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić języka: nie znaleziono plików językowych.</translation>
     </message>
     <message>
         <source>The language file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku językowego „%1”.</translation>
     </message>
 </context>
 <context>
     <name>MainForm1</name>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystko</translation>
     </message>
     <message>
         <source>Copy all records to the clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wszystkie wiersze do schowka (format Excel)</translation>
     </message>
     <message>
         <source>Paste from clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej ze schowka (format Excel)</translation>
     </message>
     <message>
         <source>Print grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj tabelę</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamówienie</translation>
     </message>
     <message>
         <source>Copy to clipboard (Excel format)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka (format Excel)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Cut loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Strata na cięcie</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stała</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienna</translation>
     </message>
     <message>
         <source>Maximum cut loss length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. strata na cięcie</translation>
     </message>
     <message>
         <source>Minimum rest length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna długość reszty</translation>
     </message>
     <message>
         <source>Calculation precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność obliczeń</translation>
     </message>
     <message>
         <source>Max. calc. per combi</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. obl. na kombinację</translation>
     </message>
     <message>
         <source>Fixed cut loss per drum (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stała strata na cięcie na bęben (domyślnie 1)</translation>
     </message>
     <message>
         <source>Cut loss per ordered length (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strata na cięcie na każdy zamówiony odcinek (domyślnie 1)</translation>
     </message>
     <message>
         <source>Maximum cutloss per drum (Default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna strata na cięcie na bęben (domyślnie 10)</translation>
     </message>
     <message>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalna długość reszty, która wraca na magazyn (domyślnie 10 - 1000+)</translation>
     </message>
     <message>
         <source>Calculation precision (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność obliczeń (domyślnie 1)</translation>
     </message>
     <message>
         <source>Calculation amount (Default 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba obliczeń (domyślnie 1)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Step &amp; combi. :</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok i komb.:</translation>
     </message>
     <message>
         <source>Duration (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas (s):</translation>
     </message>
     <message>
         <source>No. of calculations made :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonane obliczenia:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <source>Total scrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączny odpad</translation>
     </message>
     <message>
         <source>Back to stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwrot na magazyn</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>PrjConst</name>
     <message>
         <source>All records will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wiersze zostaną usunięte! Kontynuować?</translation>
     </message>
     <message>
         <source>Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano!</translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono!</translation>
     </message>
     <message>
         <source>This is a FREE Qorvane Solutions tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest BEZPŁATNE narzędzie firmy Qorvane Solutions.</translation>
     </message>
     <message>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej programów optymalizacyjnych i rozwiązań dla sieci FTTH/FTTX znajdziesz na:</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamówienie</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostała część zamówienia</translation>
     </message>
 </context>
 <context>
     <name>RunController</name>
     <message>
         <source>Not enough memory to finish the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby dokończyć obliczenia.</translation>
     </message>
 </context>
 <context>
@@ -277,56 +277,58 @@
     <message>
         <source>%1
 The calculation log is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Dziennik obliczeń jest wyłączony.</translation>
     </message>
     <message>
         <source>%1: %2
 The default %3 is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Użyto wartości domyślnej %3.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotną wersję pliku zachowano jako „%1”.</translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, wiersz %1</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
         <source>Clipboard line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek, wiersz %1: </translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało wklejone.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
         <source>The web address %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
         <source>Lengths </source>
-        <translation type="unfinished"></translation>
+        <translation>Odcinki </translation>
     </message>
     <message>
         <source>Remaining stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
         <source>Remaining order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostała część zamówienia</translation>
     </message>
 </context>
 </TS>

@@ -3,12 +3,12 @@
 // test, controls found by their object names.
 #include "engine/run.h"
 #include "i18n/language_kit.h"
+#include "i18n/texts.h"
 #include "tables/table_file.h"
 #include "ui/dialogs.h"
 #include "ui/footer_bar.h"
 #include "ui/main_window.h"
 #include "ui/record_table_model.h"
-#include "i18n/texts.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
