@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Drum length</source>
-        <translation>Duljina na bubnju</translation>
+        <translation>Dulj. bubnja</translation>
     </message>
     <message>
         <source>Lengths</source>

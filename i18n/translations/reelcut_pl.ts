@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Drum length</source>
-        <translation>Długość na bębnie</translation>
+        <translation>Dł. bębna</translation>
     </message>
     <message>
         <source>Lengths</source>
