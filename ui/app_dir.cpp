@@ -2,16 +2,69 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace reelcut {
 
-QString appDir() {
-    QString dir = qEnvironmentVariable("REELCUT_DATA_DIR");
-    if (dir.isEmpty()) {
-        dir = QCoreApplication::applicationDirPath();
+namespace {
+
+QString withSeparator(const QString& dir) {
+    const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
+    return clean.endsWith(QLatin1Char('/')) ? clean : clean + QLatin1Char('/');
+}
+
+/// A folder is writable when a file can really be created in it.
+bool canWriteIn(const QString& dir) {
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".reelcut-probe-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+Locations chooseLocations(const LocationFacts& facts) {
+    const QString exeDir = withSeparator(facts.exeDir);
+    const QString sharedDir = withSeparator(exeDir + QStringLiteral("../share/reelcut"));
+    const bool portable = facts.exeDirWritable && !facts.installed;
+
+    Locations locations;
+    if (!facts.dataOverride.isEmpty()) {
+        locations.dataDir = withSeparator(facts.dataOverride);
+    } else {
+        locations.dataDir = portable ? exeDir : withSeparator(facts.userDataDir);
     }
-    dir = QDir::cleanPath(QDir(dir).absolutePath());
-    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+    if (!facts.resourceOverride.isEmpty()) {
+        locations.resourceDir = withSeparator(facts.resourceOverride);
+    } else {
+        locations.resourceDir = facts.exeDirHasResources && !facts.installed ? exeDir : sharedDir;
+    }
+    return locations;
+}
+
+LocationFacts currentLocationFacts() {
+    LocationFacts facts;
+    facts.exeDir = QCoreApplication::applicationDirPath();
+    facts.dataOverride = qEnvironmentVariable("REELCUT_DATA_DIR");
+    facts.resourceOverride = qEnvironmentVariable("REELCUT_RESOURCE_DIR");
+    facts.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    facts.exeDirWritable = canWriteIn(facts.exeDir);
+    const QDir exe(facts.exeDir);
+    facts.installed = exe.dirName() == QLatin1String("bin") &&
+                      QFileInfo(exe.filePath(QStringLiteral("../share/reelcut"))).isDir();
+    facts.exeDirHasResources = QFileInfo(exe.filePath(QStringLiteral("Languages"))).isDir() ||
+                               QFileInfo(exe.filePath(QStringLiteral("Reelcut.pdf"))).isFile();
+    return facts;
+}
+
+QString appDir() {
+    const QString dir = chooseLocations(currentLocationFacts()).dataDir;
+    QDir().mkpath(dir); // the per-user folder is made on first start
+    return dir;
+}
+
+QString resourceDir() {
+    return chooseLocations(currentLocationFacts()).resourceDir;
 }
 
 } // namespace reelcut

@@ -1,11 +1,41 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace reelcut {
 
-/// The program's folder, ending in a separator: the executable's folder, or the folder named by
-/// the environment variable REELCUT_DATA_DIR when it is set.
+/// What decides where the program keeps its files.
+struct LocationFacts {
+    QString exeDir;           ///< the executable's folder
+    QString dataOverride;     ///< REELCUT_DATA_DIR, when set
+    QString resourceOverride; ///< REELCUT_RESOURCE_DIR, when set
+    QString userDataDir;      ///< the platform's per-user application data folder
+    bool exeDirWritable = false;
+    bool installed = false;          ///< the executable sits in bin/ beside share/reelcut/
+    bool exeDirHasResources = false; ///< Languages/ or Reelcut.pdf beside the executable
+};
+
+/// Where the files live, each folder ending in a separator.
+struct Locations {
+    QString dataDir;     ///< Reelcut.ini, St.dat, Or.dat, Result.dat, Logs/
+    QString resourceDir; ///< Languages/ and the help documents
+};
+
+/// A portable copy (a writable executable folder that is not an installed layout) keeps
+/// everything beside the executable; an installed or read-only copy keeps the files it writes in
+/// the per-user data folder and reads Languages/ and the help from share/reelcut/. The environment
+/// variables override either folder.
+Locations chooseLocations(const LocationFacts& facts);
+
+/// The facts of this process (executable folder, environment, file system).
+LocationFacts currentLocationFacts();
+
+/// The program's data folder (`AppDir` for the files it writes and reads back), created when
+/// missing.
 QString appDir();
+
+/// The folder holding Languages/ and the help documents.
+QString resourceDir();
 
 } // namespace reelcut

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     reelcut::applyLook(app);
     reelcut::TKLocalizerOnFly localizer;
     localizer.setErrorReporter([](const QString& text) { reelcut::Dialogs::error(nullptr, text); });
-    localizer.Init(QStringLiteral("Languages"), reelcut::appDir());
+    localizer.Init(QStringLiteral("Languages"), reelcut::resourceDir());
     reelcut::TMainForm1 window(logEnabled, &localizer);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window.move(screen->availableGeometry().center() - window.rect().center());

@@ -82,6 +82,7 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     setWindowIcon(QIcon(QStringLiteral(":/icons/reelcut.png")));
 
     m_appDir = appDir();
+    m_resourceDir = resourceDir();
     m_localizer = localizer;
     if (m_localizer) {
         for (const auto& language : m_localizer->FLangList()) {
@@ -760,7 +761,7 @@ void TMainForm1::cxButton1Click() {
     if (m_localizer && index >= 0 && index < m_localizer->FLangList().size()) {
         name = m_localizer->FLangList()[index].FEnglishName;
     }
-    const QString document = helpDocumentPath(m_appDir, name);
+    const QString document = helpDocumentPath(m_resourceDir, name);
     if (!Dialogs::openUrl(QUrl::fromLocalFile(document))) {
         Dialogs::error(this, QCoreApplication::translate(
                                  "TMainForm1", "The help document \"%1\" could not be opened.")
@@ -797,6 +798,8 @@ void TMainForm1::changeEvent(QEvent* event) {
 
 void TMainForm1::retranslateUi() {
     setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
+    ui->TotalsBar->setToolTip(QCoreApplication::translate("TMainForm1", "Files are kept in %1")
+                                  .arg(QDir::toNativeSeparators(m_appDir)));
     ui->cxLabel1->setText(
         QCoreApplication::translate("TMainForm1", "Find more optimization tools at : ") +
         QString::fromLatin1(texts::kMakerAddress));

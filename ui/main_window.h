@@ -107,6 +107,7 @@ private:
     bool m_logEnabled;       ///< `LogEnabled` as the command line set it
     bool m_logUsable = true; ///< false once the log folder could not be created
     QString m_appDir;        ///< `AppDir`
+    QString m_resourceDir; ///< where Languages/ and the help documents are
     QString m_iniFile;       ///< Reelcut.ini in AppDir
     bool m_shown = false;
     bool m_closeAfterRun = false;

@@ -330,5 +330,9 @@ Es wird der Standardwert %3 verwendet.</translation>
         <source>Remaining order</source>
         <translation>Restauftrag</translation>
     </message>
+    <message>
+        <source>Files are kept in %1</source>
+        <translation>Die Dateien werden in %1 gespeichert</translation>
+    </message>
 </context>
 </TS>

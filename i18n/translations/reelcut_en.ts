@@ -328,5 +328,9 @@ The default %3 is used.</source>
         <source>Remaining order</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Files are kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -330,5 +330,9 @@ Se utiliza el valor por defecto %3.</translation>
         <source>Remaining order</source>
         <translation>Pedido pendiente</translation>
     </message>
+    <message>
+        <source>Files are kept in %1</source>
+        <translation>Los archivos se guardan en %1</translation>
+    </message>
 </context>
 </TS>

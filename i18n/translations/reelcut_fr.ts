@@ -48,19 +48,19 @@
     </message>
     <message>
         <source>The language folder &quot;%1&quot; does not exist.</source>
-        <translation>Le dossier des langues « %1 » n’existe pas.</translation>
+        <translation>Le dossier des langues «&#xa0;%1&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
-        <translation>Le fichier de langue anglaise est absent de « %1 » ; impossible de changer de langue.</translation>
+        <translation>Le fichier de langue anglaise est absent de «&#xa0;%1&#xa0;»&#xa0;; impossible de changer de langue.</translation>
     </message>
     <message>
         <source>The language cannot be changed: the language files were not found.</source>
-        <translation>Impossible de changer de langue : les fichiers de langue sont introuvables.</translation>
+        <translation>Impossible de changer de langue&#xa0;: les fichiers de langue sont introuvables.</translation>
     </message>
     <message>
         <source>The language file &quot;%1&quot; cannot be read.</source>
-        <translation>Impossible de lire le fichier de langue « %1 ».</translation>
+        <translation>Impossible de lire le fichier de langue «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -147,27 +147,27 @@
     </message>
     <message>
         <source>Fixed cut loss per drum (Default 1)</source>
-        <translation>Perte de coupe fixe par touret (par défaut : 1)</translation>
+        <translation>Perte de coupe fixe par touret (par défaut&#xa0;: 1)</translation>
     </message>
     <message>
         <source>Cut loss per ordered length (Default 1)</source>
-        <translation>Perte de coupe par longueur commandée (par défaut : 1)</translation>
+        <translation>Perte de coupe par longueur commandée (par défaut&#xa0;: 1)</translation>
     </message>
     <message>
         <source>Maximum cutloss per drum (Default 10)</source>
-        <translation>Perte de coupe maximale par touret (par défaut : 10)</translation>
+        <translation>Perte de coupe maximale par touret (par défaut&#xa0;: 10)</translation>
     </message>
     <message>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
-        <translation>Longueur minimale d’un reste pour le retour en stock (par défaut : 10 - 1000+)</translation>
+        <translation>Longueur minimale d’un reste pour le retour en stock (par défaut&#xa0;: 10 - 1000+)</translation>
     </message>
     <message>
         <source>Calculation precision (Default 1)</source>
-        <translation>Précision de calcul (par défaut : 1)</translation>
+        <translation>Précision de calcul (par défaut&#xa0;: 1)</translation>
     </message>
     <message>
         <source>Calculation amount (Default 1)</source>
-        <translation>Volume de calcul (par défaut : 1)</translation>
+        <translation>Volume de calcul (par défaut&#xa0;: 1)</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -183,15 +183,15 @@
     </message>
     <message>
         <source>Step &amp; combi. :</source>
-        <translation>Pas &amp; combi. :</translation>
+        <translation>Pas &amp; combi.&#xa0;:</translation>
     </message>
     <message>
         <source>Duration (sec) :</source>
-        <translation>Durée (s) :</translation>
+        <translation>Durée (s)&#xa0;:</translation>
     </message>
     <message>
         <source>No. of calculations made :</source>
-        <translation>Calculs effectués :</translation>
+        <translation>Calculs effectués&#xa0;:</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation>Plus d’outils d’optimisation : </translation>
+        <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
         <source>Close</source>
@@ -226,15 +226,15 @@
     <name>PrjConst</name>
     <message>
         <source>All records will be deleted! Continue?</source>
-        <translation>Toutes les lignes vont être supprimées ! Continuer ?</translation>
+        <translation>Toutes les lignes vont être supprimées&#xa0;! Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Stopped!</source>
-        <translation>Calcul interrompu !</translation>
+        <translation>Calcul interrompu&#xa0;!</translation>
     </message>
     <message>
         <source>Finished!</source>
-        <translation>Calcul terminé !</translation>
+        <translation>Calcul terminé&#xa0;!</translation>
     </message>
     <message>
         <source>This is a FREE Qorvane Solutions tool.</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
-        <translation>D’autres logiciels d’optimisation et solutions réseau FTTH/FTTX sur :</translation>
+        <translation>D’autres logiciels d’optimisation et solutions réseau FTTH/FTTX sur&#xa0;:</translation>
     </message>
     <message>
         <source>Stock</source>
@@ -283,12 +283,12 @@ Le journal de calcul est désactivé.</translation>
     <message>
         <source>%1: %2
 The default %3 is used.</source>
-        <translation>%1 : %2
+        <translation>%1&#xa0;: %2
 La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
         <source>The file as it was is kept as &quot;%1&quot;.</source>
-        <translation>Le fichier d’origine est conservé sous « %1 ».</translation>
+        <translation>Le fichier d’origine est conservé sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>, line %1</source>
@@ -300,7 +300,7 @@ La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
         <source>Clipboard line %1: </source>
-        <translation>Presse-papiers, ligne %1 : </translation>
+        <translation>Presse-papiers, ligne %1&#xa0;: </translation>
     </message>
     <message>
         <source>Nothing was pasted.</source>
@@ -308,7 +308,7 @@ La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; could not be opened.</source>
-        <translation>Impossible d’ouvrir le document d’aide « %1 ».</translation>
+        <translation>Impossible d’ouvrir le document d’aide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The web address %1 could not be opened.</source>
@@ -316,7 +316,7 @@ La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
         <source>Find more optimization tools at : </source>
-        <translation>Plus d’outils d’optimisation : </translation>
+        <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
         <source>Lengths </source>
@@ -329,6 +329,10 @@ La valeur par défaut %3 est utilisée.</translation>
     <message>
         <source>Remaining order</source>
         <translation>Reste de la commande</translation>
+    </message>
+    <message>
+        <source>Files are kept in %1</source>
+        <translation>Les fichiers sont conservés dans %1</translation>
     </message>
 </context>
 </TS>

@@ -330,5 +330,9 @@ Koristi se zadana vrijednost %3.</translation>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
+    <message>
+        <source>Files are kept in %1</source>
+        <translation>Datoteke se čuvaju u %1</translation>
+    </message>
 </context>
 </TS>

@@ -330,5 +330,9 @@ Viene usato il valore predefinito %3.</translation>
         <source>Remaining order</source>
         <translation>Ordine residuo</translation>
     </message>
+    <message>
+        <source>Files are kept in %1</source>
+        <translation>I file sono conservati in %1</translation>
+    </message>
 </context>
 </TS>

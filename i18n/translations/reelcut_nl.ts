@@ -330,5 +330,9 @@ De standaardwaarde %3 wordt gebruikt.</translation>
         <source>Remaining order</source>
         <translation>Resterende order</translation>
     </message>
+    <message>
+        <source>Files are kept in %1</source>
+        <translation>Bestanden worden bewaard in %1</translation>
+    </message>
 </context>
 </TS>

@@ -330,5 +330,9 @@ Użyto wartości domyślnej %3.</translation>
         <source>Remaining order</source>
         <translation>Pozostała część zamówienia</translation>
     </message>
+    <message>
+        <source>Files are kept in %1</source>
+        <translation>Pliki są przechowywane w %1</translation>
+    </message>
 </context>
 </TS>

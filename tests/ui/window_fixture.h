@@ -138,6 +138,7 @@ protected:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         qputenv("REELCUT_DATA_DIR", m_dir->path().toUtf8());
+        qputenv("REELCUT_RESOURCE_DIR", m_dir->path().toUtf8());
         Dialogs::setTestMode(true);
         Dialogs::clearShown();
     }
