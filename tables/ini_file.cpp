@@ -139,7 +139,12 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
         m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*insertAt), std::move(line));
         return;
     }
-    m_lines.push_back("[" + std::string(section) + "]");
+    std::string header;
+    header.reserve(section.size() + 2);
+    header += '[';
+    header += section;
+    header += ']';
+    m_lines.push_back(std::move(header));
     m_lines.push_back(std::move(line));
 }
 
