@@ -2,6 +2,7 @@
 
 #include "tables/text_util.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -43,10 +44,22 @@ int createTemporary(const std::filesystem::path& folder, const std::string& name
     return -1;
 }
 
+/// Bytes after which a test makes writing fail (as a full disk would); negative: never.
+std::atomic<long long> g_failAfterBytes{-1};
+
 /// Writes everything, resuming after short writes; returns 0 or the errno of the failure.
 int writeAll(int fd, std::string_view data) {
+    long long budget = g_failAfterBytes.load();
     while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
+        std::size_t chunk = data.size();
+        if (budget >= 0) {
+            if (budget == 0)
+                return ENOSPC;
+            chunk = std::min<std::size_t>(chunk, static_cast<std::size_t>(budget));
+        }
+        const ssize_t written = ::write(fd, data.data(), chunk);
+        if (budget >= 0 && written > 0)
+            budget -= written;
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -60,6 +73,10 @@ int writeAll(int fd, std::string_view data) {
 }
 
 } // namespace
+
+void setWriteFailureAfter(long long bytes) {
+    g_failAfterBytes.store(bytes);
+}
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view data,
                            Durability durability) {

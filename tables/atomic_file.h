@@ -20,4 +20,8 @@ enum class Durability {
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view data,
                            Durability durability = Durability::Synced);
 
+/// For tests: every later write fails with "No space left on device" once this many bytes of a
+/// file have been written; a negative count turns the failure off.
+void setWriteFailureAfter(long long bytes);
+
 } // namespace reelcut

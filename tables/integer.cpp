@@ -41,9 +41,32 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
     return static_cast<std::int32_t>(*value);
 }
 
+std::string printableValue(std::string_view text) {
+    constexpr std::size_t kShown = 60;
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool continuation = (c & 0xC0) == 0x80;
+        if (!continuation && ++characters > kShown) {
+            out += "...";
+            break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            static const char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string invalidIntegerMessage(std::string_view text) {
     std::string message = "'";
-    message += text;
+    message += printableValue(text);
     message += "' is not a valid integer value";
     return message;
 }

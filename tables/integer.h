@@ -14,7 +14,10 @@ std::optional<std::int32_t> parseInt32(std::string_view text);
 /// As parseInt32, within the 64-bit signed range.
 std::optional<std::int64_t> parseInt64(std::string_view text);
 
-/// The user-facing conversion error: "'<text>' is not a valid integer value".
+/// A value as a message shows it: control characters as \xNN, at most 60 characters, then "...".
+std::string printableValue(std::string_view text);
+
+/// The user-facing conversion error: "'<text>' is not a valid integer value" (the text printable).
 std::string invalidIntegerMessage(std::string_view text);
 
 } // namespace reelcut

@@ -1,8 +1,10 @@
 #include "tables/table_file.h"
 
 #include "tables/atomic_file.h"
+#include "tables/integer.h"
 #include "tables/text_util.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -192,6 +194,20 @@ std::vector<std::string> decodeTextLines(std::string_view bytes) {
         return detail::splitLines(utf16ToUtf8(bytes.substr(2), true));
     if (startsWith("\xFE\xFF"))
         return detail::splitLines(utf16ToUtf8(bytes.substr(2), false));
+    // UTF-16 without a byte-order mark: every other byte is NUL, which no text file of ours has.
+    if (bytes.size() >= 4 && bytes.size() % 2 == 0) {
+        const std::size_t probe = std::min<std::size_t>(bytes.size(), 256);
+        bool oddNul = true, evenNul = true, oddText = true, evenText = true;
+        for (std::size_t i = 0; i < probe; ++i) {
+            const bool nul = bytes[i] == '\0';
+            (i % 2 ? oddNul : evenNul) &= nul;
+            (i % 2 ? oddText : evenText) &= !nul;
+        }
+        if (oddNul && evenText)
+            return detail::splitLines(utf16ToUtf8(bytes, true));
+        if (evenNul && oddText)
+            return detail::splitLines(utf16ToUtf8(bytes, false));
+    }
     if (isValidUtf8(bytes))
         return detail::splitLines(bytes);
     return detail::splitLines(windows1252ToUtf8(bytes));
@@ -201,15 +217,6 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
                       LoadFailure* failure) {
     if (lines.empty())
         return Status::success();
-    // Suspended first, so that the grids hear of the emptying and the new records only once.
-    table.disableControls();
-    table.empty();
-    const auto stop = [&](Status status, std::size_t lineIndex) {
-        if (failure != nullptr)
-            failure->line = static_cast<int>(lineIndex + 1);
-        table.enableControls();
-        return status;
-    };
 
     // Columns that take no values (unknown names, calculated fields, the record number) map to -1.
     std::vector<int> columns;
@@ -220,6 +227,29 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
             field = -1;
         columns.push_back(field);
     }
+    // A first line that names none of the table's fields is not this table's file: reading it
+    // would give only empty rows, which a later save would put in place of the file.
+    if (std::none_of(columns.begin(), columns.end(), [](int field) { return field >= 0; })) {
+        std::string names;
+        for (const FieldDef& def : table.fields()) {
+            if (!def.calculated)
+                names += (names.empty() ? "" : ", ") + def.name;
+        }
+        if (failure != nullptr)
+            failure->line = 1;
+        return Status::failure("The first line '" + printableValue(lines.front()) +
+                               "' names none of the fields " + names);
+    }
+
+    // Suspended first, so that the grids hear of the emptying and the new records only once.
+    table.disableControls();
+    table.empty();
+    const auto stop = [&](Status status, std::size_t lineIndex) {
+        if (failure != nullptr)
+            failure->line = static_cast<int>(lineIndex + 1);
+        table.enableControls();
+        return status;
+    };
 
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (Status started = table.insert(); !started.ok())
