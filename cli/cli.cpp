@@ -204,6 +204,13 @@ void printPlan(std::ostream& out, const std::vector<ResultRow>& rows, const RunO
     out << '\n'
         << "Total scrap:    " << outcome.summary.totalScrap << '\n'
         << "Back to stock:  " << outcome.summary.backToStock << "\n\n";
+    const PlanFigures& f = outcome.summary.figures;
+    out << "Plan figures\n"
+        << "  Drums used:       " << f.drumsUsed << " (length " << f.drumLengthUsed << ")\n"
+        << "  Pieces placed:    " << f.piecesPlaced << " (length " << f.placedLength << ")\n"
+        << "  Pieces unplaced:  " << f.piecesUnplaced << " (length " << f.unplacedLength << ")\n"
+        << "  Total cut loss:   " << f.cutLoss << '\n'
+        << "  Utilisation:      " << f.utilisationText() << " %\n\n";
     printCounted(out, "Remaining stock", outcome.summary.remainingStock);
     out << '\n';
     printCounted(out, "Remaining order", outcome.summary.remainingOrder);
@@ -239,6 +246,17 @@ void printJson(std::ostream& out, const std::vector<ResultRow>& rows, const RunO
     json["total_calcs"] = outcome.totalCalcs;
     json["stopped"] = outcome.stopped;
     json["progress"] = progress;
+    const PlanFigures& f = outcome.summary.figures;
+    json["figures"] = {{"drums_used", f.drumsUsed},
+                       {"drum_length_used", f.drumLengthUsed},
+                       {"pieces_placed", f.piecesPlaced},
+                       {"placed_length", f.placedLength},
+                       {"pieces_unplaced", f.piecesUnplaced},
+                       {"unplaced_length", f.unplacedLength},
+                       {"cut_loss", f.cutLoss},
+                       {"total_scrap", f.totalScrap},
+                       {"back_to_stock", f.backToStock},
+                       {"utilisation", static_cast<double>(f.utilisationPermille) / 10.0}};
     out << json.dump() << '\n';
 }
 

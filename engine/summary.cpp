@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace reelcut {
@@ -27,6 +28,36 @@ private:
 };
 
 } // namespace
+
+std::string PlanFigures::utilisationText(char decimalSeparator) const {
+    return std::to_string(utilisationPermille / 10) + decimalSeparator +
+           std::to_string(utilisationPermille % 10);
+}
+
+PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest,
+                        const std::vector<TPiece>& orderPieces) {
+    PlanFigures figures;
+    for (const ResultRow& row : rows) {
+        ++figures.drumsUsed;
+        figures.drumLengthUsed += row.Drum;
+        figures.piecesPlaced += std::count(row.Lengths.begin(), row.Lengths.end(), ';');
+        figures.placedLength += row.Total;
+        figures.cutLoss += std::int64_t{row.Drum} - row.Total - row.Drumrest;
+        (row.Drumrest < minRest ? figures.totalScrap : figures.backToStock) += row.Drumrest;
+    }
+    for (const TPiece& piece : orderPieces) {
+        if (piece.Used == 0) {
+            ++figures.piecesUnplaced;
+            figures.unplacedLength += piece.L;
+        }
+    }
+    if (figures.drumLengthUsed > 0) {
+        // Rounded half up to 0.1 %.
+        figures.utilisationPermille =
+            (figures.placedLength * 2000 + figures.drumLengthUsed) / (2 * figures.drumLengthUsed);
+    }
+    return figures;
+}
 
 Summary summarize(const CuttingEngine& engine) {
     Summary summary;
@@ -56,6 +87,7 @@ Summary summarize(const CuttingEngine& engine) {
             order.add(piece.L);
         }
     }
+    summary.figures = planFigures(engine.Result, engine.MinRest, engine.OrderPieces);
     return summary;
 }
 

@@ -3,11 +3,34 @@
 #include "engine/job.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace reelcut {
 
 class CuttingEngine;
+
+/// How good a plan is, in figures.
+struct PlanFigures {
+    std::int64_t drumsUsed = 0;           ///< drums cut
+    std::int64_t drumLengthUsed = 0;      ///< their total length
+    std::int64_t piecesPlaced = 0;        ///< order pieces cut from a drum
+    std::int64_t placedLength = 0;        ///< their total length
+    std::int64_t piecesUnplaced = 0;      ///< order pieces that found no drum
+    std::int64_t unplacedLength = 0;      ///< their total length
+    std::int64_t cutLoss = 0;             ///< cable lost by cutting, over all drums
+    std::int64_t totalScrap = 0;          ///< remainders thrown away
+    std::int64_t backToStock = 0;         ///< remainders returned to stock
+    std::int64_t utilisationPermille = 0; ///< placed length per used drum length, in 0.1 %
+
+    /// The utilisation as a percentage with one decimal ("99.5").
+    std::string utilisationText(char decimalSeparator = '.') const;
+    bool operator==(const PlanFigures&) const = default;
+};
+
+/// The figures of result rows; the unplaced pieces come from the order pieces left free.
+PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest,
+                        const std::vector<TPiece>& orderPieces);
 
 /// What a run leaves: the two totals and the remaining stock and order.
 struct Summary {
@@ -15,6 +38,7 @@ struct Summary {
     std::int64_t backToStock = 0;              ///< remainders of at least the minimum rest length
     std::vector<CountedLength> remainingStock; ///< free drums (ascending), then remnants
     std::vector<CountedLength> remainingOrder; ///< unplaced pieces (descending)
+    PlanFigures figures;
 
     bool operator==(const Summary&) const = default;
 };

@@ -48,7 +48,9 @@ TEST(Cli, WorkedExampleJson) {
               R"({"drumrest":200,"drum":500,"lengths":"300;","total":300}],"total_scrap":1,)"
               R"("back_to_stock":200,"remaining_stock":[{"number":1,"length":200}],)"
               R"("remaining_order":[{"number":1,"length":100}],"total_calcs":47,"stopped":false,)"
-              R"("progress":"S:5000 C:20"})"
+              R"("progress":"S:5000 C:20","figures":{"drums_used":2,"drum_length_used":1500,)"
+              R"("pieces_placed":3,"placed_length":1296,"pieces_unplaced":1,"unplaced_length":100,)"
+              R"("cut_loss":3,"total_scrap":1,"back_to_stock":200,"utilisation":86.4}})"
               "\n");
 }
 
@@ -58,10 +60,13 @@ TEST(Cli, NothingToCutJson) {
                           put(dir, "Or.dat", "Number\tLength\r\n0\t100\r\n"), "--json", "--out",
                           (dir.path() / "out").string()});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, R"({"ran":false,"rows":[],"total_scrap":0,"back_to_stock":0,)"
-                     R"("remaining_stock":[],"remaining_order":[],"total_calcs":0,"stopped":false,)"
-                     R"("progress":""})"
-                     "\n");
+    EXPECT_EQ(r.out,
+              R"({"ran":false,"rows":[],"total_scrap":0,"back_to_stock":0,)"
+              R"("remaining_stock":[],"remaining_order":[],"total_calcs":0,"stopped":false,)"
+              R"("progress":"","figures":{"drums_used":0,"drum_length_used":0,)"
+              R"("pieces_placed":0,"placed_length":0,"pieces_unplaced":0,"unplaced_length":0,)"
+              R"("cut_loss":0,"total_scrap":0,"back_to_stock":0,"utilisation":0.0}})"
+              "\n");
     EXPECT_FALSE(fs::exists(dir.path() / "out" / "Result.dat"));
 }
 
@@ -77,6 +82,13 @@ TEST(Cli, ReadablePlan) {
                                       "\n"
                                       "Total scrap:    1\n"
                                       "Back to stock:  200\n"
+                                      "\n"
+                                      "Plan figures\n"
+                                      "  Drums used:       2 (length 1500)\n"
+                                      "  Pieces placed:    3 (length 1296)\n"
+                                      "  Pieces unplaced:  1 (length 100)\n"
+                                      "  Total cut loss:   3\n"
+                                      "  Utilisation:      86.4 %\n"
                                       "\n"
                                       "Remaining stock\n"
                                       "  Number  Length  Total\n"

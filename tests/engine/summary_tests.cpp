@@ -1,4 +1,5 @@
 // Totals and remaining tables after a run.
+#include "engine/run.h"
 #include "engine/summary.h"
 #include "engine_fixture.h"
 
@@ -86,6 +87,40 @@ TEST(Summary, TotalsUse64Bits) {
     engine.MinRest = 1;
     engine.Result.assign(3, ResultRow{2'000'000'000, 2'100'000'000, "100000000;", 100'000'000});
     EXPECT_EQ(summarize(engine).backToStock, 6'000'000'000LL);
+}
+
+} // namespace
+} // namespace reelcut::test
+
+namespace reelcut::test {
+namespace {
+
+TEST(Figures, WorkedExample) {
+    CuttingEngine engine;
+    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
+                                  singles({600, 396, 300, 100}));
+    ASSERT_TRUE(outcome.ok());
+    const PlanFigures& f = outcome->summary.figures;
+    EXPECT_EQ(f.drumsUsed, 2);
+    EXPECT_EQ(f.drumLengthUsed, 1500);
+    EXPECT_EQ(f.piecesPlaced, 3);
+    EXPECT_EQ(f.placedLength, 1296);
+    EXPECT_EQ(f.piecesUnplaced, 1);
+    EXPECT_EQ(f.unplacedLength, 100);
+    EXPECT_EQ(f.cutLoss, 3);
+    EXPECT_EQ(f.totalScrap, outcome->summary.totalScrap);
+    EXPECT_EQ(f.backToStock, outcome->summary.backToStock);
+    EXPECT_EQ(f.utilisationText(), "86.4"); // 1296 / 1500
+    EXPECT_EQ(f.utilisationText(','), "86,4");
+}
+
+TEST(Figures, RoundingAndNothingCut) {
+    EXPECT_EQ(planFigures({}, 250, {{100, 0}}).utilisationText(), "0.0");
+    EXPECT_EQ(planFigures({}, 250, {{100, 0}}).piecesUnplaced, 1);
+    // 2 / 3 = 66.666 % -> 66.7; 1 / 8 = 12.5 % exactly
+    EXPECT_EQ(planFigures({{1, 3, "2;", 2}}, 250, {}).utilisationText(), "66.7");
+    EXPECT_EQ(planFigures({{7, 8, "1;", 1}}, 250, {}).utilisationText(), "12.5");
+    EXPECT_EQ(planFigures({{0, 1000, "400;300;297;", 997}}, 250, {}).cutLoss, 3);
 }
 
 } // namespace
