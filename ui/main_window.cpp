@@ -9,6 +9,7 @@
 #include "tables/ini_file.h"
 #include "tables/table_file.h"
 #include "ui/app_dir.h"
+#include "ui/cutting_diagram.h"
 #include "ui/dialogs.h"
 #include "ui/footer_bar.h"
 #include "ui/grid_printer.h"
@@ -186,6 +187,12 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     connect(Lengths1, &QAction::triggered, this, &TMainForm1::Lengths1Click);
     connect(Remainingstock1, &QAction::triggered, this, &TMainForm1::Remainingstock1Click);
     connect(Remainingorder1, &QAction::triggered, this, &TMainForm1::Remainingorder1Click);
+    Diagram1 = new QToolButton(ui->ResultBar);
+    Diagram1->setObjectName(QStringLiteral("Diagram1"));
+    Diagram1->setGeometry(99, 3, 32, 26);
+    Diagram1->setAutoRaise(true);
+    Diagram1->setIcon(QIcon(QStringLiteral(":/icons/diagram.png")));
+    connect(Diagram1, &QToolButton::clicked, this, &TMainForm1::Diagram1Click);
     ui->JvSpeedItem3->setMenu(PopView);
     ui->JvSpeedItem3->setPopupMode(QToolButton::InstantPopup);
 
@@ -194,6 +201,7 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     connect(m_run, &RunController::rowPlaced, this, [this](const ResultRow& row) {
         (void)m_resultModel->appendRecord({std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
                                            row.Lengths, std::int64_t{row.Total}});
+        refreshDiagram();
     });
     connect(m_run, &RunController::countersChanged, this,
             [this](qint64 totalCalcs, quint64 elapsedMs) {
@@ -530,6 +538,48 @@ void TMainForm1::Remainingorder1Click() {
     ui->ResultGrid->setCurrentWidget(ui->ROrPage);
 }
 
+// --- cutting diagram ---------------------------------------------------------------------------
+
+void TMainForm1::Diagram1Click() {
+    if (!m_diagramWindow) {
+        m_diagramWindow = new DiagramWindow(this);
+        connect(m_diagramWindow, &DiagramWindow::printRequested, this, [this] {
+            setPrintOrientation(true);
+            const DiagramWindow* window = m_diagramWindow;
+            Dialogs::printPreview(m_diagramWindow, m_printer.get(),
+                                  QCoreApplication::translate("Diagram", "Cutting diagram"),
+                                  [window](QPrinter* printer) { window->printCutSheet(printer); });
+        });
+    }
+    m_diagramRefreshPending = false;
+    const std::int64_t minRest = ui->EMin->value();
+    PlanFigures figures = m_figures;
+    if (m_run->isRunning() || figures.drumsUsed != m_result.recordCount()) {
+        // While a run goes on, the figures of the drums cut so far.
+        std::vector<ResultRow> rows;
+        for (const DiagramGroup& group : groupDrums(m_result)) {
+            rows.insert(rows.end(), static_cast<std::size_t>(group.count), group.row);
+        }
+        figures = planFigures(rows, minRest, {});
+    }
+    m_diagramWindow->showPlan(m_result, minRest, figures);
+    m_diagramWindow->show();
+    m_diagramWindow->raise();
+}
+
+void TMainForm1::refreshDiagram() {
+    // Rows arrive in bursts during a run: redraw the open diagram once they have.
+    if (!m_diagramWindow || !m_diagramWindow->isVisible() || m_diagramRefreshPending) {
+        return;
+    }
+    m_diagramRefreshPending = true;
+    QTimer::singleShot(100, this, [this] {
+        if (m_diagramRefreshPending) {
+            Diagram1Click();
+        }
+    });
+}
+
 // --- clipboard ---------------------------------------------------------------------------------
 
 void TMainForm1::copyTable(RecordTableModel* model, const std::vector<int>& fields) {
@@ -682,6 +732,8 @@ void TMainForm1::Button2Click() {
 
     m_result.empty();
     m_resultModel->reload();
+    m_figures = PlanFigures{};
+    refreshDiagram();
     ui->EDuration->clear();
     m_remainingStock.empty();
     m_remainingStockModel->reload();
@@ -719,6 +771,7 @@ void TMainForm1::runFinished(const RunResult& result) {
         const RunOutcome& outcome = *result.outcome;
         ui->EDuration->setText(seconds(outcome.elapsedMs));
         ui->ETotCalc->setText(QLocale().toString(outcome.totalCalcs));
+        m_figures = outcome.summary.figures;
         ui->ECutlosstotal->setText(QString::number(outcome.summary.totalScrap));
         ui->EBacktostock->setText(QString::number(outcome.summary.backToStock));
         for (const CountedLength& row : outcome.summary.remainingStock) {
@@ -736,6 +789,7 @@ void TMainForm1::runFinished(const RunResult& result) {
         }
     }
     setRunning(false);
+    refreshDiagram();
     if (m_resultModel->rowCount() > 0) {
         ui->RsGrid1->setCurrentIndex(m_resultModel->index(0, 0));
         ui->RsGrid1->scrollToTop();
@@ -803,6 +857,7 @@ void TMainForm1::retranslateUi() {
     ui->cxLabel1->setText(
         QCoreApplication::translate("TMainForm1", "Find more optimization tools at : ") +
         QString::fromLatin1(texts::kMakerAddress));
+    Diagram1->setToolTip(QCoreApplication::translate("TMainForm1", "Cutting diagram"));
     Lengths1->setText(QCoreApplication::translate("TMainForm1", "Lengths "));
     Remainingstock1->setText(QCoreApplication::translate("TMainForm1", "Remaining stock"));
     Remainingorder1->setText(QCoreApplication::translate("TMainForm1", "Remaining order"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/job.h"
+#include "engine/summary.h"
 #include "tables/record_table.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 class QAction;
 class QMenu;
 class QPrinter;
+class QToolButton;
 class QTableView;
 class QTextDocument;
 
@@ -20,6 +22,7 @@ class MainForm1;
 
 namespace reelcut {
 
+class DiagramWindow;
 class RecordTableModel;
 class TKLocalizerOnFly;
 class RunController;
@@ -76,6 +79,7 @@ private slots:
     void OPrintClick();
     void RPrintClick();
     void CBLangPropertiesChange(); ///< the Language combo's selection changed
+    void Diagram1Click();          ///< opens the cutting diagram of the last run
     void cxButton1Click();         ///< Help
     void cxLabel1Click();          ///< the maker link (label and picture)
 
@@ -107,7 +111,7 @@ private:
     bool m_logEnabled;       ///< `LogEnabled` as the command line set it
     bool m_logUsable = true; ///< false once the log folder could not be created
     QString m_appDir;        ///< `AppDir`
-    QString m_resourceDir; ///< where Languages/ and the help documents are
+    QString m_resourceDir;   ///< where Languages/ and the help documents are
     QString m_iniFile;       ///< Reelcut.ini in AppDir
     bool m_shown = false;
     bool m_closeAfterRun = false;
@@ -133,6 +137,11 @@ private:
     std::unique_ptr<QTextDocument> m_printDocument;
     RunController* m_run = nullptr;
     TKLocalizerOnFly* m_localizer = nullptr;
+    QToolButton* Diagram1 = nullptr;          ///< result tool bar: the cutting diagram
+    DiagramWindow* m_diagramWindow = nullptr; ///< made on first use
+    PlanFigures m_figures;                    ///< of the last finished run
+    bool m_diagramRefreshPending = false;
+    void refreshDiagram();
 };
 
 } // namespace reelcut

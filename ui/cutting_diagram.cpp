@@ -1,0 +1,274 @@
+#include "ui/cutting_diagram.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+namespace reelcut {
+
+namespace {
+
+std::int32_t integerAt(const RecordTable& table, int row, int field) {
+    const FieldValue value = table.value(row, field);
+    const auto* number = std::get_if<std::int64_t>(&value);
+    return number ? static_cast<std::int32_t>(*number) : 0;
+}
+
+/// Draws text centred in a box when it fits.
+void label(QPainter& painter, const QRectF& box, const QString& text) {
+    if (painter.fontMetrics().horizontalAdvance(text) + 4 <= box.width()) {
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+} // namespace
+
+std::vector<DiagramGroup> groupDrums(const RecordTable& result) {
+    std::vector<DiagramGroup> groups;
+    std::map<std::pair<std::int32_t, std::string>, std::size_t> index;
+    for (int row = 0; row < result.recordCount(); ++row) {
+        ResultRow r;
+        r.Drumrest = integerAt(result, row, 0);
+        r.Drum = integerAt(result, row, 1);
+        const FieldValue lengths = result.value(row, 2);
+        if (const auto* text = std::get_if<std::string>(&lengths)) {
+            r.Lengths = *text;
+        }
+        r.Total = integerAt(result, row, 3);
+        auto [it, inserted] = index.try_emplace({r.Drum, r.Lengths}, groups.size());
+        if (!inserted) {
+            ++groups[it->second].count;
+            continue;
+        }
+        DiagramGroup group;
+        group.row = r;
+        std::istringstream pieces(r.Lengths);
+        for (std::string piece; std::getline(pieces, piece, ';');) {
+            group.pieces.push_back(static_cast<std::int32_t>(std::stol(piece)));
+        }
+        group.cutLoss = std::int64_t{r.Drum} - r.Total - r.Drumrest;
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+QStringList figuresLines(const PlanFigures& f) {
+    return {QCoreApplication::translate("Diagram", "Drums used: %1 (length %2)")
+                .arg(f.drumsUsed)
+                .arg(f.drumLengthUsed),
+            QCoreApplication::translate("Diagram", "Pieces placed: %1 (length %2)")
+                .arg(f.piecesPlaced)
+                .arg(f.placedLength),
+            QCoreApplication::translate("Diagram", "Pieces unplaced: %1 (length %2)")
+                .arg(f.piecesUnplaced)
+                .arg(f.unplacedLength),
+            QCoreApplication::translate("Diagram", "Total cut loss: %1").arg(f.cutLoss),
+            QCoreApplication::translate("Diagram", "Total scrap: %1").arg(f.totalScrap),
+            QCoreApplication::translate("Diagram", "Back to stock: %1").arg(f.backToStock),
+            QCoreApplication::translate("Diagram", "Utilisation: %1 %")
+                .arg(QString::fromStdString(f.utilisationText()))};
+}
+
+void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups, int first,
+                      int last, const QRectF& area, double rowHeight, std::int64_t longest,
+                      std::int64_t minRest, bool checkBoxes) {
+    const double labelWidth = 90;
+    const double boxWidth = checkBoxes ? 22 : 0;
+    const double barLeft = area.left() + boxWidth + labelWidth;
+    const double rightMargin = 80; // room for the label of a short remainder
+    const double barWidth = std::max(10.0, area.right() - barLeft - rightMargin);
+    const double scale = longest > 0 ? barWidth / static_cast<double>(longest) : 0;
+    const QColor ink(20, 20, 20);
+    for (int i = std::max(first, 0); i < std::min<int>(last, static_cast<int>(groups.size()));
+         ++i) {
+        const DiagramGroup& group = groups[static_cast<std::size_t>(i)];
+        const double top = area.top() + (i - first) * rowHeight + 4;
+        const double height = rowHeight - 8;
+        painter.setPen(ink);
+        if (checkBoxes) {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(area.left() + 2, top + height / 2 - 6, 12, 12));
+        }
+        const QString drum = group.count > 1
+                                 ? QStringLiteral("%1  x %2").arg(group.row.Drum).arg(group.count)
+                                 : QString::number(group.row.Drum);
+        painter.drawText(QRectF(area.left() + boxWidth, top, labelWidth - 6, height),
+                         Qt::AlignRight | Qt::AlignVCenter, drum);
+        double x = barLeft;
+        for (std::int32_t piece : group.pieces) {
+            const QRectF box(x, top, piece * scale, height);
+            painter.setBrush(QColor(200, 222, 245));
+            painter.setPen(ink);
+            painter.drawRect(box);
+            label(painter, box, QString::number(piece));
+            x += box.width();
+        }
+        if (group.cutLoss > 0) {
+            const QRectF loss(x, top, std::max(2.0, group.cutLoss * scale), height);
+            painter.fillRect(loss, ink);
+            x += loss.width();
+        }
+        if (group.row.Drumrest > 0) {
+            const QRectF rest(x, top, std::max(2.0, group.row.Drumrest * scale), height);
+            const bool back = group.row.Drumrest >= minRest;
+            painter.setPen(ink);
+            painter.setBrush(QBrush(back ? QColor(60, 150, 60) : QColor(120, 120, 120),
+                                    back ? Qt::Dense5Pattern : Qt::BDiagPattern));
+            painter.drawRect(rest);
+            const QString text =
+                back ? QStringLiteral("+%1").arg(group.row.Drumrest)
+                     : QCoreApplication::translate("Diagram", "scrap %1").arg(group.row.Drumrest);
+            if (painter.fontMetrics().horizontalAdvance(text) + 4 <= rest.width()) {
+                painter.fillRect(QRectF(rest.center().x() -
+                                            painter.fontMetrics().horizontalAdvance(text) / 2.0 - 2,
+                                        rest.center().y() - painter.fontMetrics().height() / 2.0,
+                                        painter.fontMetrics().horizontalAdvance(text) + 4,
+                                        painter.fontMetrics().height()),
+                                 Qt::white);
+                painter.drawText(rest, Qt::AlignCenter, text);
+            } else {
+                painter.drawText(QRectF(rest.right() + 4, top, 120, height),
+                                 Qt::AlignLeft | Qt::AlignVCenter, text);
+            }
+        }
+    }
+}
+
+CuttingDiagram::CuttingDiagram(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("CuttingDiagram"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+}
+
+void CuttingDiagram::setGroups(std::vector<DiagramGroup> groups, std::int64_t minRest) {
+    m_groups = std::move(groups);
+    m_minRest = minRest;
+    m_longest = 0;
+    for (const DiagramGroup& group : m_groups) {
+        m_longest = std::max<std::int64_t>(m_longest, group.row.Drum);
+    }
+    setMinimumHeight(static_cast<int>(m_groups.size() * kRowHeight) + 8);
+    update();
+}
+
+void CuttingDiagram::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Only the rows in view are drawn, so thousands of drums scroll smoothly.
+    const int first = static_cast<int>(event->rect().top() / kRowHeight);
+    const int last = static_cast<int>(event->rect().bottom() / kRowHeight) + 1;
+    const QRectF area(4, first * kRowHeight, width() - 8, height());
+    paintDiagramRows(painter, m_groups, first, last, area, kRowHeight, m_longest, m_minRest, false);
+}
+
+DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DiagramWindow"));
+    resize(900, 560);
+    m_header = new QLabel(this);
+    m_header->setObjectName(QStringLiteral("DiagramFigures"));
+    m_header->setTextFormat(Qt::PlainText);
+    m_diagram = new CuttingDiagram;
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_diagram);
+    m_print = new QPushButton(this);
+    m_print->setObjectName(QStringLiteral("DiagramPrint"));
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("DiagramClose"));
+    connect(m_print, &QPushButton::clicked, this, &DiagramWindow::printRequested);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_header);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buttons);
+    retranslate();
+}
+
+void DiagramWindow::showPlan(const RecordTable& result, std::int64_t minRest,
+                             const PlanFigures& figures) {
+    m_figures = figures;
+    m_diagram->setGroups(groupDrums(result), minRest);
+    m_header->setText(headerText());
+}
+
+QString DiagramWindow::headerText() const {
+    const QStringList lines = figuresLines(m_figures);
+    return lines.mid(0, 3).join(QStringLiteral("    ")) + QLatin1Char('\n') +
+           lines.mid(3).join(QStringLiteral("    "));
+}
+
+void DiagramWindow::retranslate() {
+    setWindowTitle(QCoreApplication::translate("Diagram", "Cutting diagram"));
+    m_print->setText(QCoreApplication::translate("Diagram", "Print"));
+    m_close->setText(QCoreApplication::translate("Diagram", "Close"));
+    m_header->setText(headerText());
+    m_diagram->update();
+}
+
+void DiagramWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+void DiagramWindow::printCutSheet(QPrinter* printer) const {
+    QPainter painter(printer);
+    QFont font = painter.font();
+    font.setPointSizeF(8);
+    painter.setFont(font);
+    const QRectF page = painter.viewport();
+    const double rowHeight = std::max(24.0, painter.fontMetrics().height() * 2.6);
+    const auto& groups = m_diagram->groups();
+    int next = 0;
+    bool firstPage = true;
+    do {
+        double top = page.top();
+        if (firstPage) {
+            QFont titleFont = font;
+            titleFont.setPointSizeF(14);
+            titleFont.setBold(true);
+            painter.setFont(titleFont);
+            const double titleHeight = painter.fontMetrics().height() * 1.4;
+            painter.drawText(QRectF(page.left(), top, page.width(), titleHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             QCoreApplication::translate("Diagram", "Cutting diagram"));
+            painter.setFont(font);
+            top += titleHeight;
+            for (const QString& line : figuresLines(m_figures)) {
+                painter.drawText(
+                    QRectF(page.left(), top, page.width(), painter.fontMetrics().height()),
+                    Qt::AlignLeft | Qt::AlignVCenter, line);
+                top += painter.fontMetrics().height();
+            }
+            top += rowHeight / 2;
+        }
+        const int rows = std::max(1, static_cast<int>((page.bottom() - top) / rowHeight));
+        const int last = std::min<int>(next + rows, static_cast<int>(groups.size()));
+        paintDiagramRows(painter, groups, next, last,
+                         QRectF(page.left(), top, page.width(), page.bottom() - top), rowHeight,
+                         m_diagram->longest(), m_diagram->minRest(), true);
+        next = last;
+        firstPage = false;
+        if (next < static_cast<int>(groups.size())) {
+            printer->newPage();
+        }
+    } while (next < static_cast<int>(groups.size()));
+}
+
+} // namespace reelcut

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/summary.h"
+#include "tables/record_table.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QPainter;
+class QPrinter;
+class QPushButton;
+
+namespace reelcut {
+
+/// Drums cut alike (same drum length, same pieces in the same order), drawn once with "x N".
+struct DiagramGroup {
+    ResultRow row;
+    int count = 1;
+    std::vector<std::int32_t> pieces;
+    std::int64_t cutLoss = 0;
+};
+
+/// The result rows grouped by identical drums, in order of first appearance.
+std::vector<DiagramGroup> groupDrums(const RecordTable& result);
+
+/// The plan figures as lines of text in the active language.
+QStringList figuresLines(const PlanFigures& figures);
+
+/// The one painter routine of the diagram, for screen and paper: draws the groups
+/// [first, last) one under the other in area, each bar to scale against `longest`, every piece a
+/// labelled segment, the cut loss a thin dark band, the remainder patterned by what becomes of it
+/// (scrap, or back to stock with its length); with check boxes for the cutting machine.
+void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups, int first,
+                      int last, const QRectF& area, double rowHeight, std::int64_t longest,
+                      std::int64_t minRest, bool checkBoxes);
+
+/// The drawing surface: paints only the rows it is asked to show.
+class CuttingDiagram : public QWidget {
+    Q_OBJECT
+public:
+    explicit CuttingDiagram(QWidget* parent = nullptr);
+    void setGroups(std::vector<DiagramGroup> groups, std::int64_t minRest);
+    const std::vector<DiagramGroup>& groups() const { return m_groups; }
+    std::int64_t longest() const { return m_longest; }
+    std::int64_t minRest() const { return m_minRest; }
+    static constexpr double kRowHeight = 30;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<DiagramGroup> m_groups;
+    std::int64_t m_longest = 0;
+    std::int64_t m_minRest = 0;
+};
+
+/// The "Cutting diagram" window: the plan figures, the diagram, and the cut sheet print.
+class DiagramWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit DiagramWindow(QWidget* parent = nullptr);
+    /// Shows these rows and figures.
+    void showPlan(const RecordTable& result, std::int64_t minRest, const PlanFigures& figures);
+    /// Prints the cut sheet (landscape, several drums a page, the figures on the first page).
+    void printCutSheet(QPrinter* printer) const;
+    CuttingDiagram* diagram() const { return m_diagram; }
+    QString headerText() const;
+
+signals:
+    void printRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    CuttingDiagram* m_diagram;
+    QLabel* m_header;
+    QPushButton* m_print;
+    QPushButton* m_close;
+    PlanFigures m_figures;
+};
+
+} // namespace reelcut
