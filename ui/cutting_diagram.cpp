@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -82,27 +83,32 @@ QStringList figuresLines(const PlanFigures& f) {
 void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups, int first,
                       int last, const QRectF& area, double rowHeight, std::int64_t longest,
                       std::int64_t minRest, bool checkBoxes) {
-    const double labelWidth = 90;
-    const double boxWidth = checkBoxes ? 22 : 0;
+    // Sizes follow the font, so that screen and printer (other resolutions) look alike.
+    const QFontMetricsF metrics(painter.font());
+    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("0000000  x 000"));
+    const double box = metrics.height() * 0.9;
+    const double boxWidth = checkBoxes ? box * 1.8 : 0;
     const double barLeft = area.left() + boxWidth + labelWidth;
-    const double rightMargin = 80; // room for the label of a short remainder
+    const double rightMargin =
+        metrics.horizontalAdvance(QStringLiteral("scrap 000000")); // short-rest label
     const double barWidth = std::max(10.0, area.right() - barLeft - rightMargin);
     const double scale = longest > 0 ? barWidth / static_cast<double>(longest) : 0;
     const QColor ink(20, 20, 20);
     for (int i = std::max(first, 0); i < std::min<int>(last, static_cast<int>(groups.size()));
          ++i) {
         const DiagramGroup& group = groups[static_cast<std::size_t>(i)];
-        const double top = area.top() + (i - first) * rowHeight + 4;
-        const double height = rowHeight - 8;
+        const double gap = rowHeight * 0.15;
+        const double top = area.top() + (i - first) * rowHeight + gap;
+        const double height = rowHeight - 2 * gap;
         painter.setPen(ink);
         if (checkBoxes) {
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRectF(area.left() + 2, top + height / 2 - 6, 12, 12));
+            painter.drawRect(QRectF(area.left() + box * 0.2, top + (height - box) / 2, box, box));
         }
         const QString drum = group.count > 1
                                  ? QStringLiteral("%1  x %2").arg(group.row.Drum).arg(group.count)
                                  : QString::number(group.row.Drum);
-        painter.drawText(QRectF(area.left() + boxWidth, top, labelWidth - 6, height),
+        painter.drawText(QRectF(area.left() + boxWidth, top, labelWidth - box * 0.5, height),
                          Qt::AlignRight | Qt::AlignVCenter, drum);
         double x = barLeft;
         for (std::int32_t piece : group.pieces) {
@@ -137,7 +143,7 @@ void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups
                                  Qt::white);
                 painter.drawText(rest, Qt::AlignCenter, text);
             } else {
-                painter.drawText(QRectF(rest.right() + 4, top, 120, height),
+                painter.drawText(QRectF(rest.right() + box * 0.3, top, rightMargin, height),
                                  Qt::AlignLeft | Qt::AlignVCenter, text);
             }
         }

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Drums used: %1 (length %2)</source>
+        <translation>Verwendete Trommeln: %1 (Länge %2)</translation>
+    </message>
+    <message>
+        <source>Pieces placed: %1 (length %2)</source>
+        <translation>Zugeteilte Stücke: %1 (Länge %2)</translation>
+    </message>
+    <message>
+        <source>Pieces unplaced: %1 (length %2)</source>
+        <translation>Nicht zugeteilte Stücke: %1 (Länge %2)</translation>
+    </message>
+    <message>
+        <source>Total cut loss: %1</source>
+        <translation>Gesamter Schnittverlust: %1</translation>
+    </message>
+    <message>
+        <source>Total scrap: %1</source>
+        <translation>Gesamtverschnitt: %1</translation>
+    </message>
+    <message>
+        <source>Back to stock: %1</source>
+        <translation>Zurück ins Lager: %1</translation>
+    </message>
+    <message>
+        <source>Utilisation: %1 %</source>
+        <translation>Ausnutzung: %1 %</translation>
+    </message>
+    <message>
+        <source>scrap %1</source>
+        <translation>Verschnitt %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Schnittplan</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
@@ -333,6 +380,10 @@ Es wird der Standardwert %3 verwendet.</translation>
     <message>
         <source>Files are kept in %1</source>
         <translation>Die Dateien werden in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Schnittplan</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Drums used: %1 (length %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces placed: %1 (length %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces unplaced: %1 (length %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cut loss: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total scrap: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to stock: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilisation: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
@@ -330,6 +377,10 @@ The default %3 is used.</source>
     </message>
     <message>
         <source>Files are kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Drums used: %1 (length %2)</source>
+        <translation>Bobinas usadas: %1 (longitud %2)</translation>
+    </message>
+    <message>
+        <source>Pieces placed: %1 (length %2)</source>
+        <translation>Piezas asignadas: %1 (longitud %2)</translation>
+    </message>
+    <message>
+        <source>Pieces unplaced: %1 (length %2)</source>
+        <translation>Piezas sin asignar: %1 (longitud %2)</translation>
+    </message>
+    <message>
+        <source>Total cut loss: %1</source>
+        <translation>Pérdida de corte total: %1</translation>
+    </message>
+    <message>
+        <source>Total scrap: %1</source>
+        <translation>Desperdicio total: %1</translation>
+    </message>
+    <message>
+        <source>Back to stock: %1</source>
+        <translation>Vuelve al stock: %1</translation>
+    </message>
+    <message>
+        <source>Utilisation: %1 %</source>
+        <translation>Aprovechamiento: %1 %</translation>
+    </message>
+    <message>
+        <source>scrap %1</source>
+        <translation>desperdicio %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Diagrama de corte</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
@@ -333,6 +380,10 @@ Se utiliza el valor por defecto %3.</translation>
     <message>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Diagrama de corte</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Drums used: %1 (length %2)</source>
+        <translation>Tourets utilisés : %1 (longueur %2)</translation>
+    </message>
+    <message>
+        <source>Pieces placed: %1 (length %2)</source>
+        <translation>Pièces placées : %1 (longueur %2)</translation>
+    </message>
+    <message>
+        <source>Pieces unplaced: %1 (length %2)</source>
+        <translation>Pièces non placées : %1 (longueur %2)</translation>
+    </message>
+    <message>
+        <source>Total cut loss: %1</source>
+        <translation>Perte de coupe totale : %1</translation>
+    </message>
+    <message>
+        <source>Total scrap: %1</source>
+        <translation>Total des chutes : %1</translation>
+    </message>
+    <message>
+        <source>Back to stock: %1</source>
+        <translation>Retour en stock : %1</translation>
+    </message>
+    <message>
+        <source>Utilisation: %1 %</source>
+        <translation>Taux d’utilisation : %1 %</translation>
+    </message>
+    <message>
+        <source>scrap %1</source>
+        <translation>chute %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Plan de coupe</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
@@ -333,6 +380,10 @@ La valeur par défaut %3 est utilisée.</translation>
     <message>
         <source>Files are kept in %1</source>
         <translation>Les fichiers sont conservés dans %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Plan de coupe</translation>
     </message>
 </context>
 </TS>

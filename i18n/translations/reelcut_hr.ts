@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Drums used: %1 (length %2)</source>
+        <translation>Korišteni bubnjevi: %1 (duljina %2)</translation>
+    </message>
+    <message>
+        <source>Pieces placed: %1 (length %2)</source>
+        <translation>Raspoređeni komadi: %1 (duljina %2)</translation>
+    </message>
+    <message>
+        <source>Pieces unplaced: %1 (length %2)</source>
+        <translation>Neraspoređeni komadi: %1 (duljina %2)</translation>
+    </message>
+    <message>
+        <source>Total cut loss: %1</source>
+        <translation>Ukupni gubitak rezanja: %1</translation>
+    </message>
+    <message>
+        <source>Total scrap: %1</source>
+        <translation>Ukupni otpad: %1</translation>
+    </message>
+    <message>
+        <source>Back to stock: %1</source>
+        <translation>Povrat na zalihu: %1</translation>
+    </message>
+    <message>
+        <source>Utilisation: %1 %</source>
+        <translation>Iskoristivost: %1 %</translation>
+    </message>
+    <message>
+        <source>scrap %1</source>
+        <translation>otpad %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Plan rezanja</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Ispiši</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
@@ -333,6 +380,10 @@ Koristi se zadana vrijednost %3.</translation>
     <message>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Plan rezanja</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Drums used: %1 (length %2)</source>
+        <translation>Bobine usate: %1 (lunghezza %2)</translation>
+    </message>
+    <message>
+        <source>Pieces placed: %1 (length %2)</source>
+        <translation>Spezzoni assegnati: %1 (lunghezza %2)</translation>
+    </message>
+    <message>
+        <source>Pieces unplaced: %1 (length %2)</source>
+        <translation>Spezzoni non assegnati: %1 (lunghezza %2)</translation>
+    </message>
+    <message>
+        <source>Total cut loss: %1</source>
+        <translation>Perdita di taglio totale: %1</translation>
+    </message>
+    <message>
+        <source>Total scrap: %1</source>
+        <translation>Sfrido totale: %1</translation>
+    </message>
+    <message>
+        <source>Back to stock: %1</source>
+        <translation>Rientro a magazzino: %1</translation>
+    </message>
+    <message>
+        <source>Utilisation: %1 %</source>
+        <translation>Utilizzo: %1 %</translation>
+    </message>
+    <message>
+        <source>scrap %1</source>
+        <translation>sfrido %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Schema di taglio</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
@@ -333,6 +380,10 @@ Viene usato il valore predefinito %3.</translation>
     <message>
         <source>Files are kept in %1</source>
         <translation>I file sono conservati in %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Schema di taglio</translation>
     </message>
 </context>
 </TS>

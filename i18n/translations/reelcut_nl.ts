@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Drums used: %1 (length %2)</source>
+        <translation>Gebruikte haspels: %1 (lengte %2)</translation>
+    </message>
+    <message>
+        <source>Pieces placed: %1 (length %2)</source>
+        <translation>Geplaatste stukken: %1 (lengte %2)</translation>
+    </message>
+    <message>
+        <source>Pieces unplaced: %1 (length %2)</source>
+        <translation>Niet geplaatste stukken: %1 (lengte %2)</translation>
+    </message>
+    <message>
+        <source>Total cut loss: %1</source>
+        <translation>Totaal snijverlies: %1</translation>
+    </message>
+    <message>
+        <source>Total scrap: %1</source>
+        <translation>Totaal afval: %1</translation>
+    </message>
+    <message>
+        <source>Back to stock: %1</source>
+        <translation>Terug naar voorraad: %1</translation>
+    </message>
+    <message>
+        <source>Utilisation: %1 %</source>
+        <translation>Benutting: %1 %</translation>
+    </message>
+    <message>
+        <source>scrap %1</source>
+        <translation>afval %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Snijschema</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
@@ -333,6 +380,10 @@ De standaardwaarde %3 wordt gebruikt.</translation>
     <message>
         <source>Files are kept in %1</source>
         <translation>Bestanden worden bewaard in %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Snijschema</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Drums used: %1 (length %2)</source>
+        <translation>Użyte bębny: %1 (długość %2)</translation>
+    </message>
+    <message>
+        <source>Pieces placed: %1 (length %2)</source>
+        <translation>Przydzielone odcinki: %1 (długość %2)</translation>
+    </message>
+    <message>
+        <source>Pieces unplaced: %1 (length %2)</source>
+        <translation>Nieprzydzielone odcinki: %1 (długość %2)</translation>
+    </message>
+    <message>
+        <source>Total cut loss: %1</source>
+        <translation>Łączna strata na cięcie: %1</translation>
+    </message>
+    <message>
+        <source>Total scrap: %1</source>
+        <translation>Łączny odpad: %1</translation>
+    </message>
+    <message>
+        <source>Back to stock: %1</source>
+        <translation>Zwrot na magazyn: %1</translation>
+    </message>
+    <message>
+        <source>Utilisation: %1 %</source>
+        <translation>Wykorzystanie: %1 %</translation>
+    </message>
+    <message>
+        <source>scrap %1</source>
+        <translation>odpad %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Plan cięcia</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Confirm</source>
@@ -333,6 +380,10 @@ Użyto wartości domyślnej %3.</translation>
     <message>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
+    </message>
+    <message>
+        <source>Cutting diagram</source>
+        <translation>Plan cięcia</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,120 @@
+// The cutting diagram: grouping of identical drums, the plan figures, drawing and the cut sheet.
+#include "ui/cutting_diagram.h"
+#include "window_fixture.h"
+
+#include <QImage>
+#include <QPrinter>
+
+class DiagramTest : public WindowFixture {
+    Q_OBJECT
+
+    DiagramWindow* openDiagram() {
+        click("Diagram1");
+        auto* window = m_window->findChild<DiagramWindow*>(QStringLiteral("DiagramWindow"));
+        return window;
+    }
+
+private slots:
+    void init() { setUpFolder(); }
+    void cleanup() { tearDownWindow(); }
+
+    void groupsIdenticalDrumsInOrderOfFirstAppearance() {
+        RecordTable result = makeResultTable();
+        result.open();
+        const std::vector<std::vector<FieldValue>> rows{
+            {std::int64_t{0}, std::int64_t{1000}, std::string("450;275;150;120;"), std::int64_t{995}},
+            {std::int64_t{257}, std::int64_t{500}, std::string("180;60;"), std::int64_t{240}},
+            {std::int64_t{0}, std::int64_t{1000}, std::string("450;275;150;120;"), std::int64_t{995}},
+            {std::int64_t{0}, std::int64_t{1000}, std::string("275;450;150;120;"), std::int64_t{995}}};
+        for (const auto& row : rows) {
+            QVERIFY(result.appendRecord(row).ok());
+        }
+        const std::vector<DiagramGroup> groups = groupDrums(result);
+        QCOMPARE(groups.size(), std::size_t{3});
+        QCOMPARE(groups[0].count, 2);
+        QCOMPARE(groups[0].pieces, (std::vector<std::int32_t>{450, 275, 150, 120}));
+        QCOMPARE(groups[0].cutLoss, std::int64_t{5});
+        QCOMPARE(groups[1].row.Drum, 500);
+        QCOMPARE(groups[1].cutLoss, std::int64_t{3});
+        QCOMPARE(groups[2].count, 1); // other order of the same pieces: another pattern
+    }
+
+    void showsThePlanOfTheSampleJobWithItsFigures() {
+        writeAll(path("St.dat"), kStock);
+        writeAll(path("Or.dat"), kOrder);
+        open();
+        DiagramWindow* diagram = openDiagram();
+        QVERIFY(diagram && diagram->isVisible());
+        QVERIFY(diagram->diagram()->groups().empty());
+        click("Button2");
+        waitForRun();
+        QTRY_VERIFY(!diagram->diagram()->groups().empty()); // follows the run
+        QCOMPARE(diagram->diagram()->groups().size(), std::size_t{7}); // 8 drums, two alike
+        const QString header = diagram->headerText();
+        QVERIFY2(header.contains(QStringLiteral("Total scrap: ") +
+                                 child<QLineEdit>("ECutlosstotal")->text()) &&
+                     header.contains(QStringLiteral("Back to stock: ") +
+                                     child<QLineEdit>("EBacktostock")->text()) &&
+                     header.contains(QStringLiteral("Drums used: 8 (length 9250)")) &&
+                     header.contains(QStringLiteral("Pieces unplaced: 0 (length 0)")) &&
+                     header.contains(QStringLiteral("Utilisation: 90.1 %")),
+                 qPrintable(header));
+        QCOMPARE(diagram->windowTitle(), QStringLiteral("Cutting diagram"));
+
+        // The drawing of the sample plan, kept for a person to look at.
+        diagram->diagram()->resize(860, diagram->diagram()->minimumHeight());
+        const QImage image = diagram->diagram()->grab().toImage();
+        QVERIFY(image.save(QStringLiteral(REELCUT_ARTIFACT_DIR "/diagram-sample.png")));
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                dark += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+            }
+        }
+        QVERIFY2(dark > 500, "bars, labels and cut-loss bands are drawn");
+
+        const QString pdf = QStringLiteral(REELCUT_ARTIFACT_DIR "/cut-sheet-sample.pdf");
+        Dialogs::setPreviewPdf(pdf);
+        QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("DiagramPrint")));
+        m_window->findChild<QPushButton*>(QStringLiteral("DiagramPrint"))->click();
+        Dialogs::setPreviewPdf(QString());
+        QCOMPARE(shownTexts(Dialogs::Kind::Preview).last(), QStringLiteral("Cutting diagram"));
+        const QByteArray bytes = readAll(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("/MediaBox [0 0 792.000000 612.000000]")); // landscape Letter
+    }
+
+    void aLongPlanFlowsOverPages() {
+        writeAll(path("St.dat"), "Number\tLength\r\n60\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n60\t700\r\n60\t297\r\n");
+        open();
+        click("Button2");
+        waitForRun();
+        DiagramWindow* diagram = openDiagram();
+        QCOMPARE(diagram->diagram()->groups().size(), std::size_t{1}); // 60 identical drums
+        QCOMPARE(diagram->diagram()->groups()[0].count, 60);
+        // Sixty different drums need several pages.
+        QByteArray order("Number\tLength\r\n");
+        for (int i = 0; i < 60; ++i) {
+            order += "1\t" + QByteArray::number(300 + i) + "\r\n";
+        }
+        writeAll(path("Or.dat"), order);
+        tearDownWindow();
+        setUpFolder();
+        writeAll(path("St.dat"), "Number\tLength\r\n60\t1000\r\n");
+        writeAll(path("Or.dat"), order);
+        open();
+        click("Button2");
+        waitForRun();
+        diagram = openDiagram();
+        QVERIFY(diagram->diagram()->groups().size() > 20);
+        const QString pdf = path(QStringLiteral("sheet.pdf"));
+        Dialogs::setPreviewPdf(pdf);
+        m_window->findChild<QPushButton*>(QStringLiteral("DiagramPrint"))->click();
+        Dialogs::setPreviewPdf(QString());
+        QVERIFY(readAll(pdf).count("/MediaBox [0 0 792.000000 612.000000]") >= 2);
+    }
+};
+
+QTEST_MAIN(DiagramTest)
+#include "diagram_tests.moc"
