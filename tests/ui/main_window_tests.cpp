@@ -5,6 +5,18 @@
 class MainWindowTest : public WindowFixture {
     Q_OBJECT
 
+    /// Starts a job that runs for many seconds (a heavy job with a raised step cap).
+    TMainForm1& startLongRun() {
+        writeAll(path("St.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
+        writeAll(path("Or.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
+        TMainForm1& window = open();
+        child<QSpinBox>("EMaxCalc")->setValue(1000);
+        click("Button2");
+        return window;
+    }
+
 private slots:
     void init() { setUpFolder(); }
     void cleanup() { tearDownWindow(); }
@@ -212,13 +224,7 @@ private slots:
     }
 
     void stopsALongRun() {
-        writeAll(path("St.dat"),
-                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
-        writeAll(path("Or.dat"),
-                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
-        TMainForm1& window = open();
-        child<QSpinBox>("EMaxCalc")->setValue(1000);
-        click("Button2");
+        TMainForm1& window = startLongRun();
         QVERIFY(window.isRunning());
         QVERIFY(!child<QPushButton>("Button2")->isEnabled());
         QCOMPARE(child<QProgressBar>("PB1")->maximum(), 0);
@@ -233,13 +239,7 @@ private slots:
     }
 
     void closingDuringARunStopsItAndSaves() {
-        writeAll(path("St.dat"),
-                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
-        writeAll(path("Or.dat"),
-                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
-        TMainForm1& window = open();
-        child<QSpinBox>("EMaxCalc")->setValue(1000);
-        click("Button2");
+        TMainForm1& window = startLongRun();
         QVERIFY(window.isRunning());
         QFile::remove(path("St.dat"));
         QVERIFY(!closeWindow()); // waits for the run first
