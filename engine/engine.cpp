@@ -156,6 +156,7 @@ void CuttingEngine::startRun() {
         saveLog();
     }
     MaxStockLength = StockPieces.empty() ? 0 : StockPieces.back().L;
+    piecesReady();
 }
 
 void CuttingEngine::saveLog() {
@@ -245,34 +246,44 @@ bool CuttingEngine::CheckLen(int k) {
             continue;
         }
 
-        drum.Used = 1;
-        ResultRow row;
-        row.Drumrest = static_cast<std::int32_t>(d);
-        row.Drum = drum.L;
-        for (int p = 0; p < k; ++p) {
-            appendNumber(row.Lengths, CombItems[static_cast<std::size_t>(p)].L);
-            row.Lengths += ';';
-        }
-        row.Total = static_cast<std::int32_t>(sum);
-        Result.push_back(row);
-        if (m_log.enabled()) {
-            m_log.add("    (" + number(row.Drumrest) + ")" + number(row.Drum) + "=" + row.Lengths);
-            saveLog();
-        }
-        if (m_observer) {
-            m_observer->placement(row);
-        }
-        for (int p = 0; p < k; ++p) {
-            OrderPieces[static_cast<std::size_t>(CombItems[static_cast<std::size_t>(p)].OrderIndex)]
-                .Used = 1;
-        }
+        placeOnDrum(i, k, sum, d);
         return true;
     }
 
+    noteBestRemainder(best);
+    return false;
+}
+
+void CuttingEngine::placeOnDrum(std::int32_t drumIndex, int k, std::int64_t sum,
+                                std::int64_t remainder) {
+    TPiece& drum = StockPieces[static_cast<std::size_t>(drumIndex)];
+    drum.Used = 1;
+    ResultRow row;
+    row.Drumrest = static_cast<std::int32_t>(remainder);
+    row.Drum = drum.L;
+    for (int p = 0; p < k; ++p) {
+        appendNumber(row.Lengths, CombItems[static_cast<std::size_t>(p)].L);
+        row.Lengths += ';';
+    }
+    row.Total = static_cast<std::int32_t>(sum);
+    Result.push_back(row);
+    if (m_log.enabled()) {
+        m_log.add("    (" + number(row.Drumrest) + ")" + number(row.Drum) + "=" + row.Lengths);
+        saveLog();
+    }
+    if (m_observer) {
+        m_observer->placement(row);
+    }
+    for (int p = 0; p < k; ++p) {
+        OrderPieces[static_cast<std::size_t>(CombItems[static_cast<std::size_t>(p)].OrderIndex)]
+            .Used = 1;
+    }
+}
+
+void CuttingEngine::noteBestRemainder(std::int64_t best) {
     if (best > Allowance && (best <= MaxCutLoss || best >= MinRest) && best < NextAllowance) {
         NextAllowance = nextAllowanceFor(best, Step);
     }
-    return false;
 }
 
 bool CuttingEngine::CheckFit(int k) {

@@ -44,6 +44,7 @@ public:
     static constexpr std::int64_t kNoRemainder = 100000;    ///< best remainder before any drum
 
     explicit CuttingEngine(EngineObserver* observer = nullptr, TickSource ticks = {});
+    virtual ~CuttingEngine() = default;
 
     // --- settings ---------------------------------------------------------------------------
     std::int64_t FixedCutLoss = 0;
@@ -93,6 +94,17 @@ public:
     /// Writes the stock and order listings to the log (when on) and sets MaxStockLength.
     void startRun();
 
+protected:
+    /// Called when the piece lists of a run are complete, before the sweep.
+    virtual void piecesReady() {}
+    /// Appends the row of a drum that takes the combination: marks the drum and the members
+    /// used, logs and reports the placement.
+    void placeOnDrum(std::int32_t drumIndex, int k, std::int64_t sum, std::int64_t remainder);
+    /// Lowers NextAllowance for a failed fit test whose best remainder is `best`.
+    void noteBestRemainder(std::int64_t best);
+
+public:
+
     // --- search -----------------------------------------------------------------------------
     /// Searches combinations of k free pieces (1 to 20) at the current allowance.
     void Bereken(int k);
@@ -101,7 +113,7 @@ public:
     /// Hands the combination in CombIndex slots 0..k-1 to the fit test.
     void AddLen(int k);
     /// Fit test: places the combination in CombItems on the first free drum that takes it.
-    bool CheckLen(int k);
+    virtual bool CheckLen(int k);
     /// Pre-check: can k free pieces still fit the longest free drum?
     bool CheckFit(int k);
     /// Clears the combination buffer before a size.
