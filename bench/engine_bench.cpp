@@ -1,5 +1,6 @@
 // Runs the engine on the heavy jobs under bench/jobs/ (each a folder with St.dat and Or.dat,
 // calculated with the default settings).
+#include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/table_file.h"
 
@@ -22,13 +23,13 @@ std::vector<InputRow> loadRows(const fs::path& path, const char* name) {
     return inputRows(table);
 }
 
-void runJob(benchmark::State& state, const fs::path& job) {
+template <class Engine> void runJob(benchmark::State& state, const fs::path& job) {
     const auto stock = loadRows(job / "St.dat", "QStock");
     const auto order = loadRows(job / "Or.dat", "QOrder");
     std::int64_t totalCalcs = 0;
     std::size_t rows = 0;
     for (auto _ : state) {
-        CuttingEngine engine;
+        Engine engine;
         auto outcome = runCalculation(engine, CutSettings{}, stock, order);
         if (!outcome) {
             state.SkipWithError(outcome.message().c_str());
@@ -55,7 +56,12 @@ int main(int argc, char** argv) {
     }
     std::sort(jobs.begin(), jobs.end());
     for (const fs::path& job : jobs) {
-        benchmark::RegisterBenchmark(("engine/" + job.filename().string()).c_str(), runJob, job)
+        benchmark::RegisterBenchmark(("reference/" + job.filename().string()).c_str(),
+                                     runJob<CuttingEngine>, job)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
+        benchmark::RegisterBenchmark(("fast/" + job.filename().string()).c_str(),
+                                     runJob<FastCuttingEngine>, job)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(2.0);
     }

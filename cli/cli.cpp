@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/ini_file.h"
 #include "tables/integer.h"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <iomanip>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -287,6 +289,10 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_flag("--json", json, "Print one JSON object instead of the plan");
     app.add_option("--time-limit", timeLimit, "Stop the calculation after this many seconds")
         ->check(CLI::NonNegativeNumber);
+    std::string engineName = "fast";
+    app.add_option("--engine", engineName,
+                   "fast (default) or reference: the plain fit test that visits every drum")
+        ->check(CLI::IsMember({"fast", "reference"}));
 
     try {
         app.parse(argc, argv);
@@ -337,7 +343,13 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 
     CliObserver observer(err, stderrIsTerminal && !json);
-    CuttingEngine engine(&observer);
+    std::unique_ptr<CuttingEngine> chosen;
+    if (engineName == "reference") {
+        chosen = std::make_unique<CuttingEngine>(&observer);
+    } else {
+        chosen = std::make_unique<FastCuttingEngine>(&observer);
+    }
+    CuttingEngine& engine = *chosen;
     engine.log().setEnabled(logOn);
     Expected<RunOutcome> outcome = Status::failure("not run");
     {

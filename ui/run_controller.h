@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/fast_engine.h"
 #include "engine/run.h"
 
 #include <QObject>
@@ -46,7 +47,7 @@ private:
     void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override;
     void workerEnded();
 
-    CuttingEngine m_engine;
+    FastCuttingEngine m_engine;
     QThread* m_thread = nullptr;
     RunResult m_result;
 };

@@ -54,6 +54,24 @@ TEST(Cli, WorkedExampleJson) {
               "\n");
 }
 
+TEST(Cli, BothEnginesGiveTheSamePlan) {
+    const std::string data = std::string(REELCUT_TEST_DATA_DIR) + "/sample-job/";
+    const std::vector<std::string> common{"--stock", data + "St.dat", "--order", data + "Or.dat",
+                                          "--ini", data + "Reelcut.ini", "--json"};
+    auto withEngine = [&](const char* engine) {
+        std::vector<std::string> args = common;
+        args.push_back("--engine");
+        args.push_back(engine);
+        return run(args);
+    };
+    const CliRun reference = withEngine("reference");
+    const CliRun fast = withEngine("fast");
+    EXPECT_EQ(reference.code, 0);
+    EXPECT_EQ(fast.out, reference.out);
+    EXPECT_NE(fast.out.find(R"("total_calcs":123771)"), std::string::npos);
+    EXPECT_EQ(withEngine("quick").code, 2);
+}
+
 TEST(Cli, NothingToCutJson) {
     TempFolder dir;
     const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order",

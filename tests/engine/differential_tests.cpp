@@ -1,0 +1,100 @@
+// The fast fit test against the plain one: seeded random jobs must give the same rows, counters,
+// progress texts, log lines and summary.
+#include "engine/fast_engine.h"
+#include "engine/run.h"
+#include "engine_fixture.h"
+
+#include <random>
+
+namespace reelcut::test {
+namespace {
+
+struct Trace {
+    std::vector<ResultRow> rows;
+    std::int64_t totalCalcs = 0;
+    std::vector<std::string> progress;
+    std::vector<std::int64_t> counts;
+    std::vector<std::string> log;
+    Summary summary;
+};
+
+Trace run(CuttingEngine& engine, RecordingObserver& observer, const CutSettings& cut,
+          const std::vector<InputRow>& stock, const std::vector<InputRow>& order,
+          std::int64_t maxCalcs) {
+    engine.log().setEnabled(true);
+    engine.reset();
+    EXPECT_TRUE(engine.prepare(cut, stock, order).ok());
+    Trace trace;
+    if (!engine.hasWork()) {
+        return trace;
+    }
+    engine.MaxCalcs = maxCalcs;
+    engine.startRun();
+    engine.sweep();
+    trace.rows = engine.Result;
+    trace.totalCalcs = engine.TotalCalcs;
+    trace.progress = observer.progressTexts;
+    trace.counts = observer.counts;
+    trace.log = engine.log().lines();
+    trace.summary = summarize(engine);
+    return trace;
+}
+
+struct JobShape {
+    const char* name;
+    int seeds;
+    int maxRows;
+    int maxNumber;
+    int lengths; ///< distinct lengths drawn from
+    int maxLength;
+    std::int64_t maxCalcs;
+};
+
+class Differential : public ::testing::TestWithParam<JobShape> {};
+
+TEST_P(Differential, FastFitTestGivesTheSameRun) {
+    const JobShape& shape = GetParam();
+    for (int seed = 1; seed <= shape.seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(static_cast<unsigned>(seed) * 7919u + 17u);
+        auto pick = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        std::vector<std::int32_t> palette;
+        for (int i = 0; i < shape.lengths; ++i) {
+            palette.push_back(pick(0, shape.maxLength));
+        }
+        std::vector<InputRow> stock, order;
+        for (int i = pick(1, shape.maxRows); i > 0; --i) {
+            stock.push_back(
+                {pick(1, shape.maxNumber), pick(shape.maxLength / 4, shape.maxLength * 2)});
+        }
+        for (int i = pick(1, shape.maxRows); i > 0; --i) {
+            order.push_back({pick(0, shape.maxNumber),
+                             palette[static_cast<std::size_t>(pick(0, shape.lengths - 1))]});
+        }
+        const CutSettings cut{pick(0, 3), pick(0, 3), pick(1, 40), pick(1, 300), pick(1, 25), 1};
+        const std::int64_t maxCalcs = pick(0, static_cast<int>(shape.maxCalcs));
+
+        RecordingObserver plainSeen, fastSeen;
+        CuttingEngine plain(&plainSeen, [] { return std::uint64_t{0}; });
+        FastCuttingEngine fast(&fastSeen, [] { return std::uint64_t{0}; });
+        const Trace expected = run(plain, plainSeen, cut, stock, order, maxCalcs);
+        const Trace actual = run(fast, fastSeen, cut, stock, order, maxCalcs);
+        ASSERT_EQ(actual.rows, expected.rows);
+        ASSERT_EQ(actual.totalCalcs, expected.totalCalcs);
+        ASSERT_EQ(actual.progress, expected.progress);
+        ASSERT_EQ(actual.counts, expected.counts);
+        ASSERT_EQ(actual.log, expected.log);
+        ASSERT_EQ(actual.summary, expected.summary);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, Differential,
+                         ::testing::Values(JobShape{"tinyWithCaps", 150, 3, 3, 3, 400, 60},
+                                           JobShape{"mediumUpTo60Pieces", 60, 6, 10, 8, 1500, 5000},
+                                           JobShape{"manyDrums", 40, 12, 6, 5, 900, 100000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace reelcut::test
