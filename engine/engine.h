@@ -104,7 +104,6 @@ protected:
     void noteBestRemainder(std::int64_t best);
 
 public:
-
     // --- search -----------------------------------------------------------------------------
     /// Searches combinations of k free pieces (1 to 20) at the current allowance.
     void Bereken(int k);
@@ -131,6 +130,8 @@ public:
 
 private:
     bool searchPosition(int p, int k);
+    /// Index of the m-th free order piece counted from the end; -1 when fewer are free.
+    std::int32_t lastFreeFromEnd(int m);
     void saveLog();
     void addTimingLine(int k, std::uint64_t startTick);
     std::string sizePrefix(int k) const;
@@ -141,6 +142,12 @@ private:
     std::string m_progress;
     CalcLog m_log;
     Status m_logStatus = Status::success();
+    std::vector<std::int32_t> m_freeFromEnd; ///< the last free order pieces, last first
+    bool m_freeFromEndStale = true;
+
+protected:
+    /// Skip the candidates of outer positions that can never reach the innermost one.
+    bool m_pruneHopeless = false;
 };
 
 /// The allowance a failed fit test points to: Step x (best / Step + 0.1 rounded to the nearest

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 
+#include <utility>
 #include <vector>
 
 namespace reelcut {
@@ -11,7 +12,10 @@ namespace reelcut {
 /// visit are counted without being visited).
 class FastCuttingEngine : public CuttingEngine {
 public:
-    using CuttingEngine::CuttingEngine;
+    explicit FastCuttingEngine(EngineObserver* observer = nullptr, TickSource ticks = {})
+        : CuttingEngine(observer, std::move(ticks)) {
+        m_pruneHopeless = true;
+    }
     bool CheckLen(int k) override;
 
 protected:
