@@ -217,13 +217,19 @@ void CuttingEngine::AddLen(int k) {
     FitFound = CheckLen(k);
 }
 
-bool CuttingEngine::CheckLen(int k) {
-    const std::int64_t cutLoss = k == 1 ? 0 : k * VariableCutLoss + FixedCutLoss;
-    std::int64_t sum = 0;
+bool CuttingEngine::passesQuickRejection(int k, std::int64_t& sum, std::int64_t& cutLoss) const {
+    cutLoss = k == 1 ? 0 : k * VariableCutLoss + FixedCutLoss;
+    sum = 0;
     for (int p = 0; p < k; ++p) {
         sum += CombItems[static_cast<std::size_t>(p)].L;
     }
-    if (cutLoss + sum + Allowance > MaxStockLength) {
+    return cutLoss + sum + Allowance <= MaxStockLength;
+}
+
+bool CuttingEngine::CheckLen(int k) {
+    std::int64_t sum = 0;
+    std::int64_t cutLoss = 0;
+    if (!passesQuickRejection(k, sum, cutLoss)) {
         return false;
     }
 

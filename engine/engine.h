@@ -100,6 +100,9 @@ protected:
     /// Appends the row of a drum that takes the combination: marks the drum and the members
     /// used, logs and reports the placement.
     void placeOnDrum(std::int32_t drumIndex, int k, std::int64_t sum, std::int64_t remainder);
+    /// The sum and cut loss of the combination in CombItems; false when, with the allowance, it
+    /// is longer than the longest drum of the stock (the fit test's quick rejection).
+    bool passesQuickRejection(int k, std::int64_t& sum, std::int64_t& cutLoss) const;
     /// Lowers NextAllowance for a failed fit test whose best remainder is `best`.
     void noteBestRemainder(std::int64_t best);
 

@@ -37,12 +37,9 @@ std::int32_t FastCuttingEngine::firstFreeFrom(std::int64_t length) {
 }
 
 bool FastCuttingEngine::CheckLen(int k) {
-    const std::int64_t cutLoss = k == 1 ? 0 : k * VariableCutLoss + FixedCutLoss;
     std::int64_t sum = 0;
-    for (int p = 0; p < k; ++p) {
-        sum += CombItems[static_cast<std::size_t>(p)].L;
-    }
-    if (cutLoss + sum + Allowance > MaxStockLength) {
+    std::int64_t cutLoss = 0;
+    if (!passesQuickRejection(k, sum, cutLoss)) {
         return false;
     }
     const std::int64_t need = sum + cutLoss; // remainder d = L - need, ascending with the drum
