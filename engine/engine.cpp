@@ -333,10 +333,7 @@ bool CuttingEngine::searchPosition(int p, int k) {
         std::int32_t i = CombIndex[slot - 1];
         while (i <= OrderHigh) {
             if (++CombCalcs > MaxCalcs) {
-                if (m_log.enabled()) {
-                    m_log.add(sizePrefix(k) + "BREAKED Calcs=" + number(CombCalcs));
-                    saveLog();
-                }
+                logCapLine(k);
                 return false;
             }
             if (StopRequested.load(std::memory_order_relaxed)) {
@@ -369,6 +366,18 @@ bool CuttingEngine::searchPosition(int p, int k) {
         i = (p > 0 && FitFound) ? OrderHigh + 1 : i + 1;
     }
     return true;
+}
+
+void CuttingEngine::logCapLine(int k) {
+    if (m_log.enabled()) {
+        m_log.add(sizePrefix(k) + "BREAKED Calcs=" + number(CombCalcs));
+        saveLog();
+    }
+}
+
+bool CuttingEngine::searchCombinations(int k) {
+    m_freeFromEndStale = true;
+    return searchPosition(0, k);
 }
 
 std::int32_t CuttingEngine::lastFreeFromEnd(int m) {
@@ -408,8 +417,7 @@ void CuttingEngine::Bereken(int k) {
         return;
     }
     const std::uint64_t start = m_ticks();
-    m_freeFromEndStale = true;
-    if (searchPosition(0, k)) {
+    if (searchCombinations(k)) {
         addTimingLine(k, start);
     }
 }

@@ -105,6 +105,11 @@ protected:
     bool passesQuickRejection(int k, std::int64_t& sum, std::int64_t& cutLoss) const;
     /// Lowers NextAllowance for a failed fit test whose best remainder is `best`.
     void noteBestRemainder(std::int64_t best);
+    /// Runs the positions of a size of 2 or more once its pre-check has passed; false when the
+    /// size ended early (cap, stop or a failed pre-check), so that no timing line is written.
+    virtual bool searchCombinations(int k);
+    /// Writes the line of a size that ends at the step cap (CombCalcs as it stands).
+    void logCapLine(int k);
 
 public:
     // --- search -----------------------------------------------------------------------------

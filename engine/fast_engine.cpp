@@ -4,6 +4,27 @@
 
 namespace reelcut {
 
+namespace {
+
+/// Counts beyond this are "more than any cap" (MaxCalcs stays far below it).
+constexpr std::int64_t kSat = std::int64_t{1} << 62;
+constexpr int kMaxMembers = CuttingEngine::kMaxSize;
+
+std::int64_t satAdd(std::int64_t a, std::int64_t b) {
+    return a >= kSat - b ? kSat : a + b;
+}
+
+std::int64_t satMul(std::int64_t a, std::int64_t b) {
+    if (a == 0 || b == 0) {
+        return 0;
+    }
+    return a > kSat / b ? kSat : std::min(a * b, kSat);
+}
+
+} // namespace
+
+// --- drums ----------------------------------------------------------------------------------
+
 void FastCuttingEngine::piecesReady() {
     const std::size_t count = StockPieces.size();
     m_next.resize(count + 1);
@@ -15,6 +36,28 @@ void FastCuttingEngine::piecesReady() {
             m_next[i] = static_cast<std::int32_t>(i + 1);
         }
     }
+
+    m_allRunStart.clear();
+    for (std::size_t i = 0; i < OrderPieces.size(); ++i) {
+        if (i == 0 || OrderPieces[i].L != OrderPieces[i - 1].L) {
+            m_allRunStart.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    m_allRunStart.push_back(static_cast<std::int32_t>(OrderPieces.size()));
+
+    const std::size_t n = OrderPieces.size();
+    m_binom.assign((n + 1) * (kMaxMembers + 1), 0);
+    for (std::size_t i = 0; i <= n; ++i) {
+        std::int64_t* row = &m_binom[i * (kMaxMembers + 1)];
+        row[0] = 1;
+        if (i > 0) {
+            const std::int64_t* up = &m_binom[(i - 1) * (kMaxMembers + 1)];
+            for (int r = 1; r <= kMaxMembers; ++r) {
+                row[r] = satAdd(up[r], up[r - 1]);
+            }
+        }
+    }
+    ++m_epoch;
 }
 
 std::int32_t FastCuttingEngine::nextFree(std::int32_t i) {
@@ -60,6 +103,7 @@ bool FastCuttingEngine::CheckLen(int k) {
         CombCalcs += taker + 1;
         placeOnDrum(taker, k, sum, remainder(taker));
         m_next[static_cast<std::size_t>(taker)] = taker + 1;
+        ++m_epoch;
         return true;
     }
 
@@ -76,6 +120,534 @@ bool FastCuttingEngine::CheckLen(int k) {
         best = std::min(best, remainder(candidate));
     }
     noteBestRemainder(best);
+    return false;
+}
+
+// --- runs of free order pieces --------------------------------------------------------------
+
+bool FastCuttingEngine::refreshRuns() {
+    if (m_runsEpoch == m_epoch) {
+        return m_runsUsable;
+    }
+    m_runsEpoch = m_epoch;
+    m_runsUsable = false;
+    m_countMemo.clear();
+    m_len.clear();
+    m_start.clear();
+    m_rank.clear();
+    std::int32_t rank = 0;
+    for (std::size_t r = 0; r + 1 < m_allRunStart.size(); ++r) {
+        const std::int32_t begin = m_allRunStart[r];
+        const std::int32_t end = m_allRunStart[r + 1];
+        std::int32_t firstFree = begin;
+        while (firstFree < end && OrderPieces[static_cast<std::size_t>(firstFree)].Used != 0) {
+            ++firstFree;
+        }
+        for (std::int32_t i = firstFree; i < end; ++i) {
+            if (OrderPieces[static_cast<std::size_t>(i)].Used != 0) {
+                return false; // a used piece after a free one of the same length
+            }
+        }
+        if (firstFree < end) {
+            m_len.push_back(OrderPieces[static_cast<std::size_t>(begin)].L);
+            m_start.push_back(firstFree);
+            m_rank.push_back(rank);
+            rank += end - firstFree;
+        }
+    }
+    m_free = rank;
+    m_rank.push_back(rank);
+    const std::size_t runs = m_len.size();
+    m_avail.assign(runs + 1, 0);
+    m_maxSum.assign(runs + 1, {});
+    for (std::size_t g = runs; g-- > 0;) {
+        m_avail[g] = m_avail[g + 1] + (m_rank[g + 1] - m_rank[g]);
+    }
+    const auto freeIn = [&](std::size_t run) { return m_rank[run + 1] - m_rank[run]; };
+    for (std::size_t g = 0; g <= runs; ++g) {
+        auto& sums = m_maxSum[g];
+        sums[0] = 0;
+        std::size_t run = g;
+        std::int32_t left = g < runs ? freeIn(g) : 0;
+        for (std::size_t mm = 1; mm <= kMaxMembers; ++mm) {
+            while (left == 0 && run < runs) {
+                ++run;
+                left = run < runs ? freeIn(run) : 0;
+            }
+            if (left == 0) {
+                sums[mm] = kSat;
+                continue;
+            }
+            sums[mm] = sums[mm - 1] + m_len[run];
+            --left;
+        }
+    }
+    m_minSum[0] = 0;
+    {
+        std::size_t run = runs;
+        std::int32_t left = 0;
+        for (std::size_t mm = 1; mm <= kMaxMembers; ++mm) {
+            while (left == 0 && run > 0) {
+                --run;
+                left = freeIn(run);
+            }
+            if (left == 0) {
+                m_minSum[mm] = kSat;
+                continue;
+            }
+            m_minSum[mm] = m_minSum[mm - 1] + m_len[run];
+            --left;
+        }
+    }
+
+    // steps(r, q) for r = 1..19: the prefixes of r members from the free ranks >= q, each
+    // adding the innermost steps from its last member's index to the end of the list.
+    const std::size_t width = static_cast<std::size_t>(m_free) + 1;
+    m_steps.assign(static_cast<std::size_t>(kMaxMembers - 1) * width, 0);
+    const std::int64_t pieces = OrderHigh + 1;
+    for (std::int32_t q = m_free - 1; q >= 0; --q) {
+        const std::size_t col = static_cast<std::size_t>(q);
+        m_steps[col] = satAdd(m_steps[col + 1], pieces - indexOfRank(q));
+        for (int r = 2; r < kMaxMembers; ++r) {
+            const std::size_t at = static_cast<std::size_t>(r - 1) * width + col;
+            m_steps[at] = satAdd(m_steps[at + 1], m_steps[at - width + 1]);
+        }
+    }
+    m_runsUsable = true;
+    return true;
+}
+
+int FastCuttingEngine::runOfRank(std::int32_t rank) const {
+    return static_cast<int>(std::upper_bound(m_rank.begin(), m_rank.end() - 1, rank) -
+                            m_rank.begin()) -
+           1;
+}
+
+std::int32_t FastCuttingEngine::indexOfRank(std::int32_t rank) const {
+    const int run = runOfRank(rank);
+    return m_start[static_cast<std::size_t>(run)] + (rank - m_rank[static_cast<std::size_t>(run)]);
+}
+
+std::int64_t FastCuttingEngine::binom(std::int64_t n, int r) const {
+    if (r < 0 || n < r) {
+        return 0;
+    }
+    return m_binom[static_cast<std::size_t>(n) * (kMaxMembers + 1) + static_cast<std::size_t>(r)];
+}
+
+std::int64_t FastCuttingEngine::steps(int r, std::int32_t q) const {
+    if (r < 1 || q >= m_free) {
+        return 0;
+    }
+    return m_steps[static_cast<std::size_t>(r - 1) * (static_cast<std::size_t>(m_free) + 1) +
+                   static_cast<std::size_t>(q)];
+}
+
+std::int64_t FastCuttingEngine::countUpTo(int mm, std::int32_t q, std::int64_t t) {
+    if (t < 0 || m_free - q < mm) {
+        return 0;
+    }
+    if (mm == 0) {
+        return 1;
+    }
+    const int run = runOfRank(q);
+    const std::int64_t here = m_rank[static_cast<std::size_t>(run) + 1] - q;
+    const std::int64_t len = m_len[static_cast<std::size_t>(run)];
+    std::int64_t count = 0;
+    for (int c = 0; c <= mm && c <= here; ++c) {
+        const std::int64_t rest = countFull(run + 1, mm - c, t - c * len);
+        count = satAdd(count, satMul(binom(here, c), rest));
+    }
+    return count;
+}
+
+std::int64_t FastCuttingEngine::countFull(int run, int mm, std::int64_t t) {
+    if (t < 0) {
+        return 0;
+    }
+    if (mm == 0) {
+        return 1;
+    }
+    const std::size_t g = static_cast<std::size_t>(run);
+    if (m_avail[g] < mm || t < m_minSum[static_cast<std::size_t>(mm)]) {
+        return 0;
+    }
+    if (m_maxSum[g][static_cast<std::size_t>(mm)] <= t) {
+        return binom(m_avail[g], mm);
+    }
+    const std::uint64_t key = (std::uint64_t(g) << 37) | (std::uint64_t(mm) << 32) |
+                              std::uint64_t(t & 0xffffffff);
+    if (const auto found = m_countMemo.find(key); found != m_countMemo.end()) {
+        return found->second;
+    }
+    const std::int64_t here = m_rank[g + 1] - m_rank[g];
+    std::int64_t count = 0;
+    for (int c = 0; c <= mm && c <= here; ++c) {
+        const std::int64_t rest = countFull(run + 1, mm - c, t - c * m_len[g]);
+        count = satAdd(count, satMul(binom(here, c), rest));
+    }
+    m_countMemo.emplace(key, count);
+    return count;
+}
+
+// --- totals that can change anything --------------------------------------------------------
+
+void FastCuttingEngine::refreshWindows() {
+    if (m_windowsEpoch == m_epoch && m_windowsAllowance == Allowance &&
+        m_windowsNext == NextAllowance) {
+        return;
+    }
+    m_windowsEpoch = m_epoch;
+    m_windowsAllowance = Allowance;
+    m_windowsNext = NextAllowance;
+    m_existsMemo.clear();
+    m_windows.clear();
+
+    // A failed fit test changes NextAllowance only when its best remainder is below `useful`.
+    std::int64_t useful = NextAllowance;
+    if (Step > 0 && NextAllowance % Step == 0) {
+        std::int64_t lo = 0;
+        std::int64_t hi = std::max<std::int64_t>(NextAllowance, 0);
+        while (lo < hi) {
+            const std::int64_t mid = lo + (hi - lo) / 2;
+            if (nextAllowanceFor(mid, Step) >= NextAllowance) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        useful = lo;
+    }
+    const std::int64_t reach = std::max(Allowance + Step, useful); // remainders d < reach matter
+    const std::int64_t topTotal = MaxStockLength - Allowance;     // the quick rejection
+    const bool band = MaxCutLoss < MinRest - 1;
+    std::int64_t lastLength = -1;
+    for (std::int32_t i = nextFree(0); i <= StockHigh; i = nextFree(i + 1)) {
+        const std::int64_t length = StockPieces[static_cast<std::size_t>(i)].L;
+        if (length == lastLength) {
+            continue;
+        }
+        lastLength = length;
+        const auto addRemainders = [&](std::int64_t dLo, std::int64_t dHi) {
+            if (dLo > dHi) {
+                return;
+            }
+            const std::int64_t lo = length - dHi;
+            const std::int64_t hi = std::min(length - dLo, topTotal);
+            if (lo <= hi) {
+                m_windows.push_back({lo, hi});
+            }
+        };
+        if (!band) {
+            addRemainders(0, reach - 1);
+        } else {
+            addRemainders(0, std::min(reach - 1, MaxCutLoss));
+            addRemainders(MinRest, reach - 1);
+        }
+    }
+    std::sort(m_windows.begin(), m_windows.end(),
+              [](const Window& a, const Window& b) { return a.lo < b.lo; });
+    std::size_t kept = 0;
+    for (const Window& w : m_windows) {
+        if (kept > 0 && w.lo <= m_windows[kept - 1].hi + 1) {
+            m_windows[kept - 1].hi = std::max(m_windows[kept - 1].hi, w.hi);
+        } else {
+            m_windows[kept++] = w;
+        }
+    }
+    m_windows.resize(kept);
+}
+
+bool FastCuttingEngine::inWindows(std::int64_t lo, std::int64_t hi, bool& covered) const {
+    const auto at = std::lower_bound(m_windows.begin(), m_windows.end(), lo,
+                                     [](const Window& w, std::int64_t v) { return w.hi < v; });
+    if (at == m_windows.end() || at->lo > hi) {
+        covered = false;
+        return false;
+    }
+    covered = at->lo <= lo && hi <= at->hi;
+    return true;
+}
+
+bool FastCuttingEngine::exists(int mm, std::int32_t q, std::int64_t t0) {
+    refreshWindows();
+    if (m_free - q < mm) {
+        return false;
+    }
+    if (mm == 0) {
+        bool covered = false;
+        return inWindows(t0, t0, covered);
+    }
+    const int run = runOfRank(q);
+    const std::int64_t here = m_rank[static_cast<std::size_t>(run) + 1] - q;
+    const std::int64_t len = m_len[static_cast<std::size_t>(run)];
+    for (int c = std::min<std::int64_t>(mm, here); c >= 0; --c) {
+        if (existsFull(run + 1, mm - c, t0 + c * len)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FastCuttingEngine::existsFull(int run, int mm, std::int64_t t0) {
+    bool covered = false;
+    if (mm == 0) {
+        return inWindows(t0, t0, covered);
+    }
+    const std::size_t g = static_cast<std::size_t>(run);
+    if (m_avail[g] < mm) {
+        return false;
+    }
+    const std::int64_t lo = t0 + m_minSum[static_cast<std::size_t>(mm)];
+    const std::int64_t hi = t0 + m_maxSum[g][static_cast<std::size_t>(mm)];
+    if (!inWindows(lo, hi, covered)) {
+        return false;
+    }
+    if (covered) {
+        return true;
+    }
+    const std::uint64_t key = (std::uint64_t(g) << 37) | (std::uint64_t(mm) << 32) |
+                              std::uint64_t(t0 & 0xffffffff);
+    if (m_existsMemo.count(key) != 0) {
+        return false;
+    }
+    const std::int64_t here = m_rank[g + 1] - m_rank[g];
+    for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 0; --c) {
+        if (existsFull(run + 1, mm - c, t0 + c * m_len[g])) {
+            return true;
+        }
+    }
+    m_existsMemo.insert(key);
+    return false;
+}
+
+// --- the search -----------------------------------------------------------------------------
+
+bool FastCuttingEngine::searchCombinations(int k) {
+    m_k = k;
+    m_cut = k * VariableCutLoss + FixedCutLoss;
+    m_sumLimit = MaxStockLength - Allowance - m_cut;
+    std::int32_t resume = 0; // the index from which position 0 goes on
+    for (;;) {
+        if (!refreshRuns()) {
+            return CuttingEngine::searchCombinations(k);
+        }
+        std::int32_t q = m_free;
+        for (std::size_t run = 0; run < m_len.size(); ++run) {
+            const std::int32_t runEnd = m_start[run] + (m_rank[run + 1] - m_rank[run]);
+            if (runEnd > resume) {
+                q = m_rank[run] + std::max(0, resume - m_start[run]);
+                break;
+            }
+        }
+        switch (node(0, q, 0, false)) {
+        case Outcome::Done:
+            return true;
+        case Outcome::Ended:
+            return false;
+        case Outcome::Placed:
+            resume = m_path[0] + 1;
+            break;
+        }
+    }
+}
+
+FastCuttingEngine::Costs FastCuttingEngine::nodeCost(int mm, std::int32_t q, std::int64_t sum) {
+    const std::int64_t drums = StockHigh + 1;
+    const std::int64_t scanned = countUpTo(mm, q, m_sumLimit - sum);
+    Costs costs;
+    costs.calcs = satAdd(steps(mm - 1, q), satMul(drums, scanned));
+    costs.total = satAdd(binom(m_free - q, mm), satMul(drums - 1, scanned));
+    return costs;
+}
+
+FastCuttingEngine::Costs FastCuttingEngine::childCost(int p, std::int32_t rank,
+                                                      std::int64_t sum) {
+    if (p < m_k - 2) {
+        return nodeCost(m_k - p - 1, rank + 1, sum);
+    }
+    const std::int64_t drums = StockHigh + 1;
+    const std::int64_t scanned = countUpTo(1, rank + 1, m_sumLimit - sum);
+    Costs costs;
+    costs.calcs = satAdd(OrderHigh + 1 - indexOfRank(rank), satMul(drums, scanned));
+    costs.total = satAdd(m_free - rank - 1, satMul(drums - 1, scanned));
+    return costs;
+}
+
+FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::int64_t sum,
+                                                   bool pure) {
+    if (q >= m_free) {
+        return Outcome::Done;
+    }
+    const int mm = m_k - p;
+    const int runs = static_cast<int>(m_len.size());
+    for (int run = runOfRank(q); run < runs; ++run) {
+        std::int32_t from = std::max(q, m_rank[static_cast<std::size_t>(run)]);
+        const std::int32_t end = m_rank[static_cast<std::size_t>(run) + 1];
+        const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(run)];
+        if (!pure && exists(mm - 1, from + 1, withThis + m_cut)) {
+            // Only the first of the equal candidates can hold anything that changes the plan.
+            m_path[static_cast<std::size_t>(p)] = indexOfRank(from);
+            if (const Outcome o = child(p, from, withThis, false); o != Outcome::Done) {
+                return o;
+            }
+            ++from;
+        }
+        if (const Outcome o = block(p, from, end, sum, run); o != Outcome::Done) {
+            return o;
+        }
+    }
+    return Outcome::Done;
+}
+
+FastCuttingEngine::Outcome FastCuttingEngine::child(int p, std::int32_t rank, std::int64_t sum,
+                                                    bool pure) {
+    return p == m_k - 2 ? leaf(rank, sum) : node(p + 1, rank + 1, sum, pure);
+}
+
+FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, std::int32_t end,
+                                                    std::int64_t sum, int run) {
+    if (from >= end) {
+        return Outcome::Done;
+    }
+    const int mm = m_k - p;
+    const Costs whole = nodeCost(mm, from, sum);
+    if (whole.calcs < kSat) {
+        const Costs after = nodeCost(mm, end, sum);
+        const Costs here{whole.calcs - after.calcs, whole.total - after.total};
+        if (here.calcs == 0) {
+            return Outcome::Done;
+        }
+        if (!mayGoOn()) {
+            return Outcome::Ended;
+        }
+        if (CombCalcs + here.calcs <= MaxCalcs) {
+            add(here);
+            return Outcome::Done;
+        }
+    }
+    // The cap trips in here (or the stretch is too large to count): candidate by candidate.
+    const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(run)];
+    for (std::int32_t rank = from; rank < end; ++rank) {
+        const Costs one = childCost(p, rank, withThis);
+        if (one.calcs == 0) {
+            continue;
+        }
+        if (!mayGoOn()) {
+            return Outcome::Ended;
+        }
+        if (one.calcs < kSat && CombCalcs + one.calcs <= MaxCalcs) {
+            add(one);
+            continue;
+        }
+        m_path[static_cast<std::size_t>(p)] = indexOfRank(rank);
+        if (const Outcome o = child(p, rank, withThis, true); o != Outcome::Done) {
+            return o;
+        }
+    }
+    return Outcome::Done;
+}
+
+FastCuttingEngine::Outcome FastCuttingEngine::leaf(std::int32_t rank, std::int64_t sum) {
+    if (!mayGoOn()) {
+        return Outcome::Ended;
+    }
+    // The innermost position starts at the member before it, which it rejects: one step.
+    if (!usedSteps(1)) {
+        return Outcome::Ended;
+    }
+    const int first = runOfRank(rank);
+    if (const Outcome o = freeRun(rank + 1, m_rank[static_cast<std::size_t>(first) + 1], first, sum);
+        o != Outcome::Done) {
+        return o;
+    }
+    const auto runEnd = [&](int run) {
+        return m_start[static_cast<std::size_t>(run)] +
+               (m_rank[static_cast<std::size_t>(run) + 1] - m_rank[static_cast<std::size_t>(run)]);
+    };
+    std::int32_t index = runEnd(first);
+    const int runs = static_cast<int>(m_len.size());
+    for (int run = first + 1; run < runs; ++run) {
+        if (!usedSteps(m_start[static_cast<std::size_t>(run)] - index)) {
+            return Outcome::Ended;
+        }
+        if (const Outcome o = freeRun(m_rank[static_cast<std::size_t>(run)],
+                                      m_rank[static_cast<std::size_t>(run) + 1], run, sum);
+            o != Outcome::Done) {
+            return o;
+        }
+        index = runEnd(run);
+    }
+    return usedSteps(OrderHigh + 1 - index) ? Outcome::Done : Outcome::Ended;
+}
+
+FastCuttingEngine::Outcome FastCuttingEngine::freeRun(std::int32_t from, std::int32_t end,
+                                                      int run, std::int64_t sum) {
+    if (from >= end) {
+        return Outcome::Done;
+    }
+    if (!usedSteps(1)) {
+        return Outcome::Ended;
+    }
+    m_path[static_cast<std::size_t>(m_k - 1)] = indexOfRank(from);
+    for (int p = 0; p < m_k; ++p) {
+        CombIndex[static_cast<std::size_t>(p)] = m_path[static_cast<std::size_t>(p)];
+    }
+    AddLen(m_k);
+    if (FitFound) {
+        return CheckFit(m_k) ? Outcome::Placed : Outcome::Ended;
+    }
+    // The rest of the run has the same total: the same answer, nothing new.
+    const std::int64_t rest = end - from - 1;
+    if (rest == 0) {
+        return Outcome::Done;
+    }
+    const bool rejected = sum + m_len[static_cast<std::size_t>(run)] > m_sumLimit;
+    const std::int64_t drums = StockHigh + 1;
+    const Costs each{1 + (rejected ? 0 : drums), rejected ? 1 : drums};
+    std::int64_t before = rest; // the element whose step trips the cap, if any
+    if (CombCalcs >= MaxCalcs) {
+        before = 0;
+    } else {
+        before = (MaxCalcs - CombCalcs + each.calcs - 1) / each.calcs;
+    }
+    if (before < rest) {
+        CombCalcs += before * each.calcs + 1;
+        TotalCalcs += before * each.total;
+        logCapLine(m_k);
+        return Outcome::Ended;
+    }
+    CombCalcs += rest * each.calcs;
+    TotalCalcs += rest * each.total;
+    return Outcome::Done;
+}
+
+bool FastCuttingEngine::usedSteps(std::int64_t u) {
+    if (u <= 0) {
+        return true;
+    }
+    if (CombCalcs + u - 1 >= MaxCalcs) {
+        CombCalcs = std::max(CombCalcs, MaxCalcs) + 1;
+        logCapLine(m_k);
+        return false;
+    }
+    CombCalcs += u;
+    return true;
+}
+
+void FastCuttingEngine::add(const Costs& costs) {
+    CombCalcs += costs.calcs;
+    TotalCalcs += costs.total;
+}
+
+bool FastCuttingEngine::mayGoOn() {
+    if (!StopRequested.load(std::memory_order_relaxed)) {
+        return true;
+    }
+    if (CombCalcs >= MaxCalcs) {
+        ++CombCalcs;
+        logCapLine(m_k);
+    }
     return false;
 }
 

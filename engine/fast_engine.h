@@ -2,14 +2,28 @@
 
 #include "engine/engine.h"
 
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace reelcut {
 
-/// The engine with a fit test that finds its drum by binary search instead of visiting every
-/// drum: the same placements, remainders, allowances and counters (the drums the plain scan would
-/// visit are counted without being visited).
+/// The engine that gives the same plan, counters, allowances and log as CuttingEngine without
+/// walking the combinations one by one.
+///
+/// Pieces of equal length are interchangeable and a fit test depends only on the combination's
+/// total, so the search works on runs of equal-length free pieces:
+/// - the fit test finds its drum by binary search and counts the drums the scan would visit;
+/// - a stretch of the search that holds no combination able to take a drum or to lower
+///   NextAllowance ("interesting" below) is not walked: its innermost steps and fit-test costs are
+///   counted with binomial sums, and only the stretch in which the step cap trips is descended
+///   into, down to the exact step;
+/// - of equal-length candidates at one position only the first can hold an interesting
+///   combination, since the later ones' totals are a subset of the first one's.
+/// Memory grows with the number of order pieces (a few tables of at most 20 entries per piece).
 class FastCuttingEngine : public CuttingEngine {
 public:
     explicit FastCuttingEngine(EngineObserver* observer = nullptr, TickSource ticks = {})
@@ -20,14 +34,91 @@ public:
 
 protected:
     void piecesReady() override;
+    bool searchCombinations(int k) override;
 
 private:
+    enum class Outcome { Done, Placed, Ended };
+    /// What a stretch of the search adds to CombCalcs and to TotalCalcs (saturated at kSat).
+    struct Costs {
+        std::int64_t calcs = 0;
+        std::int64_t total = 0;
+    };
+    struct Window {
+        std::int64_t lo;
+        std::int64_t hi;
+    };
+
+    // --- drums -----------------------------------------------------------------------------
     /// The first free drum at or after index i (StockHigh + 1 when none).
     std::int32_t nextFree(std::int32_t i);
     /// The first free drum whose length is at least `length`.
     std::int32_t firstFreeFrom(std::int64_t length);
 
+    // --- free order pieces, in runs of equal length ------------------------------------------
+    /// Rebuilds the runs of free pieces after a placement; false when the free pieces of a
+    /// length are not the last ones of their run (then the plain search is used).
+    bool refreshRuns();
+    int runOfRank(std::int32_t rank) const;
+    std::int32_t indexOfRank(std::int32_t rank) const;
+    std::int64_t binom(std::int64_t n, int r) const;
+    /// Innermost steps of all prefixes of r members from the free ranks >= q.
+    std::int64_t steps(int r, std::int32_t q) const;
+    /// Sets of mm free pieces from rank q on whose lengths add up to at most t.
+    std::int64_t countUpTo(int mm, std::int32_t q, std::int64_t t);
+    std::int64_t countFull(int run, int mm, std::int64_t t);
+
+    // --- what can still change anything ------------------------------------------------------
+    void refreshWindows();
+    bool inWindows(std::int64_t lo, std::int64_t hi, bool& covered) const;
+    /// Whether some mm free pieces from rank q on bring the total t0 into a window.
+    bool exists(int mm, std::int32_t q, std::int64_t t0);
+    bool existsFull(int run, int mm, std::int64_t t0);
+
+    // --- the search --------------------------------------------------------------------------
+    Costs nodeCost(int mm, std::int32_t q, std::int64_t sum);
+    Costs childCost(int p, std::int32_t rank, std::int64_t sum);
+    Outcome node(int p, std::int32_t q, std::int64_t sum, bool pure);
+    Outcome child(int p, std::int32_t rank, std::int64_t sum, bool pure);
+    Outcome block(int p, std::int32_t from, std::int32_t end, std::int64_t sum, int run);
+    Outcome leaf(std::int32_t rank, std::int64_t sum);
+    Outcome freeRun(std::int32_t from, std::int32_t end, int run, std::int64_t sum);
+    /// Counts u innermost steps that try used pieces; false when the cap trips among them.
+    bool usedSteps(std::int64_t u);
+    void add(const Costs& costs);
+    /// Before an innermost step: false (and the cap line when it is due) once a stop is asked.
+    bool mayGoOn();
+
     std::vector<std::int32_t> m_next; ///< path-compressed links to the next free drum
+    std::uint64_t m_epoch = 0;        ///< placements so far; the tables below follow it
+
+    // Runs of equal length over all order pieces (fixed for the run).
+    std::vector<std::int32_t> m_allRunStart;
+    // Runs that still hold free pieces (rebuilt after each placement).
+    std::uint64_t m_runsEpoch = ~std::uint64_t{0};
+    bool m_runsUsable = false;
+    std::vector<std::int64_t> m_len;                    ///< length of the run
+    std::vector<std::int32_t> m_start;                  ///< index of its first free piece
+    std::vector<std::int32_t> m_rank;                   ///< rank of its first free piece; +1 entry
+    std::vector<std::int32_t> m_avail;                  ///< free pieces from the run on; +1 entry
+    std::vector<std::array<std::int64_t, 21>> m_maxSum; ///< mm longest free from the run on
+    std::array<std::int64_t, 21> m_minSum{};            ///< mm shortest free pieces
+    std::int32_t m_free = 0;                            ///< free order pieces (ranks 0..m_free-1)
+    std::vector<std::int64_t> m_steps;                  ///< steps(r, q), r = 1..19
+    std::vector<std::int64_t> m_binom;                  ///< C(n, r), r <= 20
+    std::unordered_map<std::uint64_t, std::int64_t> m_countMemo;
+
+    // Totals that can take a drum or lower NextAllowance.
+    std::vector<Window> m_windows;
+    std::uint64_t m_windowsEpoch = ~std::uint64_t{0};
+    std::int64_t m_windowsAllowance = -1;
+    std::int64_t m_windowsNext = -1;
+    std::unordered_set<std::uint64_t> m_existsMemo; ///< (run, mm, t0) known to hold none
+
+    // The size being searched.
+    int m_k = 0;
+    std::int64_t m_cut = 0;      ///< cut loss of a combination of m_k pieces
+    std::int64_t m_sumLimit = 0; ///< largest sum that passes the quick rejection
+    std::array<std::int32_t, kBufferSlots> m_path{};
 };
 
 } // namespace reelcut
