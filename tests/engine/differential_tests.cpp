@@ -1,9 +1,10 @@
-// The fast fit test against the plain one: seeded random jobs must give the same rows, counters,
+// The fast engine against the plain one: seeded random jobs must give the same rows, counters,
 // progress texts, log lines and summary.
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "engine_fixture.h"
 
+#include <cstdlib>
 #include <random>
 
 namespace reelcut::test {
@@ -45,16 +46,42 @@ struct JobShape {
     int seeds;
     int maxRows;
     int maxNumber;
-    int lengths; ///< distinct lengths drawn from
+    int lengths; ///< distinct order lengths drawn from
     int maxLength;
     std::int64_t maxCalcs;
+    bool stopAtPlacement = false; ///< ask for a stop when a random placement is reported
+};
+
+void PrintTo(const JobShape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+/// How many times over the seeds run: 1 in the suite, more in the long run
+/// (REELCUT_DIFFERENTIAL_ROUNDS, see the engine_differential_long target).
+int rounds() {
+    const char* text = std::getenv("REELCUT_DIFFERENTIAL_ROUNDS");
+    const int value = text ? std::atoi(text) : 1;
+    return value > 0 ? value : 1;
+}
+
+/// Stops the engine it watches at its n-th placement, as a Stop press arriving then would.
+struct StoppingObserver : RecordingObserver {
+    CuttingEngine* engine = nullptr;
+    int stopAt = 0;
+    void placement(const ResultRow& row) override {
+        RecordingObserver::placement(row);
+        if (engine && static_cast<int>(rows.size()) == stopAt) {
+            engine->requestStop();
+        }
+    }
 };
 
 class Differential : public ::testing::TestWithParam<JobShape> {};
 
-TEST_P(Differential, FastFitTestGivesTheSameRun) {
+TEST_P(Differential, FastEngineGivesTheSameRun) {
     const JobShape& shape = GetParam();
-    for (int seed = 1; seed <= shape.seeds; ++seed) {
+    const int seeds = shape.seeds * rounds();
+    for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(static_cast<unsigned>(seed) * 7919u + 17u);
         auto pick = [&](int low, int high) {
@@ -73,12 +100,21 @@ TEST_P(Differential, FastFitTestGivesTheSameRun) {
             order.push_back({pick(0, shape.maxNumber),
                              palette[static_cast<std::size_t>(pick(0, shape.lengths - 1))]});
         }
-        const CutSettings cut{pick(0, 3), pick(0, 3), pick(1, 40), pick(1, 300), pick(1, 25), 1};
+        const std::int32_t maxCut = pick(1, 40);
+        // One job in three has no band: every remainder up to the allowance is taken.
+        const std::int32_t minRest = pick(0, 2) == 0 ? pick(1, maxCut + 1) : pick(maxCut + 2, 300);
+        const CutSettings cut{pick(0, 3), pick(0, 3), maxCut, minRest, pick(1, 25), 1};
         const std::int64_t maxCalcs = pick(0, static_cast<int>(shape.maxCalcs));
+        const int stopAt = shape.stopAtPlacement ? pick(1, 4) : 0;
 
-        RecordingObserver plainSeen, fastSeen;
+        StoppingObserver plainSeen, fastSeen;
         CuttingEngine plain(&plainSeen, [] { return std::uint64_t{0}; });
         FastCuttingEngine fast(&fastSeen, [] { return std::uint64_t{0}; });
+        if (stopAt > 0) {
+            plainSeen.engine = &plain;
+            fastSeen.engine = &fast;
+            plainSeen.stopAt = fastSeen.stopAt = stopAt;
+        }
         const Trace expected = run(plain, plainSeen, cut, stock, order, maxCalcs);
         const Trace actual = run(fast, fastSeen, cut, stock, order, maxCalcs);
         ASSERT_EQ(actual.rows, expected.rows);
@@ -90,11 +126,15 @@ TEST_P(Differential, FastFitTestGivesTheSameRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, Differential,
-                         ::testing::Values(JobShape{"tinyWithCaps", 150, 3, 3, 3, 400, 60},
-                                           JobShape{"mediumUpTo60Pieces", 60, 6, 10, 8, 1500, 5000},
-                                           JobShape{"manyDrums", 40, 12, 6, 5, 900, 100000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Engine, Differential,
+    ::testing::Values(JobShape{"tinyWithCaps", 150, 3, 3, 3, 400, 60},
+                      JobShape{"mediumUpTo60Pieces", 60, 6, 10, 8, 1500, 5000},
+                      JobShape{"manyDrums", 40, 12, 6, 5, 900, 100000},
+                      JobShape{"stoppedAtAPlacement", 40, 5, 8, 6, 900, 3000, true},
+                      JobShape{"longRunsOfEqualLengths", 15, 4, 40, 3, 600, 20000},
+                      JobShape{"countsBeyondAnyCap", 6, 10, 100, 10, 700, 20000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace reelcut::test
