@@ -376,6 +376,9 @@ void CuttingEngine::logCapLine(int k) {
 }
 
 bool CuttingEngine::searchCombinations(int k) {
+    if (k < 2) {
+        return true;
+    }
     m_freeFromEndStale = true;
     return searchPosition(0, k);
 }
