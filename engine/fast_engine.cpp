@@ -21,7 +21,72 @@ std::int64_t satMul(std::int64_t a, std::int64_t b) {
     return a > kSat / b ? kSat : std::min(a * b, kSat);
 }
 
+std::uint64_t mix(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return key;
+}
+
 } // namespace
+
+// --- memo -----------------------------------------------------------------------------------
+
+std::size_t FlatMemo::slotOf(std::uint64_t key) const {
+    const std::size_t mask = m_keys.size() - 1;
+    std::size_t slot = static_cast<std::size_t>(mix(key)) & mask;
+    while (m_stamps[slot] == m_generation && m_keys[slot] != key) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+const std::int64_t* FlatMemo::find(std::uint64_t key) const {
+    if (m_keys.empty()) {
+        return nullptr;
+    }
+    const std::size_t slot = slotOf(key);
+    return m_stamps[slot] == m_generation ? &m_values[slot] : nullptr;
+}
+
+void FlatMemo::insert(std::uint64_t key, std::int64_t value) {
+    if (2 * (m_size + 1) > m_keys.size()) {
+        grow();
+    }
+    const std::size_t slot = slotOf(key);
+    if (m_stamps[slot] != m_generation) {
+        m_stamps[slot] = m_generation;
+        m_keys[slot] = key;
+        ++m_size;
+    }
+    m_values[slot] = value;
+}
+
+void FlatMemo::clear() {
+    m_size = 0;
+    if (++m_generation == 0) { // the stamps wrapped: start over
+        std::fill(m_stamps.begin(), m_stamps.end(), 0);
+        m_generation = 1;
+    }
+}
+
+void FlatMemo::grow() {
+    std::vector<std::uint64_t> keys = std::move(m_keys);
+    std::vector<std::int64_t> values = std::move(m_values);
+    std::vector<std::uint32_t> stamps = std::move(m_stamps);
+    const std::uint32_t generation = m_generation;
+    const std::size_t capacity = std::max<std::size_t>(1024, keys.size() * 2);
+    m_keys.assign(capacity, 0);
+    m_values.assign(capacity, 0);
+    m_stamps.assign(capacity, 0);
+    m_generation = 1;
+    m_size = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (stamps[i] == generation) {
+            insert(keys[i], values[i]);
+        }
+    }
+}
 
 // --- drums ----------------------------------------------------------------------------------
 
@@ -277,8 +342,8 @@ std::int64_t FastCuttingEngine::countFull(int run, int mm, std::int64_t t) {
     }
     const std::uint64_t key = (std::uint64_t(g) << 37) | (std::uint64_t(mm) << 32) |
                               std::uint64_t(t & 0xffffffff);
-    if (const auto found = m_countMemo.find(key); found != m_countMemo.end()) {
-        return found->second;
+    if (const std::int64_t* found = m_countMemo.find(key)) {
+        return *found;
     }
     const std::int64_t here = m_rank[g + 1] - m_rank[g];
     std::int64_t count = 0;
@@ -286,7 +351,7 @@ std::int64_t FastCuttingEngine::countFull(int run, int mm, std::int64_t t) {
         const std::int64_t rest = countFull(run + 1, mm - c, t - c * m_len[g]);
         count = satAdd(count, satMul(binom(here, c), rest));
     }
-    m_countMemo.emplace(key, count);
+    m_countMemo.insert(key, count);
     return count;
 }
 
@@ -297,10 +362,10 @@ void FastCuttingEngine::refreshWindows() {
         m_windowsNext == NextAllowance) {
         return;
     }
+    const bool sameDrums = m_windowsEpoch == m_epoch && m_windowsAllowance == Allowance;
     m_windowsEpoch = m_epoch;
     m_windowsAllowance = Allowance;
     m_windowsNext = NextAllowance;
-    m_existsMemo.clear();
     m_windows.clear();
 
     // A failed fit test changes NextAllowance only when its best remainder is below `useful`.
@@ -319,6 +384,11 @@ void FastCuttingEngine::refreshWindows() {
         useful = lo;
     }
     const std::int64_t reach = std::max(Allowance + Step, useful); // remainders d < reach matter
+    // With the same drums free, narrower windows keep every "holds none" answer true.
+    if (!sameDrums || reach > m_windowsReach) {
+        m_existsMemo.clear();
+    }
+    m_windowsReach = reach;
     const std::int64_t topTotal = MaxStockLength - Allowance;     // the quick rejection
     const bool band = MaxCutLoss < MinRest - 1;
     std::int64_t lastLength = -1;
@@ -408,7 +478,7 @@ bool FastCuttingEngine::existsFull(int run, int mm, std::int64_t t0) {
     }
     const std::uint64_t key = (std::uint64_t(g) << 37) | (std::uint64_t(mm) << 32) |
                               std::uint64_t(t0 & 0xffffffff);
-    if (m_existsMemo.count(key) != 0) {
+    if (m_existsMemo.find(key) != nullptr) {
         return false;
     }
     const std::int64_t here = m_rank[g + 1] - m_rank[g];
@@ -417,7 +487,7 @@ bool FastCuttingEngine::existsFull(int run, int mm, std::int64_t t0) {
             return true;
         }
     }
-    m_existsMemo.insert(key);
+    m_existsMemo.insert(key, 0);
     return false;
 }
 
@@ -453,11 +523,20 @@ bool FastCuttingEngine::searchCombinations(int k) {
 }
 
 FastCuttingEngine::Costs FastCuttingEngine::nodeCost(int mm, std::int32_t q, std::int64_t sum) {
+    // Blocks side by side share their boundary: keep the last few answers.
+    for (const CostCache& cached : m_costCache) {
+        if (cached.epoch == m_epoch && cached.limit == m_sumLimit && cached.mm == mm &&
+            cached.q == q && cached.sum == sum) {
+            return cached.costs;
+        }
+    }
     const std::int64_t drums = StockHigh + 1;
     const std::int64_t scanned = countUpTo(mm, q, m_sumLimit - sum);
     Costs costs;
     costs.calcs = satAdd(steps(mm - 1, q), satMul(drums, scanned));
     costs.total = satAdd(binom(m_free - q, mm), satMul(drums - 1, scanned));
+    m_costCache[m_costCacheNext] = CostCache{m_epoch, m_sumLimit, mm, q, sum, costs};
+    m_costCacheNext = (m_costCacheNext + 1) % m_costCache.size();
     return costs;
 }
 
@@ -480,12 +559,15 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
         return Outcome::Done;
     }
     const int mm = m_k - p;
+    if (pure || !exists(mm, q, sum + m_cut)) {
+        return block(p, q, m_free, sum);
+    }
     const int runs = static_cast<int>(m_len.size());
     for (int run = runOfRank(q); run < runs; ++run) {
         std::int32_t from = std::max(q, m_rank[static_cast<std::size_t>(run)]);
         const std::int32_t end = m_rank[static_cast<std::size_t>(run) + 1];
         const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(run)];
-        if (!pure && exists(mm - 1, from + 1, withThis + m_cut)) {
+        if (exists(mm - 1, from + 1, withThis + m_cut)) {
             // Only the first of the equal candidates can hold anything that changes the plan.
             m_path[static_cast<std::size_t>(p)] = indexOfRank(from);
             if (const Outcome o = child(p, from, withThis, false); o != Outcome::Done) {
@@ -493,7 +575,7 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
             }
             ++from;
         }
-        if (const Outcome o = block(p, from, end, sum, run); o != Outcome::Done) {
+        if (const Outcome o = block(p, from, end, sum); o != Outcome::Done) {
             return o;
         }
     }
@@ -506,7 +588,7 @@ FastCuttingEngine::Outcome FastCuttingEngine::child(int p, std::int32_t rank, st
 }
 
 FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, std::int32_t end,
-                                                    std::int64_t sum, int run) {
+                                                    std::int64_t sum) {
     if (from >= end) {
         return Outcome::Done;
     }
@@ -527,8 +609,8 @@ FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, st
         }
     }
     // The cap trips in here (or the stretch is too large to count): candidate by candidate.
-    const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(run)];
     for (std::int32_t rank = from; rank < end; ++rank) {
+        const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(runOfRank(rank))];
         const Costs one = childCost(p, rank, withThis);
         if (one.calcs == 0) {
             continue;

@@ -4,12 +4,30 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace reelcut {
+
+/// A map from 64-bit keys to 64-bit values with open addressing, emptied in constant time.
+class FlatMemo {
+public:
+    /// The value stored under key, or nullptr.
+    const std::int64_t* find(std::uint64_t key) const;
+    void insert(std::uint64_t key, std::int64_t value);
+    void clear();
+    std::size_t size() const { return m_size; }
+
+private:
+    std::size_t slotOf(std::uint64_t key) const;
+    void grow();
+
+    std::vector<std::uint64_t> m_keys;
+    std::vector<std::int64_t> m_values;
+    std::vector<std::uint32_t> m_stamps; ///< a slot is in use when its stamp is m_generation
+    std::uint32_t m_generation = 1;
+    std::size_t m_size = 0;
+};
 
 /// The engine that gives the same plan, counters, allowances and log as CuttingEngine without
 /// walking the combinations one by one.
@@ -42,6 +60,14 @@ private:
     struct Costs {
         std::int64_t calcs = 0;
         std::int64_t total = 0;
+    };
+    struct CostCache {
+        std::uint64_t epoch = ~std::uint64_t{0};
+        std::int64_t limit = 0;
+        int mm = 0;
+        std::int32_t q = 0;
+        std::int64_t sum = 0;
+        Costs costs;
     };
     struct Window {
         std::int64_t lo;
@@ -79,7 +105,7 @@ private:
     Costs childCost(int p, std::int32_t rank, std::int64_t sum);
     Outcome node(int p, std::int32_t q, std::int64_t sum, bool pure);
     Outcome child(int p, std::int32_t rank, std::int64_t sum, bool pure);
-    Outcome block(int p, std::int32_t from, std::int32_t end, std::int64_t sum, int run);
+    Outcome block(int p, std::int32_t from, std::int32_t end, std::int64_t sum);
     Outcome leaf(std::int32_t rank, std::int64_t sum);
     Outcome freeRun(std::int32_t from, std::int32_t end, int run, std::int64_t sum);
     /// Counts u innermost steps that try used pieces; false when the cap trips among them.
@@ -105,20 +131,23 @@ private:
     std::int32_t m_free = 0;                            ///< free order pieces (ranks 0..m_free-1)
     std::vector<std::int64_t> m_steps;                  ///< steps(r, q), r = 1..19
     std::vector<std::int64_t> m_binom;                  ///< C(n, r), r <= 20
-    std::unordered_map<std::uint64_t, std::int64_t> m_countMemo;
+    FlatMemo m_countMemo;
 
     // Totals that can take a drum or lower NextAllowance.
     std::vector<Window> m_windows;
     std::uint64_t m_windowsEpoch = ~std::uint64_t{0};
     std::int64_t m_windowsAllowance = -1;
     std::int64_t m_windowsNext = -1;
-    std::unordered_set<std::uint64_t> m_existsMemo; ///< (run, mm, t0) known to hold none
+    FlatMemo m_existsMemo; ///< (run, mm, t0) known to hold none
+    std::int64_t m_windowsReach = -1;  ///< remainders below this matter
 
     // The size being searched.
     int m_k = 0;
     std::int64_t m_cut = 0;      ///< cut loss of a combination of m_k pieces
     std::int64_t m_sumLimit = 0; ///< largest sum that passes the quick rejection
     std::array<std::int32_t, kBufferSlots> m_path{};
+    std::array<CostCache, 4> m_costCache{};
+    std::size_t m_costCacheNext = 0;
 };
 
 } // namespace reelcut
