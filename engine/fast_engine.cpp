@@ -1,6 +1,8 @@
 #include "engine/fast_engine.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace reelcut {
 
@@ -9,6 +11,9 @@ namespace {
 /// Counts beyond this are "more than any cap" (MaxCalcs stays far below it).
 constexpr std::int64_t kSat = std::int64_t{1} << 62;
 constexpr int kMaxMembers = CuttingEngine::kMaxSize;
+/// Open ends of a range of totals.
+constexpr std::int64_t kSpanLow = std::numeric_limits<std::int64_t>::min() / 4;
+constexpr std::int64_t kSpanHigh = std::numeric_limits<std::int64_t>::max() / 4;
 
 std::int64_t satAdd(std::int64_t a, std::int64_t b) {
     return a >= kSat - b ? kSat : a + b;
@@ -21,72 +26,7 @@ std::int64_t satMul(std::int64_t a, std::int64_t b) {
     return a > kSat / b ? kSat : std::min(a * b, kSat);
 }
 
-std::uint64_t mix(std::uint64_t key) {
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdULL;
-    key ^= key >> 33;
-    return key;
-}
-
 } // namespace
-
-// --- memo -----------------------------------------------------------------------------------
-
-std::size_t FlatMemo::slotOf(std::uint64_t key) const {
-    const std::size_t mask = m_keys.size() - 1;
-    std::size_t slot = static_cast<std::size_t>(mix(key)) & mask;
-    while (m_stamps[slot] == m_generation && m_keys[slot] != key) {
-        slot = (slot + 1) & mask;
-    }
-    return slot;
-}
-
-const std::int64_t* FlatMemo::find(std::uint64_t key) const {
-    if (m_keys.empty()) {
-        return nullptr;
-    }
-    const std::size_t slot = slotOf(key);
-    return m_stamps[slot] == m_generation ? &m_values[slot] : nullptr;
-}
-
-void FlatMemo::insert(std::uint64_t key, std::int64_t value) {
-    if (2 * (m_size + 1) > m_keys.size()) {
-        grow();
-    }
-    const std::size_t slot = slotOf(key);
-    if (m_stamps[slot] != m_generation) {
-        m_stamps[slot] = m_generation;
-        m_keys[slot] = key;
-        ++m_size;
-    }
-    m_values[slot] = value;
-}
-
-void FlatMemo::clear() {
-    m_size = 0;
-    if (++m_generation == 0) { // the stamps wrapped: start over
-        std::fill(m_stamps.begin(), m_stamps.end(), 0);
-        m_generation = 1;
-    }
-}
-
-void FlatMemo::grow() {
-    std::vector<std::uint64_t> keys = std::move(m_keys);
-    std::vector<std::int64_t> values = std::move(m_values);
-    std::vector<std::uint32_t> stamps = std::move(m_stamps);
-    const std::uint32_t generation = m_generation;
-    const std::size_t capacity = std::max<std::size_t>(1024, keys.size() * 2);
-    m_keys.assign(capacity, 0);
-    m_values.assign(capacity, 0);
-    m_stamps.assign(capacity, 0);
-    m_generation = 1;
-    m_size = 0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (stamps[i] == generation) {
-            insert(keys[i], values[i]);
-        }
-    }
-}
 
 // --- drums ----------------------------------------------------------------------------------
 
@@ -196,7 +136,6 @@ bool FastCuttingEngine::refreshRuns() {
     }
     m_runsEpoch = m_epoch;
     m_runsUsable = false;
-    m_countMemo.clear();
     m_len.clear();
     m_start.clear();
     m_rank.clear();
@@ -224,6 +163,12 @@ bool FastCuttingEngine::refreshRuns() {
     m_rank.push_back(rank);
     const std::size_t runs = m_len.size();
     m_avail.assign(runs + 1, 0);
+    m_countSpans.resize(std::max(m_countSpans.size(), (runs + 1) * (kMaxMembers + 1)));
+    m_noneSpans.resize(m_countSpans.size());
+    m_windowsEpoch = ~std::uint64_t{0}; // the runs are numbered anew
+    for (std::vector<CountSpan>& spans : m_countSpans) {
+        spans.clear();
+    }
     m_maxSum.assign(runs + 1, {});
     for (std::size_t g = runs; g-- > 0;) {
         m_avail[g] = m_avail[g + 1] + (m_rank[g + 1] - m_rank[g]);
@@ -320,39 +265,47 @@ std::int64_t FastCuttingEngine::countUpTo(int mm, std::int32_t q, std::int64_t t
     const std::int64_t len = m_len[static_cast<std::size_t>(run)];
     std::int64_t count = 0;
     for (int c = 0; c <= mm && c <= here; ++c) {
-        const std::int64_t rest = countFull(run + 1, mm - c, t - c * len);
+        const std::int64_t rest = countFull(run + 1, mm - c, t - c * len).count;
         count = satAdd(count, satMul(binom(here, c), rest));
     }
     return count;
 }
 
-std::int64_t FastCuttingEngine::countFull(int run, int mm, std::int64_t t) {
-    if (t < 0) {
-        return 0;
-    }
+FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::int64_t t) {
     if (mm == 0) {
-        return 1;
+        return t >= 0 ? CountSpan{0, kSpanHigh, 1} : CountSpan{kSpanLow, 0, 0};
     }
     const std::size_t g = static_cast<std::size_t>(run);
-    if (m_avail[g] < mm || t < m_minSum[static_cast<std::size_t>(mm)]) {
-        return 0;
+    if (m_avail[g] < mm) {
+        return {kSpanLow, kSpanHigh, 0};
     }
-    if (m_maxSum[g][static_cast<std::size_t>(mm)] <= t) {
-        return binom(m_avail[g], mm);
+    const std::int64_t least = m_minSum[static_cast<std::size_t>(mm)];
+    const std::int64_t most = m_maxSum[g][static_cast<std::size_t>(mm)];
+    if (t < least) {
+        return {kSpanLow, least, 0};
     }
-    const std::uint64_t key = (std::uint64_t(g) << 37) | (std::uint64_t(mm) << 32) |
-                              std::uint64_t(t & 0xffffffff);
-    if (const std::int64_t* found = m_countMemo.find(key)) {
-        return *found;
+    if (most <= t) {
+        return {most, kSpanHigh, binom(m_avail[g], mm)};
+    }
+    std::vector<CountSpan>& spans = m_countSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
+    const auto after = std::upper_bound(spans.begin(), spans.end(), t,
+                                        [](std::int64_t v, const CountSpan& span) { return v < span.lo; });
+    if (after != spans.begin() && std::prev(after)->hi > t) {
+        return *std::prev(after);
     }
     const std::int64_t here = m_rank[g + 1] - m_rank[g];
-    std::int64_t count = 0;
+    CountSpan result{kSpanLow, kSpanHigh, 0};
     for (int c = 0; c <= mm && c <= here; ++c) {
-        const std::int64_t rest = countFull(run + 1, mm - c, t - c * m_len[g]);
-        count = satAdd(count, satMul(binom(here, c), rest));
+        const std::int64_t shift = c * m_len[g];
+        const CountSpan rest = countFull(run + 1, mm - c, t - shift);
+        result.count = satAdd(result.count, satMul(binom(here, c), rest.count));
+        result.lo = std::max(result.lo, rest.lo + shift);
+        result.hi = std::min(result.hi, rest.hi + shift);
     }
-    m_countMemo.insert(key, count);
-    return count;
+    spans.insert(std::upper_bound(spans.begin(), spans.end(), result.lo,
+                                  [](std::int64_t v, const CountSpan& span) { return v < span.lo; }),
+                 result);
+    return result;
 }
 
 // --- totals that can change anything --------------------------------------------------------
@@ -386,7 +339,9 @@ void FastCuttingEngine::refreshWindows() {
     const std::int64_t reach = std::max(Allowance + Step, useful); // remainders d < reach matter
     // With the same drums free, narrower windows keep every "holds none" answer true.
     if (!sameDrums || reach > m_windowsReach) {
-        m_existsMemo.clear();
+        for (std::vector<Finding>& spans : m_noneSpans) {
+            spans.clear();
+        }
     }
     m_windowsReach = reach;
     const std::int64_t topTotal = MaxStockLength - Allowance;     // the quick rejection
@@ -428,11 +383,14 @@ void FastCuttingEngine::refreshWindows() {
     m_windows.resize(kept);
 }
 
-bool FastCuttingEngine::inWindows(std::int64_t lo, std::int64_t hi, bool& covered) const {
+bool FastCuttingEngine::inWindows(std::int64_t lo, std::int64_t hi, bool& covered,
+                                  std::int64_t& gapLo, std::int64_t& gapHi) const {
     const auto at = std::lower_bound(m_windows.begin(), m_windows.end(), lo,
                                      [](const Window& w, std::int64_t v) { return w.hi < v; });
     if (at == m_windows.end() || at->lo > hi) {
         covered = false;
+        gapLo = at == m_windows.begin() ? kSpanLow : std::prev(at)->hi + 1;
+        gapHi = at == m_windows.end() ? kSpanHigh : at->lo;
         return false;
     }
     covered = at->lo <= lo && hi <= at->hi;
@@ -446,49 +404,64 @@ bool FastCuttingEngine::exists(int mm, std::int32_t q, std::int64_t t0) {
     }
     if (mm == 0) {
         bool covered = false;
-        return inWindows(t0, t0, covered);
+        std::int64_t gapLo = 0, gapHi = 0;
+        return inWindows(t0, t0, covered, gapLo, gapHi);
     }
     const int run = runOfRank(q);
     const std::int64_t here = m_rank[static_cast<std::size_t>(run) + 1] - q;
     const std::int64_t len = m_len[static_cast<std::size_t>(run)];
-    for (int c = std::min<std::int64_t>(mm, here); c >= 0; --c) {
-        if (existsFull(run + 1, mm - c, t0 + c * len)) {
+    for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 0; --c) {
+        if (existsFull(run + 1, mm - c, t0 + c * len).found) {
             return true;
         }
     }
     return false;
 }
 
-bool FastCuttingEngine::existsFull(int run, int mm, std::int64_t t0) {
+FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::int64_t t0) {
     bool covered = false;
+    std::int64_t gapLo = 0, gapHi = 0;
     if (mm == 0) {
-        return inWindows(t0, t0, covered);
+        if (inWindows(t0, t0, covered, gapLo, gapHi)) {
+            return {true, 0, 0};
+        }
+        return {false, gapLo, gapHi};
     }
     const std::size_t g = static_cast<std::size_t>(run);
     if (m_avail[g] < mm) {
-        return false;
+        return {false, kSpanLow, kSpanHigh};
     }
-    const std::int64_t lo = t0 + m_minSum[static_cast<std::size_t>(mm)];
-    const std::int64_t hi = t0 + m_maxSum[g][static_cast<std::size_t>(mm)];
-    if (!inWindows(lo, hi, covered)) {
-        return false;
+    const std::int64_t least = m_minSum[static_cast<std::size_t>(mm)];
+    const std::int64_t most = m_maxSum[g][static_cast<std::size_t>(mm)];
+    if (!inWindows(t0 + least, t0 + most, covered, gapLo, gapHi)) {
+        // Every total lies in one gap between windows, and stays there while t0 moves a little.
+        return {false, gapLo == kSpanLow ? kSpanLow : gapLo - least,
+                gapHi == kSpanHigh ? kSpanHigh : gapHi - most};
     }
     if (covered) {
-        return true;
+        return {true, 0, 0};
     }
-    const std::uint64_t key = (std::uint64_t(g) << 37) | (std::uint64_t(mm) << 32) |
-                              std::uint64_t(t0 & 0xffffffff);
-    if (m_existsMemo.find(key) != nullptr) {
-        return false;
+    std::vector<Finding>& spans = m_noneSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
+    const auto after = std::upper_bound(spans.begin(), spans.end(), t0,
+                                        [](std::int64_t v, const Finding& span) { return v < span.lo; });
+    if (after != spans.begin() && std::prev(after)->hi > t0) {
+        return *std::prev(after);
     }
     const std::int64_t here = m_rank[g + 1] - m_rank[g];
+    Finding none{false, kSpanLow, kSpanHigh};
     for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 0; --c) {
-        if (existsFull(run + 1, mm - c, t0 + c * m_len[g])) {
-            return true;
+        const std::int64_t shift = c * m_len[g];
+        const Finding rest = existsFull(run + 1, mm - c, t0 + shift);
+        if (rest.found) {
+            return rest;
         }
+        none.lo = std::max(none.lo, rest.lo - shift);
+        none.hi = std::min(none.hi, rest.hi - shift);
     }
-    m_existsMemo.insert(key, 0);
-    return false;
+    spans.insert(std::upper_bound(spans.begin(), spans.end(), none.lo,
+                                  [](std::int64_t v, const Finding& span) { return v < span.lo; }),
+                 none);
+    return none;
 }
 
 // --- the search -----------------------------------------------------------------------------

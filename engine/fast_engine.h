@@ -9,26 +9,6 @@
 
 namespace reelcut {
 
-/// A map from 64-bit keys to 64-bit values with open addressing, emptied in constant time.
-class FlatMemo {
-public:
-    /// The value stored under key, or nullptr.
-    const std::int64_t* find(std::uint64_t key) const;
-    void insert(std::uint64_t key, std::int64_t value);
-    void clear();
-    std::size_t size() const { return m_size; }
-
-private:
-    std::size_t slotOf(std::uint64_t key) const;
-    void grow();
-
-    std::vector<std::uint64_t> m_keys;
-    std::vector<std::int64_t> m_values;
-    std::vector<std::uint32_t> m_stamps; ///< a slot is in use when its stamp is m_generation
-    std::uint32_t m_generation = 1;
-    std::size_t m_size = 0;
-};
-
 /// The engine that gives the same plan, counters, allowances and log as CuttingEngine without
 /// walking the combinations one by one.
 ///
@@ -91,14 +71,29 @@ private:
     std::int64_t steps(int r, std::int32_t q) const;
     /// Sets of mm free pieces from rank q on whose lengths add up to at most t.
     std::int64_t countUpTo(int mm, std::int32_t q, std::int64_t t);
-    std::int64_t countFull(int run, int mm, std::int64_t t);
+    /// A count and the range of thresholds lo <= t < hi over which it holds.
+    struct CountSpan {
+        std::int64_t lo;
+        std::int64_t hi;
+        std::int64_t count;
+    };
+    CountSpan countFull(int run, int mm, std::int64_t t);
 
     // --- what can still change anything ------------------------------------------------------
     void refreshWindows();
-    bool inWindows(std::int64_t lo, std::int64_t hi, bool& covered) const;
+    /// Whether a window meets [lo, hi]; `covered` when one holds it all; otherwise the gap
+    /// between windows that holds it, gapLo <= total < gapHi.
+    bool inWindows(std::int64_t lo, std::int64_t hi, bool& covered, std::int64_t& gapLo,
+                   std::int64_t& gapHi) const;
     /// Whether some mm free pieces from rank q on bring the total t0 into a window.
     bool exists(int mm, std::int32_t q, std::int64_t t0);
-    bool existsFull(int run, int mm, std::int64_t t0);
+    /// Found, or the range lo <= t0 < hi over which none is found either.
+    struct Finding {
+        bool found;
+        std::int64_t lo;
+        std::int64_t hi;
+    };
+    Finding existsFull(int run, int mm, std::int64_t t0);
 
     // --- the search --------------------------------------------------------------------------
     Costs nodeCost(int mm, std::int32_t q, std::int64_t sum);
@@ -131,14 +126,14 @@ private:
     std::int32_t m_free = 0;                            ///< free order pieces (ranks 0..m_free-1)
     std::vector<std::int64_t> m_steps;                  ///< steps(r, q), r = 1..19
     std::vector<std::int64_t> m_binom;                  ///< C(n, r), r <= 20
-    FlatMemo m_countMemo;
+    std::vector<std::vector<CountSpan>> m_countSpans; ///< per (run, mm), by lo
 
     // Totals that can take a drum or lower NextAllowance.
     std::vector<Window> m_windows;
     std::uint64_t m_windowsEpoch = ~std::uint64_t{0};
     std::int64_t m_windowsAllowance = -1;
     std::int64_t m_windowsNext = -1;
-    FlatMemo m_existsMemo; ///< (run, mm, t0) known to hold none
+    std::vector<std::vector<Finding>> m_noneSpans; ///< per (run, mm): totals that reach none
     std::int64_t m_windowsReach = -1;  ///< remainders below this matter
 
     // The size being searched.
