@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <numeric>
 
 namespace reelcut {
 
@@ -163,6 +164,10 @@ bool FastCuttingEngine::refreshRuns() {
     m_rank.push_back(rank);
     const std::size_t runs = m_len.size();
     m_avail.assign(runs + 1, 0);
+    m_gcd.assign(runs + 1, 0);
+    for (std::size_t g = runs; g-- > 0;) {
+        m_gcd[g] = std::gcd(m_gcd[g + 1], m_len[g]);
+    }
     m_countSpans.resize(std::max(m_countSpans.size(), (runs + 1) * (kMaxMembers + 1)));
     m_noneSpans.resize(m_countSpans.size());
     m_windowsEpoch = ~std::uint64_t{0}; // the runs are numbered anew
@@ -225,6 +230,10 @@ bool FastCuttingEngine::refreshRuns() {
     }
     m_runsUsable = true;
     return true;
+}
+
+int FastCuttingEngine::firstRunWithPieces(int run) const {
+    return run; // every listed run holds free pieces
 }
 
 int FastCuttingEngine::runOfRank(std::int32_t rank) const {
@@ -397,21 +406,34 @@ bool FastCuttingEngine::inWindows(std::int64_t lo, std::int64_t hi, bool& covere
     return true;
 }
 
-bool FastCuttingEngine::exists(int mm, std::int32_t q, std::int64_t t0) {
+int FastCuttingEngine::firstInterestingRun(int mm, std::int32_t q, std::int64_t t0) {
     refreshWindows();
     if (m_free - q < mm) {
-        return false;
-    }
-    if (mm == 0) {
-        bool covered = false;
-        std::int64_t gapLo = 0, gapHi = 0;
-        return inWindows(t0, t0, covered, gapLo, gapHi);
+        return -1;
     }
     const int run = runOfRank(q);
     const std::int64_t here = m_rank[static_cast<std::size_t>(run) + 1] - q;
     const std::int64_t len = m_len[static_cast<std::size_t>(run)];
-    for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 0; --c) {
+    for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 1; --c) {
         if (existsFull(run + 1, mm - c, t0 + c * len).found) {
+            return run;
+        }
+    }
+    const Finding later = existsFull(run + 1, mm, t0);
+    return later.found ? later.run : -1;
+}
+
+bool FastCuttingEngine::residueMeets(std::int64_t lo, std::int64_t hi, std::int64_t step) const {
+    if (step <= 1) {
+        return true;
+    }
+    // Every total is lo plus a multiple of step.
+    for (auto at = std::lower_bound(m_windows.begin(), m_windows.end(), lo,
+                                    [](const Window& w, std::int64_t v) { return w.hi < v; });
+         at != m_windows.end() && at->lo <= hi; ++at) {
+        const std::int64_t from = std::max(at->lo, lo);
+        const std::int64_t first = from + ((lo - from) % step + step) % step;
+        if (first <= std::min(at->hi, hi)) {
             return true;
         }
     }
@@ -423,23 +445,26 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
     std::int64_t gapLo = 0, gapHi = 0;
     if (mm == 0) {
         if (inWindows(t0, t0, covered, gapLo, gapHi)) {
-            return {true, 0, 0};
+            return {true, 0, 0, run};
         }
-        return {false, gapLo, gapHi};
+        return {false, gapLo, gapHi, run};
     }
     const std::size_t g = static_cast<std::size_t>(run);
     if (m_avail[g] < mm) {
-        return {false, kSpanLow, kSpanHigh};
+        return {false, kSpanLow, kSpanHigh, run};
     }
     const std::int64_t least = m_minSum[static_cast<std::size_t>(mm)];
     const std::int64_t most = m_maxSum[g][static_cast<std::size_t>(mm)];
     if (!inWindows(t0 + least, t0 + most, covered, gapLo, gapHi)) {
         // Every total lies in one gap between windows, and stays there while t0 moves a little.
         return {false, gapLo == kSpanLow ? kSpanLow : gapLo - least,
-                gapHi == kSpanHigh ? kSpanHigh : gapHi - most};
+                gapHi == kSpanHigh ? kSpanHigh : gapHi - most, run};
     }
     if (covered) {
-        return {true, 0, 0};
+        return {true, 0, 0, firstRunWithPieces(run)};
+    }
+    if (!residueMeets(t0 + least, t0 + most, m_gcd[g])) {
+        return {false, t0, t0 + 1, run};
     }
     std::vector<Finding>& spans = m_noneSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
     const auto after = std::upper_bound(spans.begin(), spans.end(), t0,
@@ -448,12 +473,14 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
         return *std::prev(after);
     }
     const std::int64_t here = m_rank[g + 1] - m_rank[g];
-    Finding none{false, kSpanLow, kSpanHigh};
+    Finding none{false, kSpanLow, kSpanHigh, run};
+    // Taking pieces of this run before skipping it: a success then names the first run that
+    // gives a member, as the positions would meet it.
     for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 0; --c) {
         const std::int64_t shift = c * m_len[g];
         const Finding rest = existsFull(run + 1, mm - c, t0 + shift);
         if (rest.found) {
-            return rest;
+            return c > 0 ? Finding{true, 0, 0, run} : rest;
         }
         none.lo = std::max(none.lo, rest.lo - shift);
         none.hi = std::min(none.hi, rest.hi - shift);
@@ -528,27 +555,25 @@ FastCuttingEngine::Costs FastCuttingEngine::childCost(int p, std::int32_t rank,
 
 FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::int64_t sum,
                                                    bool pure) {
-    if (q >= m_free) {
-        return Outcome::Done;
-    }
     const int mm = m_k - p;
-    if (pure || !exists(mm, q, sum + m_cut)) {
-        return block(p, q, m_free, sum);
-    }
-    const int runs = static_cast<int>(m_len.size());
-    for (int run = runOfRank(q); run < runs; ++run) {
-        std::int32_t from = std::max(q, m_rank[static_cast<std::size_t>(run)]);
-        const std::int32_t end = m_rank[static_cast<std::size_t>(run) + 1];
-        const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(run)];
-        if (exists(mm - 1, from + 1, withThis + m_cut)) {
-            // Only the first of the equal candidates can hold anything that changes the plan.
-            m_path[static_cast<std::size_t>(p)] = indexOfRank(from);
-            if (const Outcome o = child(p, from, withThis, false); o != Outcome::Done) {
-                return o;
-            }
-            ++from;
+    while (q < m_free) {
+        const int run = pure ? -1 : firstInterestingRun(mm, q, sum + m_cut);
+        if (run < 0) {
+            return block(p, q, m_free, sum);
         }
-        if (const Outcome o = block(p, from, end, sum); o != Outcome::Done) {
+        // The candidates before this run hold nothing that changes the plan, and of the equal
+        // candidates of this run only the first can (the later ones' totals are among its own).
+        const std::int32_t from = std::max(q, m_rank[static_cast<std::size_t>(run)]);
+        if (const Outcome o = block(p, q, from, sum); o != Outcome::Done) {
+            return o;
+        }
+        m_path[static_cast<std::size_t>(p)] = indexOfRank(from);
+        if (const Outcome o = child(p, from, sum + m_len[static_cast<std::size_t>(run)], false);
+            o != Outcome::Done) {
+            return o;
+        }
+        q = m_rank[static_cast<std::size_t>(run) + 1];
+        if (const Outcome o = block(p, from + 1, q, sum); o != Outcome::Done) {
             return o;
         }
     }

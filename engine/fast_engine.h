@@ -65,6 +65,7 @@ private:
     /// length are not the last ones of their run (then the plain search is used).
     bool refreshRuns();
     int runOfRank(std::int32_t rank) const;
+    int firstRunWithPieces(int run) const;
     std::int32_t indexOfRank(std::int32_t rank) const;
     std::int64_t binom(std::int64_t n, int r) const;
     /// Innermost steps of all prefixes of r members from the free ranks >= q.
@@ -85,15 +86,20 @@ private:
     /// between windows that holds it, gapLo <= total < gapHi.
     bool inWindows(std::int64_t lo, std::int64_t hi, bool& covered, std::int64_t& gapLo,
                    std::int64_t& gapHi) const;
-    /// Whether some mm free pieces from rank q on bring the total t0 into a window.
-    bool exists(int mm, std::int32_t q, std::int64_t t0);
-    /// Found, or the range lo <= t0 < hi over which none is found either.
+    /// The run of the first candidate, from rank q on, whose completions to mm members bring
+    /// the total t0 into a window; -1 when there is none.
+    int firstInterestingRun(int mm, std::int32_t q, std::int64_t t0);
+    /// Found (with the run that gives the first member), or the range lo <= t0 < hi over
+    /// which none is found either.
     struct Finding {
         bool found;
         std::int64_t lo;
         std::int64_t hi;
+        int run;
     };
     Finding existsFull(int run, int mm, std::int64_t t0);
+    /// Whether a window holds a total lo + j * step within [lo, hi].
+    bool residueMeets(std::int64_t lo, std::int64_t hi, std::int64_t step) const;
 
     // --- the search --------------------------------------------------------------------------
     Costs nodeCost(int mm, std::int32_t q, std::int64_t sum);
@@ -121,6 +127,7 @@ private:
     std::vector<std::int32_t> m_start;                  ///< index of its first free piece
     std::vector<std::int32_t> m_rank;                   ///< rank of its first free piece; +1 entry
     std::vector<std::int32_t> m_avail;                  ///< free pieces from the run on; +1 entry
+    std::vector<std::int64_t> m_gcd; ///< greatest common divisor of the lengths from the run on
     std::vector<std::array<std::int64_t, 21>> m_maxSum; ///< mm longest free from the run on
     std::array<std::int64_t, 21> m_minSum{};            ///< mm shortest free pieces
     std::int32_t m_free = 0;                            ///< free order pieces (ranks 0..m_free-1)
