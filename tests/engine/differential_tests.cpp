@@ -50,6 +50,7 @@ struct JobShape {
     int maxLength;
     std::int64_t maxCalcs;
     bool stopAtPlacement = false; ///< ask for a stop when a random placement is reported
+    int unit = 1;                 ///< order lengths are multiples of this
 };
 
 void PrintTo(const JobShape& shape, std::ostream* out) {
@@ -89,7 +90,7 @@ TEST_P(Differential, FastEngineGivesTheSameRun) {
         };
         std::vector<std::int32_t> palette;
         for (int i = 0; i < shape.lengths; ++i) {
-            palette.push_back(pick(0, shape.maxLength));
+            palette.push_back(pick(0, shape.maxLength / shape.unit) * shape.unit);
         }
         std::vector<InputRow> stock, order;
         for (int i = pick(1, shape.maxRows); i > 0; --i) {
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JobShape{"manyDrums", 40, 12, 6, 5, 900, 100000},
                       JobShape{"stoppedAtAPlacement", 40, 5, 8, 6, 900, 3000, true},
                       JobShape{"longRunsOfEqualLengths", 15, 4, 40, 3, 600, 20000},
-                      JobShape{"countsBeyondAnyCap", 6, 10, 100, 10, 700, 20000}),
+                      JobShape{"countsBeyondAnyCap", 6, 10, 100, 10, 700, 20000},
+                      JobShape{"roundLengths", 40, 6, 10, 8, 1500, 20000, false, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
