@@ -276,6 +276,9 @@ std::int64_t FastCuttingEngine::countUpTo(int mm, std::int32_t q, std::int64_t t
     for (int c = 0; c <= mm && c <= here; ++c) {
         const std::int64_t rest = countFull(run + 1, mm - c, t - c * len).count;
         count = satAdd(count, satMul(binom(here, c), rest));
+        if (t - c * len < 0) {
+            break; // more pieces of this run only go further below
+        }
     }
     return count;
 }
@@ -310,6 +313,10 @@ FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::
         result.count = satAdd(result.count, satMul(binom(here, c), rest.count));
         result.lo = std::max(result.lo, rest.lo + shift);
         result.hi = std::min(result.hi, rest.hi + shift);
+        if (t - shift < 0) {
+            // Taking more of this run leaves every sum above t; their ranges start no lower.
+            break;
+        }
     }
     spans.insert(std::upper_bound(spans.begin(), spans.end(), result.lo,
                                   [](std::int64_t v, const CountSpan& span) { return v < span.lo; }),
