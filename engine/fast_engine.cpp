@@ -270,6 +270,9 @@ std::int64_t FastCuttingEngine::countUpTo(int mm, std::int32_t q, std::int64_t t
         return 1;
     }
     const int run = runOfRank(q);
+    if (q == m_rank[static_cast<std::size_t>(run)]) {
+        return countFull(run, mm, t).count; // the whole run: remembered
+    }
     const std::int64_t here = m_rank[static_cast<std::size_t>(run) + 1] - q;
     const std::int64_t len = m_len[static_cast<std::size_t>(run)];
     std::int64_t count = 0;
@@ -419,6 +422,10 @@ int FastCuttingEngine::firstInterestingRun(int mm, std::int32_t q, std::int64_t 
         return -1;
     }
     const int run = runOfRank(q);
+    if (q == m_rank[static_cast<std::size_t>(run)]) {
+        const Finding whole = existsFull(run, mm, t0); // the whole run: remembered
+        return whole.found ? whole.run : -1;
+    }
     const std::int64_t here = m_rank[static_cast<std::size_t>(run) + 1] - q;
     const std::int64_t len = m_len[static_cast<std::size_t>(run)];
     for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 1; --c) {
