@@ -605,7 +605,11 @@ FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, st
         return Outcome::Done;
     }
     const int mm = m_k - p;
-    const Costs whole = nodeCost(mm, from, sum);
+    // The innermost steps alone may already pass the cap: then the counts are not needed here.
+    const std::int64_t stepsFrom = steps(mm - 1, from);
+    const bool stepsPass =
+        stepsFrom >= kSat || CombCalcs + (stepsFrom - steps(mm - 1, end)) > MaxCalcs;
+    const Costs whole = stepsPass ? Costs{kSat, kSat} : nodeCost(mm, from, sum);
     if (whole.calcs < kSat) {
         const Costs after = nodeCost(mm, end, sum);
         const Costs here{whole.calcs - after.calcs, whole.total - after.total};
@@ -623,7 +627,11 @@ FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, st
     // The cap trips in here (or the stretch is too large to count): candidate by candidate.
     for (std::int32_t rank = from; rank < end; ++rank) {
         const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(runOfRank(rank))];
-        const Costs one = childCost(p, rank, withThis);
+        const std::int64_t childSteps = p < m_k - 2 ? steps(mm - 2, rank + 1)
+                                                    : OrderHigh + 1 - indexOfRank(rank);
+        const Costs one = childSteps >= kSat || CombCalcs + childSteps > MaxCalcs
+                              ? Costs{kSat, kSat}
+                              : childCost(p, rank, withThis);
         if (one.calcs == 0) {
             continue;
         }
