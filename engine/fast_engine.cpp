@@ -416,12 +416,43 @@ bool FastCuttingEngine::inWindows(std::int64_t lo, std::int64_t hi, bool& covere
     return true;
 }
 
-int FastCuttingEngine::firstInterestingRun(int mm, std::int32_t q, std::int64_t t0) {
+int FastCuttingEngine::reachedRuns(int mm, std::int32_t q) const {
+    const int runs = static_cast<int>(m_len.size());
+    const std::int64_t budget = MaxCalcs - CombCalcs;
+    std::int64_t spent = 0;
+    for (int run = runOfRank(q); run < runs; ++run) {
+        const std::int32_t from = std::max(q, m_rank[static_cast<std::size_t>(run)]);
+        const std::int64_t upTo = steps(mm - 1, from);
+        if (upTo >= kSat) {
+            return run + 1;
+        }
+        spent += upTo - steps(mm - 1, m_rank[static_cast<std::size_t>(run) + 1]);
+        if (spent > budget) {
+            return run + 1; // the cap trips within this run's candidates at the latest
+        }
+    }
+    return runs;
+}
+
+int FastCuttingEngine::firstInterestingRun(int mm, std::int32_t q, std::int64_t t0, int runEnd) {
     refreshWindows();
     if (m_free - q < mm) {
         return -1;
     }
     const int run = runOfRank(q);
+    if (runEnd < static_cast<int>(m_len.size())) {
+        // Only the runs before runEnd are reached before the cap: look at each of them.
+        for (int g = run; g < runEnd; ++g) {
+            const std::size_t at = static_cast<std::size_t>(g);
+            const std::int64_t here = m_rank[at + 1] - std::max(q, m_rank[at]);
+            for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 1; --c) {
+                if (existsFull(g + 1, mm - c, t0 + c * m_len[at]).found) {
+                    return g;
+                }
+            }
+        }
+        return -1;
+    }
     if (q == m_rank[static_cast<std::size_t>(run)]) {
         const Finding whole = existsFull(run, mm, t0); // the whole run: remembered
         return whole.found ? whole.run : -1;
@@ -571,7 +602,7 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
                                                    bool pure) {
     const int mm = m_k - p;
     while (q < m_free) {
-        const int run = pure ? -1 : firstInterestingRun(mm, q, sum + m_cut);
+        const int run = pure ? -1 : firstInterestingRun(mm, q, sum + m_cut, reachedRuns(mm, q));
         if (run < 0) {
             return block(p, q, m_free, sum);
         }

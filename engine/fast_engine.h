@@ -86,9 +86,12 @@ private:
     /// between windows that holds it, gapLo <= total < gapHi.
     bool inWindows(std::int64_t lo, std::int64_t hi, bool& covered, std::int64_t& gapLo,
                    std::int64_t& gapHi) const;
-    /// The run of the first candidate, from rank q on, whose completions to mm members bring
-    /// the total t0 into a window; -1 when there is none.
-    int firstInterestingRun(int mm, std::int32_t q, std::int64_t t0);
+    /// The run of the first candidate, from rank q on and in a run before runEnd, whose
+    /// completions to mm members bring the total t0 into a window; -1 when there is none.
+    int firstInterestingRun(int mm, std::int32_t q, std::int64_t t0, int runEnd);
+    /// The runs whose candidates (mm positions left, from rank q) can be reached before the
+    /// cap: the innermost steps of the earlier ones alone stay within it.
+    int reachedRuns(int mm, std::int32_t q) const;
     /// Found (with the run that gives the first member), or the range lo <= t0 < hi over
     /// which none is found either.
     struct Finding {
