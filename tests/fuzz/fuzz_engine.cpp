@@ -1,5 +1,7 @@
 // The engine on a small job and settings decoded from the input: it must end, never crash, never
-// leave a negative or unacceptable remainder, never use a drum twice or place a piece twice.
+// leave a negative or unacceptable remainder, never use a drum twice or place a piece twice; and
+// the fast engine must give the same plan and counts.
+#include "engine/fast_engine.h"
 #include "engine/run.h"
 
 #include <cstdint>
@@ -79,5 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& remaining : outcome->summary.remainingOrder) {
         check((pieces[remaining.Length] -= remaining.Number) == 0);
     }
+
+    reelcut::FastCuttingEngine fast;
+    auto fastOutcome = reelcut::runCalculation(fast, settings, stock, order);
+    check(fastOutcome.ok());
+    check(fast.Result == engine.Result);
+    check(fast.TotalCalcs == engine.TotalCalcs);
+    check(fast.NextAllowance == engine.NextAllowance);
+    check(fast.progressText() == engine.progressText());
     return 0;
 }
