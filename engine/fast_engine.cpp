@@ -1,6 +1,7 @@
 #include "engine/fast_engine.h"
 
 #include <algorithm>
+#include <new>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -32,6 +33,20 @@ std::int64_t satMul(std::int64_t a, std::int64_t b) {
 // --- drums ----------------------------------------------------------------------------------
 
 void FastCuttingEngine::piecesReady() {
+    ++m_epoch;
+    m_plain = false;
+    try {
+        buildTables();
+    } catch (const std::bad_alloc&) {
+        // Too large a job for the tables: the plain search, which needs none of them.
+        m_plain = true;
+        m_next.clear();
+        m_binom.clear();
+        m_steps.clear();
+    }
+}
+
+void FastCuttingEngine::buildTables() {
     const std::size_t count = StockPieces.size();
     m_next.resize(count + 1);
     for (std::size_t i = 0; i <= count; ++i) {
@@ -63,7 +78,6 @@ void FastCuttingEngine::piecesReady() {
             }
         }
     }
-    ++m_epoch;
 }
 
 std::int32_t FastCuttingEngine::nextFree(std::int32_t i) {
@@ -86,6 +100,9 @@ std::int32_t FastCuttingEngine::firstFreeFrom(std::int64_t length) {
 }
 
 bool FastCuttingEngine::CheckLen(int k) {
+    if (m_plain) {
+        return CuttingEngine::CheckLen(k);
+    }
     std::int64_t sum = 0;
     std::int64_t cutLoss = 0;
     if (!passesQuickRejection(k, sum, cutLoss)) {
@@ -132,11 +149,23 @@ bool FastCuttingEngine::CheckLen(int k) {
 // --- runs of free order pieces --------------------------------------------------------------
 
 bool FastCuttingEngine::refreshRuns() {
+    if (m_plain) {
+        return false;
+    }
     if (m_runsEpoch == m_epoch) {
         return m_runsUsable;
     }
+    try {
+        m_runsUsable = buildRuns();
+    } catch (const std::bad_alloc&) {
+        m_plain = true;
+        m_runsUsable = false;
+    }
     m_runsEpoch = m_epoch;
-    m_runsUsable = false;
+    return m_runsUsable;
+}
+
+bool FastCuttingEngine::buildRuns() {
     m_len.clear();
     m_start.clear();
     m_rank.clear();
@@ -228,12 +257,7 @@ bool FastCuttingEngine::refreshRuns() {
             m_steps[at] = satAdd(m_steps[at + 1], m_steps[at - width + 1]);
         }
     }
-    m_runsUsable = true;
     return true;
-}
-
-int FastCuttingEngine::firstRunWithPieces(int run) const {
-    return run; // every listed run holds free pieces
 }
 
 int FastCuttingEngine::runOfRank(std::int32_t rank) const {
@@ -506,7 +530,7 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
                 gapHi == kSpanHigh ? kSpanHigh : gapHi - most, run};
     }
     if (covered) {
-        return {true, 0, 0, firstRunWithPieces(run)};
+        return {true, 0, 0, run}; // a member from this run is among them
     }
     if (!residueMeets(t0 + least, t0 + most, m_gcd[g])) {
         return {false, t0, t0 + 1, run};

@@ -21,7 +21,13 @@ namespace reelcut {
 ///   into, down to the exact step;
 /// - of equal-length candidates at one position only the first can hold an interesting
 ///   combination, since the later ones' totals are a subset of the first one's.
-/// Memory grows with the number of order pieces (a few tables of at most 20 entries per piece).
+/// - counts of sets whose lengths stay under a threshold, and searches that found nothing, are
+///   remembered over whole ranges of thresholds until the next placement;
+/// - only the candidates reached before the cap are searched for anything interesting;
+/// - the stop request is polled before every counted stretch and every innermost position.
+/// Memory grows with the job: two tables of at most 21 entries per order piece, and the ranges
+/// remembered. Where the tables cannot be had, or the used pieces of a length are not the first
+/// of their run (a search driven by hand), the plain fit test and search run instead.
 class FastCuttingEngine : public CuttingEngine {
 public:
     explicit FastCuttingEngine(EngineObserver* observer = nullptr, TickSource ticks = {})
@@ -64,8 +70,9 @@ private:
     /// Rebuilds the runs of free pieces after a placement; false when the free pieces of a
     /// length are not the last ones of their run (then the plain search is used).
     bool refreshRuns();
+    bool buildRuns();
+    void buildTables();
     int runOfRank(std::int32_t rank) const;
-    int firstRunWithPieces(int run) const;
     std::int32_t indexOfRank(std::int32_t rank) const;
     std::int64_t binom(std::int64_t n, int r) const;
     /// Innermost steps of all prefixes of r members from the free ranks >= q.
@@ -120,6 +127,7 @@ private:
 
     std::vector<std::int32_t> m_next; ///< path-compressed links to the next free drum
     std::uint64_t m_epoch = 0;        ///< placements so far; the tables below follow it
+    bool m_plain = false;             ///< the tables could not be had: plain fit test and search
 
     // Runs of equal length over all order pieces (fixed for the run).
     std::vector<std::int32_t> m_allRunStart;

@@ -138,5 +138,30 @@ INSTANTIATE_TEST_SUITE_P(
                       JobShape{"roundLengths", 40, 6, 10, 8, 1500, 20000, false, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A search driven by hand may mark any piece used, not only the first of its length: the fast
+// engine then searches as the plain one does.
+TEST(FastEngine, SearchDrivenByHandGivesTheSameSizes) {
+    const std::vector<std::int32_t> drums{700, 1000, 1300};
+    const std::vector<std::int32_t> pieces{400, 300, 300, 300, 250, 200, 200, 100};
+    const CutSettings cut = settings(1, 1, 10, 100);
+    CuttingEngine plain;
+    FastCuttingEngine fast;
+    prepareJob(plain, drums, pieces, cut, 5);
+    prepareJob(fast, drums, pieces, cut, 5);
+    for (CuttingEngine* engine : {&plain, static_cast<CuttingEngine*>(&fast)}) {
+        engine->OrderPieces[2].Used = 1; // the second of the three 300s
+        engine->MaxCalcs = 40;
+    }
+    for (int k = 2; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        runSize(plain, k);
+        runSize(fast, k);
+        EXPECT_EQ(fast.Result, plain.Result);
+        EXPECT_EQ(fast.CombCalcs, plain.CombCalcs);
+        EXPECT_EQ(fast.TotalCalcs, plain.TotalCalcs);
+        EXPECT_EQ(fast.NextAllowance, plain.NextAllowance);
+    }
+}
+
 } // namespace
 } // namespace reelcut::test
