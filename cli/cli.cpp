@@ -291,7 +291,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         ->check(CLI::NonNegativeNumber);
     std::string engineName = "fast";
     app.add_option("--engine", engineName,
-                   "fast (default) or reference: the plain fit test that visits every drum")
+                   "fast (default) or reference: the plain search that tries every combination in turn")
         ->check(CLI::IsMember({"fast", "reference"}));
 
     try {
