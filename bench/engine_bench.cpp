@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -70,7 +70,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 m_ms[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1 : 1e-6);
+                    run.GetAdjustedRealTime() *
+                    (run.time_unit == benchmark::kMillisecond ? 1 : 1e-6);
             }
         }
     }

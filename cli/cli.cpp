@@ -290,8 +290,9 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--time-limit", timeLimit, "Stop the calculation after this many seconds")
         ->check(CLI::NonNegativeNumber);
     std::string engineName = "fast";
-    app.add_option("--engine", engineName,
-                   "fast (default) or reference: the plain search that tries every combination in turn")
+    app.add_option(
+           "--engine", engineName,
+           "fast (default) or reference: the plain search that tries every combination in turn")
         ->check(CLI::IsMember({"fast", "reference"}));
 
     try {

@@ -1,9 +1,9 @@
 #include "engine/fast_engine.h"
 
 #include <algorithm>
-#include <new>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <numeric>
 
 namespace reelcut {
@@ -326,9 +326,11 @@ FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::
     if (most <= t) {
         return {most, kSpanHigh, binom(m_avail[g], mm)};
     }
-    std::vector<CountSpan>& spans = m_countSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
-    const auto after = std::upper_bound(spans.begin(), spans.end(), t,
-                                        [](std::int64_t v, const CountSpan& span) { return v < span.lo; });
+    std::vector<CountSpan>& spans =
+        m_countSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
+    const auto after =
+        std::upper_bound(spans.begin(), spans.end(), t,
+                         [](std::int64_t v, const CountSpan& span) { return v < span.lo; });
     if (after != spans.begin() && std::prev(after)->hi > t) {
         return *std::prev(after);
     }
@@ -345,9 +347,10 @@ FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::
             break;
         }
     }
-    spans.insert(std::upper_bound(spans.begin(), spans.end(), result.lo,
-                                  [](std::int64_t v, const CountSpan& span) { return v < span.lo; }),
-                 result);
+    spans.insert(
+        std::upper_bound(spans.begin(), spans.end(), result.lo,
+                         [](std::int64_t v, const CountSpan& span) { return v < span.lo; }),
+        result);
     return result;
 }
 
@@ -387,7 +390,7 @@ void FastCuttingEngine::refreshWindows() {
         }
     }
     m_windowsReach = reach;
-    const std::int64_t topTotal = MaxStockLength - Allowance;     // the quick rejection
+    const std::int64_t topTotal = MaxStockLength - Allowance; // the quick rejection
     const bool band = MaxCutLoss < MinRest - 1;
     std::int64_t lastLength = -1;
     for (std::int32_t i = nextFree(0); i <= StockHigh; i = nextFree(i + 1)) {
@@ -498,7 +501,7 @@ bool FastCuttingEngine::residueMeets(std::int64_t lo, std::int64_t hi, std::int6
     }
     // Every total is lo plus a multiple of step.
     for (auto at = std::lower_bound(m_windows.begin(), m_windows.end(), lo,
-                                    [](const Window& w, std::int64_t v) { return w.hi < v; });
+                                    [](const Window&w, std::int64_t v) { return w.hi < v; });
          at != m_windows.end() && at->lo <= hi; ++at) {
         const std::int64_t from = std::max(at->lo, lo);
         const std::int64_t first = from + ((lo - from) % step + step) % step;
@@ -536,8 +539,9 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
         return {false, t0, t0 + 1, run};
     }
     std::vector<Finding>& spans = m_noneSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
-    const auto after = std::upper_bound(spans.begin(), spans.end(), t0,
-                                        [](std::int64_t v, const Finding& span) { return v < span.lo; });
+    const auto after =
+        std::upper_bound(spans.begin(), spans.end(), t0,
+                         [](std::int64_t v, const Finding& span) { return v < span.lo; });
     if (after != spans.begin() && std::prev(after)->hi > t0) {
         return *std::prev(after);
     }
@@ -609,8 +613,7 @@ FastCuttingEngine::Costs FastCuttingEngine::nodeCost(int mm, std::int32_t q, std
     return costs;
 }
 
-FastCuttingEngine::Costs FastCuttingEngine::childCost(int p, std::int32_t rank,
-                                                      std::int64_t sum) {
+FastCuttingEngine::Costs FastCuttingEngine::childCost(int p, std::int32_t rank, std::int64_t sum) {
     if (p < m_k - 2) {
         return nodeCost(m_k - p - 1, rank + 1, sum);
     }
@@ -682,8 +685,8 @@ FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, st
     // The cap trips in here (or the stretch is too large to count): candidate by candidate.
     for (std::int32_t rank = from; rank < end; ++rank) {
         const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(runOfRank(rank))];
-        const std::int64_t childSteps = p < m_k - 2 ? steps(mm - 2, rank + 1)
-                                                    : OrderHigh + 1 - indexOfRank(rank);
+        const std::int64_t childSteps =
+            p < m_k - 2 ? steps(mm - 2, rank + 1) : OrderHigh + 1 - indexOfRank(rank);
         const Costs one = childSteps >= kSat || CombCalcs + childSteps > MaxCalcs
                               ? Costs{kSat, kSat}
                               : childCost(p, rank, withThis);
@@ -714,7 +717,8 @@ FastCuttingEngine::Outcome FastCuttingEngine::leaf(std::int32_t rank, std::int64
         return Outcome::Ended;
     }
     const int first = runOfRank(rank);
-    if (const Outcome o = freeRun(rank + 1, m_rank[static_cast<std::size_t>(first) + 1], first, sum);
+    if (const Outcome o =
+            freeRun(rank + 1, m_rank[static_cast<std::size_t>(first) + 1], first, sum);
         o != Outcome::Done) {
         return o;
     }
@@ -738,8 +742,8 @@ FastCuttingEngine::Outcome FastCuttingEngine::leaf(std::int32_t rank, std::int64
     return usedSteps(OrderHigh + 1 - index) ? Outcome::Done : Outcome::Ended;
 }
 
-FastCuttingEngine::Outcome FastCuttingEngine::freeRun(std::int32_t from, std::int32_t end,
-                                                      int run, std::int64_t sum) {
+FastCuttingEngine::Outcome FastCuttingEngine::freeRun(std::int32_t from, std::int32_t end, int run,
+                                                      std::int64_t sum) {
     if (from >= end) {
         return Outcome::Done;
     }

@@ -134,17 +134,17 @@ private:
     // Runs that still hold free pieces (rebuilt after each placement).
     std::uint64_t m_runsEpoch = ~std::uint64_t{0};
     bool m_runsUsable = false;
-    std::vector<std::int64_t> m_len;                    ///< length of the run
-    std::vector<std::int32_t> m_start;                  ///< index of its first free piece
-    std::vector<std::int32_t> m_rank;                   ///< rank of its first free piece; +1 entry
-    std::vector<std::int32_t> m_avail;                  ///< free pieces from the run on; +1 entry
-    std::vector<std::int64_t> m_gcd; ///< greatest common divisor of the lengths from the run on
+    std::vector<std::int64_t> m_len;   ///< length of the run
+    std::vector<std::int32_t> m_start; ///< index of its first free piece
+    std::vector<std::int32_t> m_rank;  ///< rank of its first free piece; +1 entry
+    std::vector<std::int32_t> m_avail; ///< free pieces from the run on; +1 entry
+    std::vector<std::int64_t> m_gcd;   ///< greatest common divisor of the lengths from the run on
     std::vector<std::array<std::int64_t, 21>> m_maxSum; ///< mm longest free from the run on
     std::array<std::int64_t, 21> m_minSum{};            ///< mm shortest free pieces
     std::int32_t m_free = 0;                            ///< free order pieces (ranks 0..m_free-1)
     std::vector<std::int64_t> m_steps;                  ///< steps(r, q), r = 1..19
     std::vector<std::int64_t> m_binom;                  ///< C(n, r), r <= 20
-    std::vector<std::vector<CountSpan>> m_countSpans; ///< per (run, mm), by lo
+    std::vector<std::vector<CountSpan>> m_countSpans;   ///< per (run, mm), by lo
 
     // Totals that can take a drum or lower NextAllowance.
     std::vector<Window> m_windows;
@@ -152,7 +152,7 @@ private:
     std::int64_t m_windowsAllowance = -1;
     std::int64_t m_windowsNext = -1;
     std::vector<std::vector<Finding>> m_noneSpans; ///< per (run, mm): totals that reach none
-    std::int64_t m_windowsReach = -1;  ///< remainders below this matter
+    std::int64_t m_windowsReach = -1;              ///< remainders below this matter
 
     // The size being searched.
     int m_k = 0;
