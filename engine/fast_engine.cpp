@@ -28,6 +28,20 @@ std::int64_t satMul(std::int64_t a, std::int64_t b) {
     return a > kSat / b ? kSat : std::min(a * b, kSat);
 }
 
+/// The remembered span (sorted by lo) that holds t, or nullptr.
+template <class Span> const Span* findSpan(const std::vector<Span>& spans, std::int64_t t) {
+    const auto after =
+        std::upper_bound(spans.begin(), spans.end(), t,
+                         [](std::int64_t v, const Span& span) { return v < span.lo; });
+    return after != spans.begin() && std::prev(after)->hi > t ? &*std::prev(after) : nullptr;
+}
+
+template <class Span> void rememberSpan(std::vector<Span>& spans, const Span& span) {
+    spans.insert(std::upper_bound(spans.begin(), spans.end(), span.lo,
+                                  [](std::int64_t v, const Span& s) { return v < s.lo; }),
+                 span);
+}
+
 } // namespace
 
 // --- drums ----------------------------------------------------------------------------------
@@ -328,11 +342,8 @@ FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::
     }
     std::vector<CountSpan>& spans =
         m_countSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
-    const auto after =
-        std::upper_bound(spans.begin(), spans.end(), t,
-                         [](std::int64_t v, const CountSpan& span) { return v < span.lo; });
-    if (after != spans.begin() && std::prev(after)->hi > t) {
-        return *std::prev(after);
+    if (const CountSpan* known = findSpan(spans, t)) {
+        return *known;
     }
     const std::int64_t here = m_rank[g + 1] - m_rank[g];
     CountSpan result{kSpanLow, kSpanHigh, 0};
@@ -347,10 +358,7 @@ FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::
             break;
         }
     }
-    spans.insert(
-        std::upper_bound(spans.begin(), spans.end(), result.lo,
-                         [](std::int64_t v, const CountSpan& span) { return v < span.lo; }),
-        result);
+    rememberSpan(spans, result);
     return result;
 }
 
@@ -539,11 +547,8 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
         return {false, t0, t0 + 1, run};
     }
     std::vector<Finding>& spans = m_noneSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
-    const auto after =
-        std::upper_bound(spans.begin(), spans.end(), t0,
-                         [](std::int64_t v, const Finding& span) { return v < span.lo; });
-    if (after != spans.begin() && std::prev(after)->hi > t0) {
-        return *std::prev(after);
+    if (const Finding* known = findSpan(spans, t0)) {
+        return *known;
     }
     const std::int64_t here = m_rank[g + 1] - m_rank[g];
     Finding none{false, kSpanLow, kSpanHigh, run};
@@ -558,9 +563,7 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
         none.lo = std::max(none.lo, rest.lo - shift);
         none.hi = std::min(none.hi, rest.hi - shift);
     }
-    spans.insert(std::upper_bound(spans.begin(), spans.end(), none.lo,
-                                  [](std::int64_t v, const Finding& span) { return v < span.lo; }),
-                 none);
+    rememberSpan(spans, none);
     return none;
 }
 
