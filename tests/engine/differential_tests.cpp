@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JobShape{"stoppedAtAPlacement", 40, 5, 8, 6, 900, 3000, true},
                       JobShape{"longRunsOfEqualLengths", 15, 4, 40, 3, 600, 20000},
                       JobShape{"countsBeyondAnyCap", 6, 10, 100, 10, 700, 20000},
-                      JobShape{"roundLengths", 40, 6, 10, 8, 1500, 20000, false, 10}),
+                      JobShape{"roundLengths", 40, 6, 10, 8, 1500, 20000, false, 10},
+                      JobShape{"lengthsNearTheLimit", 20, 5, 8, 6, 1'000'000'000, 5000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A search driven by hand may mark any piece used, not only the first of its length: the fast
