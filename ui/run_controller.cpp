@@ -4,14 +4,16 @@
 
 namespace reelcut {
 
-RunController::RunController(QObject* parent) : QObject(parent), m_engine(this) {
+RunController::RunController(QObject* parent)
+    : QObject(parent),
+      m_engine(std::make_unique<FastCuttingEngine>(static_cast<EngineObserver*>(this))) {
     qRegisterMetaType<reelcut::ResultRow>();
     qRegisterMetaType<reelcut::RunResult>();
 }
 
 RunController::~RunController() {
     if (m_thread) {
-        m_engine.requestStop();
+        m_engine->requestStop();
         m_thread->wait();
         delete m_thread;
     }
@@ -23,14 +25,14 @@ void RunController::start(const CutSettings& settings, std::vector<InputRow> sto
     if (m_thread) {
         return;
     }
-    m_engine.clearStop();
-    m_engine.log().setEnabled(logEnabled);
-    m_engine.log().setDecimalSeparator(decimalSeparator);
+    m_engine->clearStop();
+    m_engine->log().setEnabled(logEnabled);
+    m_engine->log().setDecimalSeparator(decimalSeparator);
     m_thread = QThread::create([this, settings, stock = std::move(stock), order = std::move(order),
                                 options = std::move(options)] {
         RunResult result;
         try {
-            auto outcome = runCalculation(m_engine, settings, stock, order, options);
+            auto outcome = runCalculation(*m_engine, settings, stock, order, options);
             if (outcome) {
                 result.outcome = std::move(outcome).value();
             } else {
@@ -46,8 +48,14 @@ void RunController::start(const CutSettings& settings, std::vector<InputRow> sto
     m_thread->start();
 }
 
+void RunController::usePlainEngine() {
+    if (!m_thread) {
+        m_engine = std::make_unique<CuttingEngine>(static_cast<EngineObserver*>(this));
+    }
+}
+
 void RunController::requestStop() {
-    m_engine.requestStop();
+    m_engine->requestStop();
 }
 
 void RunController::wait() {

@@ -30,6 +30,9 @@ public:
     void start(const CutSettings& settings, std::vector<InputRow> stock,
                std::vector<InputRow> order, RunOptions options, bool logEnabled,
                char decimalSeparator);
+    /// Runs later jobs with the plain engine, which tries every combination in turn (the same
+    /// plan, only slower); for checks that need a run that lasts. Ignored during a run.
+    void usePlainEngine();
     /// Asks the run to stop at the next point the search looks; returns at once.
     void requestStop();
     /// Blocks until the worker has ended (the finished signal is still queued).
@@ -47,7 +50,7 @@ private:
     void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override;
     void workerEnded();
 
-    FastCuttingEngine m_engine;
+    std::unique_ptr<CuttingEngine> m_engine;
     QThread* m_thread = nullptr;
     RunResult m_result;
 };

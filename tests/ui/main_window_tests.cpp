@@ -1,24 +1,21 @@
 // The main window, headless: start-up and close, settings, grids, runs, and the failures the
 // window must survive without losing the user's data.
+#include "ui/run_controller.h"
 #include "window_fixture.h"
 
 class MainWindowTest : public WindowFixture {
     Q_OBJECT
 
     /// Starts a job that runs for many seconds (a heavy job with a raised step cap).
-    /// Starts a job that runs for seconds: 10,000 order pieces of 100 lengths on 1,000 drums.
+    /// Starts a job that runs for minutes: the plain engine on a heavy job with a high cap.
     TMainForm1& startLongRun() {
-        QByteArray stock("Number\tLength\r\n");
-        for (int length : {500, 750, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000}) {
-            stock += "100\t" + QByteArray::number(length) + "\r\n";
-        }
-        QByteArray order("Number\tLength\r\n");
-        for (int row = 0; row < 100; ++row) {
-            order += "100\t" + QByteArray::number(20 + (row * 389) % 881) + "\r\n";
-        }
-        writeAll(path("St.dat"), stock);
-        writeAll(path("Or.dat"), order);
+        writeAll(path("St.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
+        writeAll(path("Or.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
         TMainForm1& window = open();
+        window.findChild<RunController*>()->usePlainEngine();
+        child<QSpinBox>("EMaxCalc")->setValue(1000);
         click("Button2");
         return window;
     }
