@@ -263,12 +263,19 @@ bool FastCuttingEngine::buildRuns() {
     const std::size_t width = static_cast<std::size_t>(m_free) + 1;
     m_steps.assign(static_cast<std::size_t>(kMaxMembers - 1) * width, 0);
     const std::int64_t pieces = OrderHigh + 1;
-    for (std::int32_t q = m_free - 1; q >= 0; --q) {
-        const std::size_t col = static_cast<std::size_t>(q);
-        m_steps[col] = satAdd(m_steps[col + 1], pieces - indexOfRank(q));
-        for (int r = 2; r < kMaxMembers; ++r) {
-            const std::size_t at = static_cast<std::size_t>(r - 1) * width + col;
-            m_steps[at] = satAdd(m_steps[at + 1], m_steps[at - width + 1]);
+    for (std::size_t run = 0; run < runs; ++run) {
+        for (std::int32_t rank = m_rank[run]; rank < m_rank[run + 1]; ++rank) {
+            m_steps[static_cast<std::size_t>(rank)] = pieces - (m_start[run] + rank - m_rank[run]);
+        }
+    }
+    for (std::size_t col = width - 1; col-- > 0;) {
+        m_steps[col] = satAdd(m_steps[col], m_steps[col + 1]);
+    }
+    for (std::size_t r = 1; r + 1 < kMaxMembers; ++r) {
+        std::int64_t* row = &m_steps[r * width];
+        const std::int64_t* shorter = row - width;
+        for (std::size_t col = width - 1; col-- > 0;) {
+            row[col] = satAdd(row[col + 1], shorter[col + 1]);
         }
     }
     return true;
