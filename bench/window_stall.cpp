@@ -1,9 +1,12 @@
 // Runs a large job (10,000 order pieces on 1,000 drums) from the window, headless, and measures
 // how long the window's event loop is ever kept from running while the calculation goes on.
-//   window_stall [--seconds N]   (N: stop the run after N seconds; default: run to its end)
+//   window_stall [--seconds N] [--plain-engine]
+// N: stop the run after N seconds (default: run to its end); --plain-engine: calculate with the
+// plain engine, which takes far longer than the default one.
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/run_controller.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,7 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <cstdio>
 #include <random>
 
@@ -19,9 +21,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     double seconds = 0;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--seconds") {
+    bool plainEngine = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--seconds" && i + 1 < argc) {
             seconds = QByteArray(argv[i + 1]).toDouble();
+        } else if (QByteArray(argv[i]) == "--plain-engine") {
+            plainEngine = true;
         }
     }
     QTemporaryDir dir;
@@ -48,6 +53,9 @@ int main(int argc, char** argv) {
     reelcut::Dialogs::setTestMode(true); // the closing message is answered at once
     reelcut::TMainForm1 window(false);
     window.show();
+    if (plainEngine) {
+        window.findChild<reelcut::RunController*>()->usePlainEngine();
+    }
 
     QElapsedTimer sinceTick, total;
     qint64 longest = 0;
