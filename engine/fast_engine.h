@@ -71,6 +71,7 @@ private:
     /// length are not the last ones of their run (then the plain search is used).
     bool refreshRuns();
     bool buildRuns();
+    /// The drum links and the binomial table, once the piece lists of a run are complete.
     void buildTables();
     int runOfRank(std::int32_t rank) const;
     std::int32_t indexOfRank(std::int32_t rank) const;
@@ -158,8 +159,8 @@ private:
     int m_k = 0;
     std::int64_t m_cut = 0;      ///< cut loss of a combination of m_k pieces
     std::int64_t m_sumLimit = 0; ///< largest sum that passes the quick rejection
-    std::array<std::int32_t, kBufferSlots> m_path{};
-    std::array<CostCache, 4> m_costCache{};
+    std::array<std::int32_t, kBufferSlots> m_path{}; ///< the piece index at each position
+    std::array<CostCache, 4> m_costCache{};          ///< the last stretch costs asked for
     std::size_t m_costCacheNext = 0;
 };
 
