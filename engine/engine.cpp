@@ -262,7 +262,6 @@ bool CuttingEngine::CheckLen(int k) {
 
 void CuttingEngine::placeOnDrum(std::int32_t drumIndex, int k, std::int64_t sum,
                                 std::int64_t remainder) {
-    m_freeFromEndStale = true;
     TPiece& drum = StockPieces[static_cast<std::size_t>(drumIndex)];
     drum.Used = 1;
     ResultRow row;
@@ -352,11 +351,6 @@ bool CuttingEngine::searchPosition(int p, int k) {
 
     std::int32_t i = p == 0 ? 0 : CombIndex[slot - 1];
     while (i <= OrderHigh) {
-        // A candidate with fewer than k - 1 - p free pieces from it on can never reach the
-        // innermost position, where alone anything is counted, tried or logged.
-        if (m_pruneHopeless && i > lastFreeFromEnd(k - 1 - p)) {
-            break;
-        }
         if (p == 0) {
             FitFound = false;
         }
@@ -379,23 +373,7 @@ bool CuttingEngine::searchCombinations(int k) {
     if (k < 2) {
         return true;
     }
-    m_freeFromEndStale = true;
     return searchPosition(0, k);
-}
-
-std::int32_t CuttingEngine::lastFreeFromEnd(int m) {
-    if (m_freeFromEndStale) {
-        m_freeFromEnd.clear();
-        for (std::int32_t i = OrderHigh; i >= 0 && m_freeFromEnd.size() < kMaxSize; --i) {
-            if (OrderPieces[static_cast<std::size_t>(i)].Used == 0) {
-                m_freeFromEnd.push_back(i);
-            }
-        }
-        m_freeFromEndStale = false;
-    }
-    return m >= 1 && m <= static_cast<int>(m_freeFromEnd.size())
-               ? m_freeFromEnd[static_cast<std::size_t>(m - 1)]
-               : -1;
 }
 
 void CuttingEngine::Bereken(int k) {

@@ -138,8 +138,6 @@ public:
 
 private:
     bool searchPosition(int p, int k);
-    /// Index of the m-th free order piece counted from the end; -1 when fewer are free.
-    std::int32_t lastFreeFromEnd(int m);
     void saveLog();
     void addTimingLine(int k, std::uint64_t startTick);
     std::string sizePrefix(int k) const;
@@ -150,12 +148,6 @@ private:
     std::string m_progress;
     CalcLog m_log;
     Status m_logStatus = Status::success();
-    std::vector<std::int32_t> m_freeFromEnd; ///< the last free order pieces, last first
-    bool m_freeFromEndStale = true;
-
-protected:
-    /// Skip the candidates of outer positions that can never reach the innermost one.
-    bool m_pruneHopeless = false;
 };
 
 /// The allowance a failed fit test points to: Step x (best / Step + 0.1 rounded to the nearest

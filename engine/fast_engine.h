@@ -31,9 +31,7 @@ namespace reelcut {
 class FastCuttingEngine : public CuttingEngine {
 public:
     explicit FastCuttingEngine(EngineObserver* observer = nullptr, TickSource ticks = {})
-        : CuttingEngine(observer, std::move(ticks)) {
-        m_pruneHopeless = true;
-    }
+        : CuttingEngine(observer, std::move(ticks)) {}
     bool CheckLen(int k) override;
 
 protected:
