@@ -5,15 +5,23 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace reelcut {
 
 namespace {
+
+constexpr std::size_t kSuffixLength = 6;
+/// A temporary file untouched this long, and not locked, belongs to no running save.
+constexpr long kStaleSeconds = 5;
+constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 Status createFailure(const std::filesystem::path& path, int error) {
     return Status::failure("Cannot create file \"" + path.string() + "\". " +
@@ -25,23 +33,63 @@ Status createFailure(const std::filesystem::path& path, int error) {
 int createTemporary(const std::filesystem::path& folder, const std::string& name,
                     std::filesystem::path& created) {
     static std::atomic<unsigned> counter{0};
-    static const char kAlphabet[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device device;
     std::mt19937 random(device() ^ static_cast<unsigned>(getpid()) ^ counter.fetch_add(1));
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
 
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(6, 'X');
+        std::string suffix(kSuffixLength, 'X');
         for (char& c : suffix)
             c = kAlphabet[pick(random)];
         created = folder / ("." + name + "." + suffix);
         const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd >= 0) {
+            // Tells a later clean-up that this file is being written (see removeStaleTemporaries).
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
             return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+/// Whether a folder entry is one of our temporary files for the target `name`.
+bool isTemporaryOf(std::string_view entry, const std::string& name) {
+    const std::size_t prefix = name.size() + 2; // "." name "."
+    if (entry.size() != prefix + kSuffixLength || entry[0] != '.' ||
+        entry.substr(1, name.size()) != name || entry[name.size() + 1] != '.')
+        return false;
+    const std::string_view suffix = entry.substr(prefix);
+    return suffix.find_first_not_of(std::string_view(kAlphabet, sizeof kAlphabet - 1)) ==
+           std::string_view::npos;
+}
+
+/// Removes temporary files that a save killed part-way left behind. A save holds a lock on its
+/// temporary file while it writes, and only files untouched for a few seconds are considered, so a
+/// save still running in another process keeps its file.
+void removeStaleTemporaries(const std::filesystem::path& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryOf(entry->d_name, name))
+            continue;
+        const std::filesystem::path candidate = folder / entry->d_name;
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            now - info.st_mtime < kStaleSeconds)
+            continue;
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(candidate.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 /// Bytes after which a test makes writing fail (as a full disk would); negative: never.
@@ -74,16 +122,38 @@ int writeAll(int fd, std::string_view data) {
 
 } // namespace
 
+std::filesystem::path resolveLinks(const std::filesystem::path& path) {
+    std::filesystem::path current = path;
+    // As many links as the system itself follows before it gives up (ELOOP).
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1,
+                           '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size())
+            return current;
+        target.resize(static_cast<std::size_t>(length));
+        const std::filesystem::path next(target);
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return current;
+}
+
 void setWriteFailureAfter(long long bytes) {
     g_failAfterBytes.store(bytes);
 }
 
-Status writeFileAtomically(const std::filesystem::path& path, std::string_view data,
+Status writeFileAtomically(const std::filesystem::path& requested, std::string_view data,
                            Durability durability) {
+    // A linked file is replaced where it really lives, so the link stays a link.
+    const std::filesystem::path path = resolveLinks(requested);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const std::string name = path.filename().string();
     if (name.empty())
-        return createFailure(path, EISDIR);
+        return createFailure(requested, EISDIR);
+    removeStaleTemporaries(folder, name);
 
     std::filesystem::path temporary;
     const int fd = createTemporary(folder, name, temporary);
@@ -94,13 +164,19 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view d
         if (stillOpen)
             ::close(fd);
         ::unlink(temporary.c_str());
-        return createFailure(path, error);
+        return createFailure(requested, error);
     };
 
-    // A replaced file keeps the permissions the user gave it.
+    // A replaced file keeps the permissions and, where allowed, the owner the user gave it.
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
         ::fchmod(fd, existing.st_mode & 07777);
+        struct stat created {};
+        if (::fstat(fd, &created) == 0 &&
+            (created.st_uid != existing.st_uid || created.st_gid != existing.st_gid) &&
+            ::fchown(fd, existing.st_uid, existing.st_gid) == 0)
+            ::fchmod(fd, existing.st_mode & 07777); // chown clears set-id bits
+    }
 
     if (const int error = writeAll(fd, data); error != 0)
         return fail(error, true);

@@ -14,11 +14,17 @@ enum class Durability {
 };
 
 /// Replaces the file at path with data: writes a temporary file in the same folder, flushes it and
-/// renames it over the target, so the target is always either the old file or the new one. On any
-/// failure the temporary file is removed, the target is untouched and the error reads
-/// "Cannot create file \"<path>\". <reason>".
+/// renames it over the target, so the target is always either the old file or the new one. A
+/// symbolic link is followed: the file it points to is replaced and the link stays. The new file
+/// keeps the old one's permission bits. Temporary files of this target that an interrupted save
+/// left behind are removed first. On any failure the temporary file is removed, the target is
+/// untouched and the error reads "Cannot create file \"<path>\". <reason>".
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view data,
                            Durability durability = Durability::Synced);
+
+/// The file a path finally names after following its symbolic links (the path itself when it is
+/// no link; the last link's target when that does not exist yet).
+std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
 /// For tests: every later write fails with "No space left on device" once this many bytes of a
 /// file have been written; a negative count turns the failure off.

@@ -58,22 +58,49 @@ std::string replaceValue(std::string_view line, const IniLine& parsed, std::stri
     return result;
 }
 
+/// UTF-8 text (as decoded from UTF-16, so well-formed) back to UTF-16 code units.
+std::string utf8ToUtf16(std::string_view text, bool littleEndian) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    const auto unit = [&](char32_t u) {
+        const auto high = static_cast<char>((u >> 8) & 0xFF);
+        const auto low = static_cast<char>(u & 0xFF);
+        out += littleEndian ? low : high;
+        out += littleEndian ? high : low;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? (lead & 0x1F)
+                     : length == 3 ? (lead & 0x0F)
+                                   : (lead & 0x07);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            unit(0xD800 + (c >> 10));
+            unit(0xDC00 + (c & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 Status IniFile::load(const std::filesystem::path& path) {
     std::string bytes;
-    if (const int error = detail::readFile(path, bytes); error != 0) {
-        if (error != ENOENT) {
-            return Status::failure("Cannot open file \"" + path.string() + "\". " +
-                                   detail::errnoText(error));
-        }
+    if (const int error = detail::readFile(path, bytes, kMaxIniFileBytes); error != 0) {
+        if (error != ENOENT)
+            return Status::failure(detail::readFailureText(path, error, kMaxIniFileBytes));
         bytes.clear();
     }
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        // A UTF-16 file is written back as UTF-8, with a byte-order mark so that it stays
-        // recognisably Unicode.
-        m_lines = decodeTextLines(bytes);
-        m_utf8Bom = true;
+        m_encoding = bytes[0] == '\xFF' ? Encoding::Utf16Le : Encoding::Utf16Be;
+        setLines(decodeText(bytes));
         return Status::success();
     }
     // Other files keep their bytes as they are: lines the program does not touch come back
@@ -83,10 +110,24 @@ Status IniFile::load(const std::filesystem::path& path) {
 }
 
 void IniFile::setText(std::string_view text) {
-    m_utf8Bom = text.starts_with(detail::kUtf8Bom);
-    if (m_utf8Bom)
+    m_encoding = text.starts_with(detail::kUtf8Bom) ? Encoding::Utf8Bom : Encoding::Bytes;
+    if (m_encoding == Encoding::Utf8Bom)
         text.remove_prefix(detail::kUtf8Bom.size());
+    setLines(text);
+}
+
+void IniFile::setLines(std::string_view text) {
+    m_modified = false;
     m_lines = detail::splitLines(text);
+    // The first line end found is the file's style; a file without one gets CR LF.
+    m_lineEnd = "\r\n";
+    if (const std::size_t end = text.find_first_of("\r\n"); end != std::string_view::npos) {
+        if (text[end] == '\n')
+            m_lineEnd = "\n";
+        else if (end + 1 >= text.size() || text[end + 1] != '\n')
+            m_lineEnd = "\r";
+    }
+    m_finalLineEnd = text.empty() || text.back() == '\r' || text.back() == '\n';
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
@@ -104,7 +145,7 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     return std::nullopt;
 }
 
-void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
+bool IniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
     section = detail::trim(section);
     key = detail::trim(key);
     value = detail::trim(value);
@@ -124,20 +165,24 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
                 insertAt = i + 1;
         } else if (parsed.kind == IniLine::Kind::Key && inSection) {
             if (detail::equalsIgnoreCase(parsed.name, key)) {
+                if (parsed.value == value)
+                    return false;
                 m_lines[i] = replaceValue(m_lines[i], parsed, value);
-                return;
+                m_modified = true;
+                return true;
             }
             if (!firstBlockDone)
                 insertAt = i + 1;
         }
     }
 
+    m_modified = true;
     std::string line(key);
     line += '=';
     line += value;
     if (insertAt) {
         m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*insertAt), std::move(line));
-        return;
+        return true;
     }
     std::string header;
     header.reserve(section.size() + 2);
@@ -146,19 +191,35 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
     header += ']';
     m_lines.push_back(std::move(header));
     m_lines.push_back(std::move(line));
+    return true;
 }
 
 std::string IniFile::text() const {
-    std::string out(m_utf8Bom ? detail::kUtf8Bom : std::string_view{});
-    for (const std::string& line : m_lines) {
-        out += line;
-        out += "\r\n";
+    std::string out;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        out += m_lines[i];
+        if (i + 1 < m_lines.size() || m_finalLineEnd)
+            out += m_lineEnd;
     }
     return out;
 }
 
+std::string IniFile::bytes() const {
+    switch (m_encoding) {
+    case Encoding::Bytes:
+        return text();
+    case Encoding::Utf8Bom:
+        return std::string(detail::kUtf8Bom) + text();
+    case Encoding::Utf16Le:
+        return "\xFF\xFE" + utf8ToUtf16(text(), true);
+    case Encoding::Utf16Be:
+        return "\xFE\xFF" + utf8ToUtf16(text(), false);
+    }
+    return text();
+}
+
 Status IniFile::save(const std::filesystem::path& path) const {
-    return writeFileAtomically(path, text(), Durability::Synced);
+    return writeFileAtomically(path, bytes(), Durability::Synced);
 }
 
 Expected<std::int32_t> readIntSetting(const IniFile& ini, std::string_view section,

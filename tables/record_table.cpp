@@ -67,6 +67,29 @@ int RecordTable::fieldIndex(std::string_view name) const {
     return -1;
 }
 
+int RecordTable::addCarriedField(std::string name) {
+    m_fields.push_back(FieldDef{std::move(name), FieldType::Text, false, 0, true});
+    for (Record& record : m_records)
+        record.values.emplace_back();
+    if (!m_pending.values.empty())
+        m_pending.values.emplace_back();
+    return fieldCount() - 1;
+}
+
+void RecordTable::removeCarriedFields() {
+    m_fileColumns.clear();
+    std::size_t kept = m_fields.size();
+    while (kept > 0 && m_fields[kept - 1].carried)
+        --kept;
+    if (kept == m_fields.size())
+        return;
+    m_fields.resize(kept);
+    for (Record& record : m_records)
+        record.values.resize(kept);
+    if (!m_pending.values.empty())
+        m_pending.values.resize(kept);
+}
+
 void RecordTable::setSort(int field, SortOrder order) {
     m_sortField = (field >= 0 && field < fieldCount()) ? field : -1;
     m_sortOrder = order;
@@ -366,6 +389,7 @@ void RecordTable::enableControls() {
 }
 
 void RecordTable::changed() {
+    ++m_revision;
     if (m_disabled > 0)
         m_changedWhileDisabled = true;
     else if (m_listener)

@@ -23,6 +23,14 @@ struct FieldDef {
     FieldType type = FieldType::Integer;
     bool calculated = false; ///< computed by the table's calculation, never stored or saved
     int size = 0;            ///< largest text length for Text fields; 0 for no limit
+    bool carried =
+        false; ///< a column of a loaded file that the table does not know: kept, not shown
+};
+
+/// One column of the file a table was loaded from, in the file's order.
+struct FileColumn {
+    std::string name; ///< as the file's header spelled it
+    int field = -1;   ///< the table field whose values the column holds
 };
 
 /// A field's value: empty (null), a whole number or a text.
@@ -56,6 +64,20 @@ public:
     int fieldCount() const { return static_cast<int>(m_fields.size()); }
     /// Index of the field with this name, compared without regard to case; -1 when none.
     int fieldIndex(std::string_view name) const;
+
+    /// Adds a text field for a file column the table does not know, so that its values are kept
+    /// and written back; every record gets it empty. Returns the new field's index.
+    int addCarriedField(std::string name);
+    /// Removes the carried fields and the file's column layout.
+    void removeCarriedFields();
+    /// The columns of the file the table was loaded from, when that file had columns of its own;
+    /// empty when the table is written with its own fields.
+    const std::vector<FileColumn>& fileColumns() const { return m_fileColumns; }
+    void setFileColumns(std::vector<FileColumn> columns) { m_fileColumns = std::move(columns); }
+
+    /// Grows with every change of content, so that a caller can tell whether a table changed
+    /// since it was loaded or saved.
+    std::uint64_t revision() const { return m_revision; }
 
     void setSort(int field, SortOrder order);
     void setCalcFunction(CalcFunction calc);
@@ -154,6 +176,8 @@ private:
     std::int64_t m_nextRecId = 1;
     int m_disabled = 0;
     bool m_changedWhileDisabled = false;
+    std::vector<FileColumn> m_fileColumns;
+    std::uint64_t m_revision = 0;
 };
 
 /// The stock or order table: integer fields Number and Length, calculated Total = Number x Length

@@ -157,23 +157,27 @@ void appendFieldText(std::string& out, const FieldValue& value) {
 std::string formatTableText(const RecordTable& table) {
     if (!table.isOpen())
         return {};
-    std::vector<int> stored;
-    for (int field = 0; field < table.fieldCount(); ++field) {
-        if (!table.fields()[static_cast<std::size_t>(field)].calculated)
-            stored.push_back(field);
+    // The file's own columns when it had some the table does not know; the stored fields otherwise.
+    std::vector<FileColumn> columns = table.fileColumns();
+    if (columns.empty()) {
+        for (int field = 0; field < table.fieldCount(); ++field) {
+            const FieldDef& def = table.fields()[static_cast<std::size_t>(field)];
+            if (!def.calculated && !def.carried)
+                columns.push_back({def.name, field});
+        }
     }
     std::string out;
-    for (std::size_t i = 0; i < stored.size(); ++i) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += '\t';
-        out += table.fields()[static_cast<std::size_t>(stored[i])].name;
+        out += columns[i].name;
     }
     out += "\r\n";
     for (int row = 0; row < table.recordCount(); ++row) {
-        for (std::size_t i = 0; i < stored.size(); ++i) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
             if (i > 0)
                 out += '\t';
-            appendFieldText(out, table.value(row, stored[i]));
+            appendFieldText(out, table.value(row, columns[i].field));
         }
         out += "\r\n";
     }
@@ -186,14 +190,14 @@ Status saveTableFile(const RecordTable& table, const std::filesystem::path& path
     return writeFileAtomically(path, formatTableText(table), Durability::Synced);
 }
 
-std::vector<std::string> decodeTextLines(std::string_view bytes) {
+std::string decodeText(std::string_view bytes) {
     const auto startsWith = [&](std::string_view prefix) { return bytes.starts_with(prefix); };
     if (startsWith(detail::kUtf8Bom))
-        return detail::splitLines(repairUtf8(bytes.substr(3)));
+        return repairUtf8(bytes.substr(3));
     if (startsWith("\xFF\xFE"))
-        return detail::splitLines(utf16ToUtf8(bytes.substr(2), true));
+        return utf16ToUtf8(bytes.substr(2), true);
     if (startsWith("\xFE\xFF"))
-        return detail::splitLines(utf16ToUtf8(bytes.substr(2), false));
+        return utf16ToUtf8(bytes.substr(2), false);
     // UTF-16 without a byte-order mark: every other byte is NUL, which no text file of ours has.
     if (bytes.size() >= 4 && bytes.size() % 2 == 0) {
         const std::size_t probe = std::min<std::size_t>(bytes.size(), 256);
@@ -204,13 +208,17 @@ std::vector<std::string> decodeTextLines(std::string_view bytes) {
             (i % 2 ? oddText : evenText) &= !nul;
         }
         if (oddNul && evenText)
-            return detail::splitLines(utf16ToUtf8(bytes, true));
+            return utf16ToUtf8(bytes, true);
         if (evenNul && oddText)
-            return detail::splitLines(utf16ToUtf8(bytes, false));
+            return utf16ToUtf8(bytes, false);
     }
     if (isValidUtf8(bytes))
-        return detail::splitLines(bytes);
-    return detail::splitLines(windows1252ToUtf8(bytes));
+        return std::string(bytes);
+    return windows1252ToUtf8(bytes);
+}
+
+std::vector<std::string> decodeTextLines(std::string_view bytes) {
+    return detail::splitLines(decodeText(bytes));
 }
 
 Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
@@ -218,27 +226,62 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
     if (lines.empty())
         return Status::success();
 
-    // Columns that take no values (unknown names, calculated fields, the record number) map to -1.
+    // Columns that take no values (calculated fields, the record number) map to -1. A column the
+    // table does not know, or a second column of a field, is carried in a field of its own, so
+    // that a save writes it back where it was.
+    table.removeCarriedFields();
     std::vector<int> columns;
+    std::vector<FileColumn> fileColumns;
+    std::vector<std::size_t> sourceColumn; // of each file column, its place in `columns`
+    bool ownColumns = false;
+    bool knowsAny = false;
     for (const std::string_view name : splitValues(lines.front())) {
         int field = table.fieldIndex(name);
-        if (field >= 0 && (table.fields()[static_cast<std::size_t>(field)].calculated ||
-                           detail::equalsIgnoreCase(name, "RecId")))
-            field = -1;
+        const bool taken = std::find(columns.begin(), columns.end(), field) != columns.end();
+        if (detail::equalsIgnoreCase(name, "RecId")) {
+            columns.push_back(-1);
+            ownColumns = true;
+            continue;
+        }
+        if (field >= 0 && table.fields()[static_cast<std::size_t>(field)].calculated) {
+            // Written back with its value worked out afresh.
+            sourceColumn.push_back(columns.size());
+            columns.push_back(-1);
+            fileColumns.push_back({std::string(name), field});
+            ownColumns = true;
+            continue;
+        }
+        if (field >= 0 && !taken) {
+            knowsAny = true;
+        } else {
+            field = -2; // carried; the field is added once the file is known to be this table's
+            ownColumns = true;
+        }
+        sourceColumn.push_back(columns.size());
         columns.push_back(field);
+        fileColumns.push_back({std::string(name), field});
     }
     // A first line that names none of the table's fields is not this table's file: reading it
     // would give only empty rows, which a later save would put in place of the file.
-    if (std::none_of(columns.begin(), columns.end(), [](int field) { return field >= 0; })) {
+    if (!knowsAny) {
         std::string names;
         for (const FieldDef& def : table.fields()) {
-            if (!def.calculated)
+            if (!def.calculated && !def.carried)
                 names += (names.empty() ? "" : ", ") + def.name;
         }
         if (failure != nullptr)
             failure->line = 1;
         return Status::failure("The first line '" + printableValue(lines.front()) +
                                "' names none of the fields " + names);
+    }
+    if (ownColumns) {
+        for (std::size_t i = 0; i < fileColumns.size(); ++i) {
+            if (fileColumns[i].field == -2) {
+                fileColumns[i].field = table.addCarriedField(fileColumns[i].name);
+                columns[sourceColumn[i]] = fileColumns[i].field;
+            }
+        }
+        table.setFileColumns(std::move(fileColumns));
     }
 
     // Suspended first, so that the grids hear of the emptying and the new records only once.
@@ -257,7 +300,11 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
         const std::vector<std::string_view> values = splitValues(lines[i]);
         for (std::size_t n = 0; n < values.size(); ++n) {
             if (n >= columns.size()) {
-                return stop(Status::failure("List index out of bounds (" + std::to_string(n) + ")"),
+                return stop(Status::failure("List index out of bounds (" + std::to_string(n) +
+                                            "): the line has " + std::to_string(values.size()) +
+                                            " values, more than the " +
+                                            std::to_string(columns.size()) +
+                                            " columns of the first line"),
                             i);
             }
             if (columns[n] < 0 || values[n].empty())
@@ -276,11 +323,10 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
 
 Status loadTableFile(RecordTable& table, const std::filesystem::path& path, LoadFailure* failure) {
     std::string bytes;
-    if (const int error = detail::readFile(path, bytes); error != 0) {
+    if (const int error = detail::readFile(path, bytes, kMaxTableFileBytes); error != 0) {
         if (failure != nullptr)
             failure->line = 0;
-        return Status::failure("Cannot open file \"" + path.string() + "\". " +
-                               detail::errnoText(error));
+        return Status::failure(detail::readFailureText(path, error, kMaxTableFileBytes));
     }
     return loadTableLines(table, decodeTextLines(bytes), failure);
 }

@@ -3,12 +3,17 @@
 #include "tables/record_table.h"
 #include "tables/status.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace reelcut {
+
+/// The largest table file that is read: far above any real stock or order, and small enough that
+/// a wrong file (a disk image, a device) is refused before it fills the memory.
+inline constexpr std::uint64_t kMaxTableFileBytes = 32ull * 1024 * 1024;
 
 /// The table text file as text: a header of the stored field names, then one line per record,
 /// values separated by TAB, every line ending in CR LF. Empty values are written as nothing.
@@ -17,6 +22,10 @@ std::string formatTableText(const RecordTable& table);
 /// Saves an open table to path, replacing the file atomically; a closed table writes nothing.
 /// The current record stays as it was.
 Status saveTableFile(const RecordTable& table, const std::filesystem::path& path);
+
+/// File bytes as UTF-8 text: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding (the
+/// mark is dropped); otherwise valid UTF-8 is taken as it is and anything else as Windows-1252.
+std::string decodeText(std::string_view bytes);
 
 /// Splits file bytes into text lines: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that
 /// encoding; otherwise valid UTF-8 is taken as it is and anything else as Windows-1252. Lines end

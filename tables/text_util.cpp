@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace reelcut::detail {
@@ -53,27 +54,56 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-int readFile(const std::filesystem::path& path, std::string& bytes) {
+int readFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t maxBytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return errno;
+    const auto fail = [fd](int error) {
+        ::close(fd);
+        return error;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(kNotRegularFile);
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return fail(kFileTooLarge);
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            ::close(fd);
-            return error;
+            bytes.clear();
+            return fail(errno);
         }
         if (got == 0)
             break;
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            bytes.clear();
+            return fail(kFileTooLarge);
+        }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
     return 0;
+}
+
+std::string readFailureText(const std::filesystem::path& path, int error, std::uint64_t maxBytes) {
+    std::string reason;
+    if (error == kNotRegularFile) {
+        reason = "It is not a regular file (a folder, device or pipe), so it is not read.";
+    } else if (error == kFileTooLarge) {
+        reason = "It is larger than " + std::to_string(maxBytes / (1024 * 1024)) +
+                 " MB, the most this file may hold, so it is not read.";
+    } else {
+        reason = errnoText(error);
+    }
+    return "Cannot open file \"" + path.string() + "\". " + reason;
 }
 
 std::string errnoText(int error) {

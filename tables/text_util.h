@@ -2,6 +2,7 @@
 
 // Helpers shared by the table library's sources; not part of its public interface.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,8 +20,17 @@ std::string_view trim(std::string_view text);
 /// Splits at CR LF, CR or LF; a final line end adds no empty line.
 std::vector<std::string> splitLines(std::string_view text);
 
-/// Reads a whole file; returns 0, or the errno of the failure.
-int readFile(const std::filesystem::path& path, std::string& bytes);
+/// readFile's failures that have no errno of their own.
+inline constexpr int kNotRegularFile = -1; ///< a folder, device, pipe or socket
+inline constexpr int kFileTooLarge = -2;   ///< more bytes than the caller allows
+
+/// Reads a whole regular file of at most maxBytes bytes; returns 0, an errno value, or one of the
+/// codes above. The file is opened without blocking, so a pipe or device is refused instead of
+/// waiting for a writer or reading for ever.
+int readFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t maxBytes);
+
+/// "Cannot open file \"<path>\". <reason>" for a readFile failure.
+std::string readFailureText(const std::filesystem::path& path, int error, std::uint64_t maxBytes);
 
 /// The system's description of an errno value.
 std::string errnoText(int error);

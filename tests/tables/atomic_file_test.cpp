@@ -1,8 +1,13 @@
-#include "tables/atomic_file.h"
 #include "support/test_support.h"
+#include "tables/atomic_file.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace reelcut {
 namespace {
@@ -36,6 +41,77 @@ TEST(AtomicFileTest, ReplacedFileKeepsItsPermissions) {
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(AtomicFileTest, ALinkStaysALinkAndItsTargetIsReplaced) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "shared");
+    writeBytes(folder / "shared" / "St.dat", "old");
+    ASSERT_EQ(::chmod((folder / "shared" / "St.dat").c_str(), 0604), 0);
+    const struct {
+        const char* name;
+        std::filesystem::path link;
+        std::filesystem::path pointsTo;
+    } cases[] = {
+        {"Relative", folder / "St.dat", "shared/St.dat"},
+        {"Absolute", folder / "Or.dat", folder / "shared" / "St.dat"},
+        {"Chain", folder / "Reelcut.ini", "St.dat"}, // through the relative link above
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_symlink(c.pointsTo, c.link);
+        ASSERT_TRUE(writeFileAtomically(c.link, c.name).ok());
+        EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+        EXPECT_EQ(std::filesystem::read_symlink(c.link), c.pointsTo);
+        EXPECT_EQ(readBytes(folder / "shared" / "St.dat"), c.name);
+        struct stat info {};
+        ASSERT_EQ(::stat((folder / "shared" / "St.dat").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0604u);
+    }
+    EXPECT_EQ(folder.entries(), (Names{"Or.dat", "Reelcut.ini", "St.dat", "shared"}));
+
+    // A link to a file not made yet creates that file.
+    std::filesystem::create_symlink("shared/new.dat", folder / "New.dat");
+    ASSERT_TRUE(writeFileAtomically(folder / "New.dat", "x").ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "New.dat"));
+    EXPECT_EQ(readBytes(folder / "shared" / "new.dat"), "x");
+}
+
+TEST(AtomicFileTest, TemporariesLeftByAKilledSaveGoAtTheNextSave) {
+    TempFolder folder;
+    const auto backdate = [](const std::filesystem::path& path) {
+        const timespec old[2] = {{1, 0}, {1, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+    };
+    writeBytes(folder / ".St.dat.a1B2c3", "left by a killed save");
+    backdate(folder / ".St.dat.a1B2c3");
+    writeBytes(folder / ".St.dat.fresh1", "a save that has only just begun");
+    writeBytes(folder / ".Or.dat.x1y2z3", "another file's");
+    backdate(folder / ".Or.dat.x1y2z3");
+    writeBytes(folder / ".St.dat.toolong1", "not our naming");
+    backdate(folder / ".St.dat.toolong1");
+    // A save still running in another process holds a lock on its temporary file.
+    writeBytes(folder / ".St.dat.busy99", "being written");
+    backdate(folder / ".St.dat.busy99");
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::flock(::open((folder / ".St.dat.busy99").c_str(), O_RDONLY), LOCK_EX);
+        (void)!::write(locked[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char ready = 0;
+    ASSERT_EQ(::read(locked[0], &ready, 1), 1);
+
+    ASSERT_TRUE(writeFileAtomically(folder / "St.dat", "new").ok());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(locked[0]);
+    ::close(locked[1]);
+    EXPECT_EQ(folder.entries(), (Names{".Or.dat.x1y2z3", ".St.dat.busy99", ".St.dat.fresh1",
+                                       ".St.dat.toolong1", "St.dat"}));
 }
 
 TEST(AtomicFileTest, FailureLeavesNothingBehindAndNamesTheFile) {

@@ -1,5 +1,5 @@
-#include "tables/ini_file.h"
 #include "support/test_support.h"
+#include "tables/ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST(IniFileTest, NewKeyGoesAfterTheLastKeyOfItsSection) {
     IniFile bare;
     bare.setText("[A]\n[B]\nx=1\n");
     bare.setValue("A", "y", "2");
-    EXPECT_EQ(bare.text(), "[A]\r\ny=2\r\n[B]\r\nx=1\r\n") << "a section without keys";
+    EXPECT_EQ(bare.text(), "[A]\ny=2\n[B]\nx=1\n") << "a section without keys";
 }
 
 TEST(IniFileTest, NewSectionGoesAtTheEnd) {
@@ -92,13 +92,44 @@ TEST(IniFileTest, NewSectionGoesAtTheEnd) {
     EXPECT_EQ(empty.text(), "[General]\r\nDrumCount=5\r\n");
 }
 
-TEST(IniFileTest, LineEndsBecomeCrLfAndAUtf8BomStays) {
+struct LineEndCase {
+    const char* name;
+    const char* before;
+    const char* after; ///< after setting A.j=2
+    friend void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class IniLineEndTest : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(IniLineEndTest, TheFileKeepsItsLineEndsAndByteOrderMark) {
     IniFile ini;
-    ini.setText("[A]\nk=1\rj=2");
-    EXPECT_EQ(ini.text(), "[A]\r\nk=1\r\nj=2\r\n");
-    ini.setText("\xEF\xBB\xBF[A]\nk=1\n");
-    EXPECT_EQ(ini.value("A", "k"), "1") << "the mark is not part of the first line";
-    EXPECT_EQ(ini.text(), "\xEF\xBB\xBF[A]\r\nk=1\r\n");
+    ini.setText(GetParam().before);
+    EXPECT_EQ(ini.text(),
+              std::string(GetParam().before)
+                  .substr(std::string_view(GetParam().before).starts_with("\xEF\xBB\xBF") ? 3 : 0));
+    EXPECT_FALSE(ini.modified());
+    EXPECT_TRUE(ini.setValue("A", "j", "2"));
+    EXPECT_EQ(ini.bytes(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniLineEndTest,
+    ::testing::Values(LineEndCase{"Lf", "[A]\nk=1\n", "[A]\nk=1\nj=2\n"},
+                      LineEndCase{"CrLf", "[A]\r\nk=1\r\n", "[A]\r\nk=1\r\nj=2\r\n"},
+                      LineEndCase{"Cr", "[A]\rk=1\r", "[A]\rk=1\rj=2\r"},
+                      LineEndCase{"NoFinalLineEnd", "[A]\nk=1", "[A]\nk=1\nj=2"},
+                      LineEndCase{"Utf8Bom", "\xEF\xBB\xBF[A]\nk=1\n",
+                                  "\xEF\xBB\xBF[A]\nk=1\nj=2\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniFileTest, SettingTheValueAKeyHoldsChangesNothing) {
+    IniFile ini;
+    ini.setText("[A]\nk = 1\n");
+    EXPECT_FALSE(ini.setValue("a", "K", "1"));
+    EXPECT_FALSE(ini.modified());
+    EXPECT_TRUE(ini.setValue("A", "k", "2"));
+    EXPECT_TRUE(ini.modified());
+    EXPECT_EQ(ini.text(), "[A]\nk = 2\n");
 }
 
 TEST(IniFileTest, LoadAndSaveGoThroughTheDisk) {
@@ -111,12 +142,13 @@ TEST(IniFileTest, LoadAndSaveGoThroughTheDisk) {
     ASSERT_TRUE(ini.load(folder / "reelcut.ini").ok());
     ini.setValue("General", "DrumCount", "2");
     ASSERT_TRUE(ini.save(folder / "reelcut.ini").ok());
-    EXPECT_EQ(readBytes(folder / "reelcut.ini"), "[General]\r\nName=caf\xE9\r\nDrumCount=2\r\n")
+    EXPECT_EQ(readBytes(folder / "reelcut.ini"), "[General]\nName=caf\xE9\nDrumCount=2\n")
         << "8-bit bytes of untouched lines are kept";
 
     const Status unreadable = ini.load(folder.path());
     EXPECT_EQ(unreadable.message(),
-              "Cannot open file \"" + folder.path().string() + "\". Is a directory");
+              "Cannot open file \"" + folder.path().string() +
+                  "\". It is not a regular file (a folder, device or pipe), so it is not read.");
     EXPECT_EQ(ini.value("General", "DrumCount"), "2") << "a failed load keeps the contents";
 
     std::filesystem::create_directory(folder / "taken.ini");
@@ -124,13 +156,32 @@ TEST(IniFileTest, LoadAndSaveGoThroughTheDisk) {
               "Cannot create file \"" + (folder / "taken.ini").string() + "\". Is a directory");
 }
 
-TEST(IniFileTest, Utf16FileIsReadAndWrittenBackAsUtf8) {
+TEST(IniFileTest, Utf16FileIsWrittenBackAsUtf16) {
     TempFolder folder;
-    writeBytes(folder / "w.ini", std::string("\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\xE9\0", 18));
+    const std::string original("\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\xE9\0\r\0\n\0", 22);
+    writeBytes(folder / "w.ini", original);
     IniFile ini;
     ASSERT_TRUE(ini.load(folder / "w.ini").ok());
     EXPECT_EQ(ini.value("A", "k"), "\xC3\xA9");
-    EXPECT_EQ(ini.text(), "\xEF\xBB\xBF[A]\r\nk=\xC3\xA9\r\n");
+    EXPECT_EQ(ini.bytes(), original);
+    ini.setValue("A", "n", "\xE2\x82\xAC"); // the euro sign
+    ASSERT_TRUE(ini.save(folder / "w.ini").ok());
+    EXPECT_EQ(readBytes(folder / "w.ini"), original + std::string("n\0=\0\xAC\x20\r\0\n\0", 10));
+
+    writeBytes(folder / "be.ini", std::string("\xFE\xFF\0[\0A\0]\0\n", 10));
+    ASSERT_TRUE(ini.load(folder / "be.ini").ok());
+    ini.setValue("A", "k", "1");
+    EXPECT_EQ(ini.bytes(), std::string("\xFE\xFF\0[\0A\0]\0\n\0k\0=\0\x31\0\n", 18));
+}
+
+TEST(IniFileTest, FilesThatAreNoPlainFilesOrTooLargeAreRefused) {
+    TempFolder folder;
+    IniFile ini;
+    const Status pipe = ini.load("/dev/zero");
+    EXPECT_EQ(pipe.message(), "Cannot open file \"/dev/zero\". It is not a regular file (a "
+                              "folder, device or pipe), so it is not read.");
+    writeBytes(folder / "big.ini", std::string(kMaxIniFileBytes + 1, 'x'));
+    EXPECT_FALSE(ini.load(folder / "big.ini").ok());
 }
 
 struct IntSettingCase {

@@ -1,12 +1,10 @@
 // A save that breaks at any point leaves the old file byte for byte, and says which file.
+#include "support/test_support.h"
 #include "tables/atomic_file.h"
 #include "tables/table_file.h"
 
-#include "support/test_support.h"
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

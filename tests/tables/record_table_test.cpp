@@ -1,5 +1,5 @@
-#include "tables/record_table.h"
 #include "support/test_support.h"
+#include "tables/record_table.h"
 
 #include <gtest/gtest.h>
 

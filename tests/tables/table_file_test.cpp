@@ -1,7 +1,8 @@
-#include "tables/table_file.h"
 #include "support/test_support.h"
+#include "tables/table_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace reelcut {
 namespace {
@@ -19,6 +20,21 @@ RecordTable openStock() {
     RecordTable table = makeNumberLengthTable("Stock");
     table.open();
     return table;
+}
+
+/// Number x Length of every row, as the calculation reads them ("2x100 3x40").
+std::string inputRowsText(const RecordTable& table) {
+    std::string text;
+    for (int row = 0; row < table.recordCount(); ++row) {
+        const auto part = [&](int field) {
+            const FieldValue value =
+                table.value(row, table.fieldIndex(field == 0 ? "Number" : "Length"));
+            const auto* number = std::get_if<std::int64_t>(&value);
+            return number ? std::to_string(*number) : std::string();
+        };
+        text += (text.empty() ? "" : " ") + part(0) + "x" + part(1);
+    }
+    return text;
 }
 
 /// The text in UTF-16 with its byte-order mark; the text is ASCII.
@@ -158,9 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LfAndCrEndings", "Number\tLength\n2\t1000\r3\t4", {"1:2,1000,2000", "2:3,4,12"}},
         LoadCase{"HeaderIgnoresCase", "lENGTH\tnumber\r\n1000\t2\r\n", {"1:2,1000,2000"}},
         LoadCase{"HeaderOrderDecides", "Length\tNumber\r\n7\t3\r\n", {"1:3,7,21"}},
-        LoadCase{"UnknownAndCalculatedColumnsSkipped",
+        // The calculated Total takes no value; an unknown column is carried as text.
+        LoadCase{"UnknownColumnCarriedCalculatedSkipped",
                  "Total\tNumber\tColour\tLength\r\n999\t2\tred\t1000\r\n",
-                 {"1:2,1000,2000"}},
+                 {"1:2,1000,2000,\"red\""}},
         LoadCase{
             "RecIdColumnSkipped", "RecId\tNumber\tLength\r\n9\t2\t1000\r\n", {"1:2,1000,2000"}},
         LoadCase{"EmptyLineIsEmptyRecord", "Number\tLength\r\n\r\n2\t3\r\n", {"1:,,0", "2:2,3,6"}},
@@ -236,13 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
                                     {}},
                       LoadErrorCase{"MoreValuesThanNames",
                                     {"Number\tLength", "1\t2", "3\t4", "1\t2\t3"},
-                                    "List index out of bounds (2)",
+                                    "List index out of bounds (2): the line has 3 values, more "
+                                    "than the 2 columns of the first line",
                                     4,
                                     {"1:1,2,2", "2:3,4,12"}},
                       // A skipped column still counts as a name.
                       LoadErrorCase{"SkippedColumnsCount",
                                     {"Colour\tNumber", "red\t1\tx"},
-                                    "List index out of bounds (2)",
+                                    "List index out of bounds (2): the line has 3 values, more "
+                                    "than the 2 columns of the first line",
                                     2,
                                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -279,7 +298,8 @@ TEST(LoadTableTest, UnreadableFileLeavesTheTableAlone) {
         std::filesystem::path path;
         std::string reason;
     } cases[] = {{"Missing", folder / "missing.txt", "No such file or directory"},
-                 {"Folder", folder.path(), "Is a directory"}};
+                 {"Folder", folder.path(),
+                  "It is not a regular file (a folder, device or pipe), so it is not read."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoadFailure failure{-1};
@@ -288,6 +308,70 @@ TEST(LoadTableTest, UnreadableFileLeavesTheTableAlone) {
         EXPECT_EQ(failure.line, 0);
         EXPECT_EQ(rowsOf(table), (Rows{"1:1,2,2"}));
     }
+}
+
+TEST(LoadTableTest, DevicesPipesAndHugeFilesAreRefusedWithoutReading) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "St.dat").c_str(), 0644), 0);
+    RecordTable table = openStock();
+    // Opening a pipe without a writer would block; reading a device would never end.
+    for (const std::filesystem::path& path :
+         {folder / "St.dat", std::filesystem::path("/dev/zero")}) {
+        const Status loaded = loadTableFile(table, path);
+        EXPECT_EQ(loaded.message(), "Cannot open file \"" + path.string() +
+                                        "\". It is not a regular file (a folder, device or "
+                                        "pipe), so it is not read.");
+    }
+    writeBytes(folder / "big.dat", "Number\tLength\r\n" + std::string(kMaxTableFileBytes, '1'));
+    EXPECT_EQ(loadTableFile(table, folder / "big.dat").message(),
+              "Cannot open file \"" + (folder / "big.dat").string() +
+                  "\". It is larger than 32 MB, the most this file may hold, so it is not read.");
+}
+
+// --- columns the table does not know ------------------------------------------------------------
+
+TEST(UnknownColumnsTest, AFileRoundTripsByteForByte) {
+    const std::string file = "Customer\tnumber\tNote\tLength\tTotal\r\n"
+                             "Acme\t2\tsite A\t1000\t2000\r\n"
+                             "\t3\t\t500\t1500\r\n"
+                             "Bolt & Co\t1\tcaf\xC3\xA9\t250\t250\r\n";
+    RecordTable table = makeNumberLengthTable("QOrder");
+    ASSERT_TRUE(loadTableLines(table, decodeTextLines(file)).ok());
+    EXPECT_EQ(formatTableText(table), file);
+}
+
+TEST(UnknownColumnsTest, EditsKeepTheCarriedValuesInTheirColumns) {
+    RecordTable table = makeNumberLengthTable("QOrder");
+    ASSERT_TRUE(loadTableLines(table, {"Customer\tNumber\tLength\tNote", "Acme\t2\t1000\tx",
+                                       "Bolt\t1\t500\ty"})
+                    .ok());
+    ASSERT_TRUE(table.moveTo(0).ok());
+    ASSERT_TRUE(table.setValue(0, std::int64_t{5}).ok());
+    ASSERT_TRUE(table.post().ok());
+    ASSERT_TRUE(table.moveTo(1).ok());
+    ASSERT_TRUE(table.deleteCurrent().ok());
+    ASSERT_TRUE(table.appendRecord({std::int64_t{4}, std::int64_t{40}}).ok());
+    EXPECT_EQ(formatTableText(table), "Customer\tNumber\tLength\tNote\r\n"
+                                      "Acme\t5\t1000\tx\r\n"
+                                      "\t4\t40\t\r\n")
+        << "a new row gets the carried columns empty";
+    EXPECT_EQ(inputRowsText(table), "5x1000 4x40");
+}
+
+TEST(UnknownColumnsTest, ASecondColumnOfAFieldIsCarriedAndTheFirstCounts) {
+    RecordTable table = makeNumberLengthTable("QStock");
+    ASSERT_TRUE(loadTableLines(table, {"Number\tLength\tNumber", "2\t100\t9"}).ok());
+    EXPECT_EQ(inputRowsText(table), "2x100");
+    EXPECT_EQ(formatTableText(table), "Number\tLength\tNumber\r\n2\t100\t9\r\n");
+}
+
+TEST(UnknownColumnsTest, ALaterLoadForgetsTheEarlierFilesColumns) {
+    RecordTable table = makeNumberLengthTable("QStock");
+    ASSERT_TRUE(loadTableLines(table, {"Number\tLength\tNote", "2\t100\tx"}).ok());
+    ASSERT_TRUE(loadTableLines(table, {"number\tlength", "3\t300"}).ok());
+    EXPECT_EQ(table.fieldCount(), 3);
+    EXPECT_EQ(formatTableText(table), "Number\tLength\r\n3\t300\r\n")
+        << "a file of the table's own columns is written as always";
 }
 
 TEST(LoadTableTest, NotifiesOnceAfterTheWholeLoad) {
