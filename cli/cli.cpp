@@ -123,7 +123,7 @@ Expected<CutSettings> readSettings(const std::string& iniPath,
     CutSettings settings;
     if (!iniPath.empty()) {
         std::error_code ec;
-        if (!fs::is_regular_file(iniPath, ec)) {
+        if (!fs::exists(iniPath, ec)) {
             return Status::failure(iniPath + ": the settings file does not exist");
         }
         IniFile ini;

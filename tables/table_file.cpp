@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <optional>
 
 namespace reelcut {
@@ -304,7 +305,7 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
                                             "): the line has " + std::to_string(values.size()) +
                                             " values, more than the " +
                                             std::to_string(columns.size()) +
-                                            " columns of the first line"),
+                                            " columns named in the header"),
                             i);
             }
             if (columns[n] < 0 || values[n].empty())
@@ -321,14 +322,23 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
     return moved;
 }
 
-Status loadTableFile(RecordTable& table, const std::filesystem::path& path, LoadFailure* failure) {
+Status loadTableFile(RecordTable& table, const std::filesystem::path& path, LoadFailure* failure,
+                     FileStamp& stamp) {
     std::string bytes;
     if (const int error = detail::readFile(path, bytes, kMaxTableFileBytes); error != 0) {
         if (failure != nullptr)
             failure->line = 0;
+        stamp = FileStamp{error == ENOENT ? FileStamp::Kind::Missing : FileStamp::Kind::Unreadable,
+                          0, 0};
         return Status::failure(detail::readFailureText(path, error, kMaxTableFileBytes));
     }
+    stamp = stampOfBytes(bytes);
     return loadTableLines(table, decodeTextLines(bytes), failure);
+}
+
+Status loadTableFile(RecordTable& table, const std::filesystem::path& path, LoadFailure* failure) {
+    FileStamp stamp;
+    return loadTableFile(table, path, failure, stamp);
 }
 
 } // namespace reelcut

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/file_stamp.h"
 #include "tables/record_table.h"
 #include "tables/status.h"
 
@@ -49,5 +50,9 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
 /// A file that cannot be read: "Cannot open file \"<path>\". <reason>".
 Status loadTableFile(RecordTable& table, const std::filesystem::path& path,
                      LoadFailure* failure = nullptr);
+/// The same, also stamping the bytes that were read (a Missing or Unreadable stamp when the file
+/// could not be read).
+Status loadTableFile(RecordTable& table, const std::filesystem::path& path, LoadFailure* failure,
+                     FileStamp& stamp);
 
 } // namespace reelcut

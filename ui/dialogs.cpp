@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
+#include <cstdio>
+#include <vector>
 
 namespace reelcut {
 
@@ -16,6 +18,7 @@ namespace {
 
 struct TestState {
     bool on = false;
+    bool unattended = false;
     std::deque<Dialogs::Answer> answers;
     std::deque<Dialogs::Shown> shown;
     std::function<void(const Dialogs::Shown&)> onShown;
@@ -31,6 +34,24 @@ TestState& testState() {
 bool answeredByTest(Dialogs::Kind kind, const QString& text, Dialogs::Answer fallback,
                     Dialogs::Answer& answer) {
     TestState& state = testState();
+    if (state.unattended) {
+        // Also recorded in test mode, so that a test sees that no one was asked.
+        if (state.on) {
+            state.shown.push_back({kind, text});
+        }
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        switch (kind) {
+        case Dialogs::Kind::Confirm:
+            answer = Dialogs::Answer::No;
+            break;
+        case Dialogs::Kind::Retry:
+            answer = Dialogs::Answer::Discard;
+            break;
+        default:
+            answer = fallback;
+        }
+        return true;
+    }
     if (!state.on) {
         return false;
     }
@@ -146,6 +167,36 @@ void Dialogs::printPreview(QWidget* parent, QPrinter* printer, const QString& ti
     dialog.setGeometry(QRect(screen.topLeft(), QSize(800, 570)));
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
+}
+
+int Dialogs::choose(QWidget* parent, const QString& text, const QStringList& choices,
+                    int unattendedChoice) {
+    const Answer fallback = static_cast<Answer>(static_cast<int>(Answer::First) + unattendedChoice);
+    Answer answer = fallback;
+    if (answeredByTest(Kind::Choice, text, fallback, answer)) {
+        const int index = static_cast<int>(answer) - static_cast<int>(Answer::First);
+        return index >= 0 && index < choices.size() ? index : unattendedChoice;
+    }
+    auto box = makeBox(parent, QMessageBox::Warning, appTitle(), text);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < choices.size(); ++i) {
+        buttons.push_back(box->addButton(choices[i], i + 1 == choices.size()
+                                                         ? QMessageBox::RejectRole
+                                                         : QMessageBox::AcceptRole));
+    }
+    box->setEscapeButton(buttons.back());
+    box->exec();
+    const auto pressed = std::find(buttons.begin(), buttons.end(), box->clickedButton());
+    return pressed == buttons.end() ? static_cast<int>(choices.size()) - 1
+                                    : static_cast<int>(pressed - buttons.begin());
+}
+
+void Dialogs::setUnattended(bool on) {
+    testState().unattended = on;
+}
+
+bool Dialogs::unattended() {
+    return testState().unattended;
 }
 
 bool Dialogs::openUrl(const QUrl& url) {

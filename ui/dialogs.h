@@ -17,8 +17,8 @@ namespace reelcut {
 /// them without a person (as with a message box that is given its next answer in advance).
 class Dialogs {
 public:
-    enum class Answer { Yes, No, Ok, Retry, Discard, Cancel };
-    enum class Kind { Confirm, Inform, Error, Retry, OpenUrl, Preview };
+    enum class Answer { Yes, No, Ok, Retry, Discard, Cancel, First, Second, Third };
+    enum class Kind { Confirm, Inform, Error, Retry, OpenUrl, Preview, Choice };
 
     /// Question with Yes and No, titled "Confirm"; true unless the answer is No.
     static bool confirm(QWidget* parent, const QString& text);
@@ -28,6 +28,11 @@ public:
     static void error(QWidget* parent, const QString& text);
     /// A failure the user may retry: Retry, Discard (go on without it) or Cancel.
     static Answer askRetry(QWidget* parent, const QString& text, const QString& discardText);
+    /// A warning with buttons of the given texts (two or three, the last one cancels); returns
+    /// the index of the one pressed. Unattended, or in test mode without a queued answer
+    /// (First, Second, Third), the answer is `unattendedChoice`.
+    static int choose(QWidget* parent, const QString& text, const QStringList& choices,
+                      int unattendedChoice);
     /// Opens a document or address with the desktop's default program.
     static bool openUrl(const QUrl& url);
     /// The modal, maximised "Print preview" of a document, offering Page Setup and Print; paint
@@ -37,6 +42,12 @@ public:
     /// A message box for text that is shown as plain text, never read as markup.
     static std::unique_ptr<QMessageBox> makeBox(QWidget* parent, int icon, const QString& title,
                                                 const QString& text);
+
+    /// With no one to ask (the program was asked to end by the system): no dialog is shown,
+    /// messages go to the standard error stream, a confirmation is answered No, a failed save
+    /// is given up (Discard) and a choice takes its unattended answer.
+    static void setUnattended(bool on);
+    static bool unattended();
 
     // --- for tests --------------------------------------------------------------------------
     /// From now on no dialog is shown: each takes the next queued answer, or its default

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QLockFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -308,11 +309,20 @@ void TMainForm1::showEvent(QShowEvent* event) {
 void TMainForm1::FormShow() {
     setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
     Oboji();
+    if (!lockDataFolder()) {
+        m_closed = true; // nothing was read, so nothing is saved
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    retranslateUi();
     readSettings();
-    loadTableFile(m_stock, m_stockModel, QStringLiteral("St.dat"));
-    loadTableFile(m_order, m_orderModel, QStringLiteral("Or.dat"));
+    loadTableFile(m_stock, m_stockModel, m_stockFile);
+    loadTableFile(m_order, m_orderModel, m_orderFile);
     m_result.open();
     m_resultModel->reload();
+    if (m_readOnly) {
+        return;
+    }
     if (Status folder = prepareLogFolder(dataPath({}), m_logEnabled); !folder) {
         m_logUsable = false;
         Dialogs::error(this,
@@ -363,42 +373,92 @@ void TMainForm1::readSettings() {
     }
 }
 
-void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, const QString& name) {
-    const std::filesystem::path path = dataPath(name);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        table.open();
-        model->reload();
-        return;
+bool TMainForm1::lockDataFolder() {
+    m_lock = std::make_unique<QLockFile>(m_appDir + QStringLiteral("Reelcut.lock"));
+    // Held for as long as the window is open, so never stale by age; a lock whose process is
+    // gone is taken over.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0)) {
+        return true;
     }
+    const QString folder = QDir::toNativeSeparators(m_appDir);
+    QString text;
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        m_lock->getLockInfo(&pid, &host, &application);
+        text = QCoreApplication::translate(
+                   "TMainForm1",
+                   "The data folder %1 is in use by another Reelcut window (process %2 on %3).\n"
+                   "Open it read-only (nothing is saved), or quit?")
+                   .arg(folder)
+                   .arg(pid)
+                   .arg(host);
+    } else {
+        text = QCoreApplication::translate(
+                   "TMainForm1",
+                   "The data folder %1 cannot be locked, so changes could not be saved safely.\n"
+                   "Open it read-only (nothing is saved), or quit?")
+                   .arg(folder);
+    }
+    m_lock.reset();
+    const int choice = Dialogs::choose(this, text,
+                                       {QCoreApplication::translate("TMainForm1", "Open read-only"),
+                                        QCoreApplication::translate("TMainForm1", "Quit")},
+                                       1);
+    if (choice != 0) {
+        return false;
+    }
+    m_readOnly = true;
+    return true;
+}
+
+void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, TableFileState& file) {
+    const std::filesystem::path path = dataPath(file.name);
+    file.loadFailed = false;
     LoadFailure failure;
-    const Status loaded = reelcut::loadTableFile(table, path, &failure);
-    if (!loaded) {
+    const Status loaded = reelcut::loadTableFile(table, path, &failure, file.stamp);
+    if (!loaded && file.stamp.kind != FileStamp::Kind::Missing) {
+        file.loadFailed = true;
         table.cancel(); // the record of the bad line is dropped; the rows before it stay
         table.open();
-        // Keep the user's file as it was: the close will write the table over it.
-        const std::filesystem::path kept = dataPath(name + QStringLiteral(".bad"));
-        QFile original(QString::fromStdString(path.string()));
-        QString keptNote;
-        if (original.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = original.readAll();
-            if (writeFileAtomically(
-                    kept,
-                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-                keptNote = QCoreApplication::translate("TMainForm1",
-                                                       "The file as it was is kept as \"%1\".")
-                               .arg(QString::fromStdString(kept.string()));
-            }
-        }
         QString where = QString::fromStdString(path.string());
+        QStringList notes;
         if (failure.line > 0) {
             where += QCoreApplication::translate("TMainForm1", ", line %1").arg(failure.line);
+            notes << QCoreApplication::translate("TMainForm1",
+                                                 "The rows before that line are loaded.");
+            // A copy of the file as it was, for the user to mend.
+            const std::filesystem::path kept = dataPath(file.name + QStringLiteral(".bad"));
+            QFile original(QString::fromStdString(path.string()));
+            Status copied = Status::failure(original.errorString().toStdString());
+            if (original.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = original.readAll();
+                copied = writeFileAtomically(
+                    kept,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            }
+            if (copied) {
+                notes << QCoreApplication::translate("TMainForm1",
+                                                     "A copy of the file is kept as \"%1\".")
+                             .arg(QString::fromStdString(kept.string()));
+            } else {
+                notes << QCoreApplication::translate("TMainForm1",
+                                                     "No copy of the file could be made: %1")
+                             .arg(fromStd(copied.message()));
+            }
         }
-        Dialogs::error(
-            this, QStringLiteral("%1: %2\n%3").arg(where, fromStd(loaded.message()), keptNote));
+        notes << QCoreApplication::translate(
+            "TMainForm1", "The file was left as it was. It is written over at close only if you "
+                          "change the table and agree.");
+        Dialogs::error(this,
+                       QStringLiteral("%1: %2\n%3")
+                           .arg(where, fromStd(loaded.message()), notes.join(QLatin1Char('\n'))));
     }
     table.open();
     model->reload();
+    file.savedRevision = table.revision();
 }
 
 // --- close -------------------------------------------------------------------------------------
@@ -433,15 +493,82 @@ void TMainForm1::writeFormStorage() {
     }
     ini.setValue(kSection, "FormVersion", m_formVersion.toStdString());
     ini.setValue(kSection, "Language", m_formLanguage.toStdString());
+    if (!ini.modified()) {
+        return; // the file already says so: left untouched
+    }
     if (Status saved = ini.save(path); !saved) {
         Dialogs::error(this, fromStd(saved.message()));
     }
 }
 
-bool TMainForm1::saveTableOnClose(const RecordTable& table, const QString& name) {
+void TMainForm1::keepAside(const RecordTable& table, const TableFileState& file) {
+    const std::filesystem::path aside = dataPath(file.name + QStringLiteral(".unsaved"));
+    const Status saved = saveTableFile(table, aside);
+    Dialogs::error(this, saved ? QCoreApplication::translate(
+                                     "TMainForm1", "%1 was left as it was; the table is kept as "
+                                                   "\"%2\".")
+                                     .arg(file.name, QString::fromStdString(aside.string()))
+                               : fromStd(saved.message()));
+}
+
+bool TMainForm1::saveTableOnClose(const RecordTable& table, TableFileState& file) {
+    if (m_readOnly) {
+        return true;
+    }
+    const std::filesystem::path path = dataPath(file.name);
+    const QString shownPath = QString::fromStdString(path.string());
+    const bool changedHere = table.revision() != file.savedRevision;
+    const FileStamp now = stampFile(path, kMaxTableFileBytes);
+    if (file.loadFailed) {
+        if (!changedHere) {
+            return true; // left as it was
+        }
+        if (Dialogs::unattended()) {
+            keepAside(table, file);
+            return true;
+        }
+        if (!Dialogs::confirm(this, QCoreApplication::translate(
+                                        "TMainForm1",
+                                        "%1 could not be read completely when it was loaded, and "
+                                        "was left as it was.\nReplace it with the table as it is "
+                                        "now?")
+                                        .arg(shownPath))) {
+            return true;
+        }
+    } else if (now.kind == FileStamp::Kind::Regular && now != file.stamp) {
+        if (!changedHere) {
+            return true; // the other program's version stays; this window changed nothing
+        }
+        const int choice = Dialogs::choose(
+            this,
+            QCoreApplication::translate(
+                "TMainForm1", "%1 was changed by another program since this window loaded or "
+                              "saved it.\nKeep mine: replace it with the table of this window.\n"
+                              "Keep the file's: leave it as it is; the changes made here are "
+                              "not saved.")
+                .arg(shownPath),
+            {QCoreApplication::translate("TMainForm1", "Keep mine"),
+             QCoreApplication::translate("TMainForm1", "Keep the file's"),
+             QCoreApplication::translate("TMainForm1", "Cancel")},
+            1);
+        if (choice == 2) {
+            return false;
+        }
+        if (choice == 1) {
+            if (Dialogs::unattended()) {
+                keepAside(table, file);
+            }
+            return true;
+        }
+    } else if (!changedHere && now == file.stamp && now.kind == FileStamp::Kind::Regular) {
+        return true; // the file already holds the table
+    }
     for (;;) {
-        const Status saved = saveTableFile(table, dataPath(name));
+        const Status saved = saveTableFile(table, path);
         if (saved) {
+            file.stamp = stampOfBytes(formatTableText(table));
+            file.savedRevision = table.revision();
+            file.loadFailed = false;
             return true;
         }
         switch (
@@ -458,12 +585,20 @@ bool TMainForm1::saveTableOnClose(const RecordTable& table, const QString& name)
 }
 
 bool TMainForm1::FormClose() {
+    if (m_readOnly) {
+        return true;
+    }
     writeFormStorage();
     m_stockModel->finishPending();
     m_orderModel->finishPending();
-    const bool stockDone = saveTableOnClose(m_stock, QStringLiteral("St.dat"));
-    const bool orderDone = saveTableOnClose(m_order, QStringLiteral("Or.dat"));
+    const bool stockDone = saveTableOnClose(m_stock, m_stockFile);
+    const bool orderDone = saveTableOnClose(m_order, m_orderFile);
     return stockDone && orderDone;
+}
+
+void TMainForm1::closeUnattended() {
+    Dialogs::setUnattended(true);
+    close();
 }
 
 void TMainForm1::cxButton2Click() {
@@ -610,7 +745,7 @@ void TMainForm1::RCopyToClipboard0Click() {
     }
 }
 
-void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, const QString& fileName) {
+void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, TableFileState& file) {
     if (!Dialogs::confirm(this, texts::deleteAll())) {
         return;
     }
@@ -633,25 +768,43 @@ void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, const QSt
     for (const std::string& line : paste.lines) {
         text += line + "\r\n";
     }
-    if (Status written = writeFileAtomically(dataPath(fileName), text); !written) {
-        Dialogs::error(this, fromStd(written.message()) + QLatin1Char('\n') +
-                                 QCoreApplication::translate("TMainForm1", "Nothing was pasted."));
-        return;
+    if (!m_readOnly) {
+        const std::filesystem::path path = dataPath(file.name);
+        const FileStamp now = stampFile(path, kMaxTableFileBytes);
+        if (now.kind == FileStamp::Kind::Regular && now != file.stamp &&
+            !Dialogs::confirm(this, QCoreApplication::translate(
+                                        "TMainForm1", "%1 was changed by another program since "
+                                                      "this window loaded or saved it.\nReplace "
+                                                      "it with the pasted rows?")
+                                        .arg(QString::fromStdString(path.string())))) {
+            return;
+        }
+        if (Status written = writeFileAtomically(path, text); !written) {
+            Dialogs::error(this,
+                           fromStd(written.message()) + QLatin1Char('\n') +
+                               QCoreApplication::translate("TMainForm1", "Nothing was pasted."));
+            return;
+        }
+        file.stamp = stampOfBytes(text);
+        file.loadFailed = false;
     }
     model->table() = std::move(pasted);
     (void)model->table().first();
     model->reload();
+    if (!m_readOnly) {
+        file.savedRevision = model->table().revision();
+    }
     if (model->rowCount() > 0) {
         view->setCurrentIndex(model->index(0, 0));
     }
 }
 
 void TMainForm1::SPasteFromExcel0Click() {
-    pasteTable(ui->StockGrid, m_stockModel, QStringLiteral("St.dat"));
+    pasteTable(ui->StockGrid, m_stockModel, m_stockFile);
 }
 
 void TMainForm1::OPasteFromExcel0Click() {
-    pasteTable(ui->OrderGrid, m_orderModel, QStringLiteral("Or.dat"));
+    pasteTable(ui->OrderGrid, m_orderModel, m_orderFile);
 }
 
 // --- printing ----------------------------------------------------------------------------------
@@ -744,16 +897,25 @@ void TMainForm1::Button2Click() {
     std::vector<InputRow> stock = inputRows(m_stock);
     std::vector<InputRow> order = inputRows(m_order);
     if (Status valid = validateJob(settings, stock, order); !valid) {
-        deleteLogFiles(dataPath({}));
+        if (!m_readOnly) {
+            deleteLogFiles(dataPath({}));
+        }
         Dialogs::error(this, fromStd(valid.message()));
         return;
     }
     if (!hasPieces(stock) || !hasPieces(order)) {
-        deleteLogFiles(dataPath({}));
+        if (!m_readOnly) {
+            deleteLogFiles(dataPath({}));
+        }
         return;
     }
     setRunning(true);
-    m_run->start(settings, std::move(stock), std::move(order), RunOptions{dataPath({})},
+    // A read-only window writes neither Result.dat nor the log.
+    RunOptions options;
+    if (!m_readOnly) {
+        options.appDir = dataPath({});
+    }
+    m_run->start(settings, std::move(stock), std::move(order), std::move(options),
                  m_logEnabled && m_logUsable, decimalSeparator());
 }
 
@@ -851,7 +1013,9 @@ void TMainForm1::changeEvent(QEvent* event) {
 }
 
 void TMainForm1::retranslateUi() {
-    setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
+    setWindowTitle(
+        QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion) +
+        (m_readOnly ? QCoreApplication::translate("TMainForm1", " (read-only)") : QString()));
     ui->TotalsBar->setToolTip(QCoreApplication::translate("TMainForm1", "Files are kept in %1")
                                   .arg(QDir::toNativeSeparators(m_appDir)));
     ui->cxLabel1->setText(

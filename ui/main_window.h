@@ -2,6 +2,7 @@
 
 #include "engine/job.h"
 #include "engine/summary.h"
+#include "tables/file_stamp.h"
 #include "tables/record_table.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QLockFile;
 class QMenu;
 class QPrinter;
 class QToolButton;
@@ -46,6 +48,13 @@ public:
     const QString& appDirPath() const { return m_appDir; }
     bool logEnabled() const { return m_logEnabled; }
     bool isRunning() const;
+    /// True when another window holds the data folder and this one was opened to look only:
+    /// nothing is saved.
+    bool readOnly() const { return m_readOnly; }
+    /// Closes as the Close button does, with no one to ask: a run is stopped and its summary
+    /// awaited, the tables are saved, and where a save would need a question the file is left as
+    /// it is and the table is kept beside it. For a request of the system to end the program.
+    void closeUnattended();
     /// The document of the last print, as the preview showed it.
     const QTextDocument* lastPrintDocument() const { return m_printDocument.get(); }
     /// The printer whose page settings are kept from print to print.
@@ -92,13 +101,24 @@ private:
                    const std::vector<int>& summaries, bool editable);
     void readSettings();
     void writeFormStorage();
-    void loadTableFile(RecordTable& table, RecordTableModel* model, const QString& name);
-    bool saveTableOnClose(const RecordTable& table, const QString& name);
+    /// A stock or order table's file and what this window knows of it.
+    struct TableFileState {
+        QString name;                    ///< St.dat or Or.dat
+        bool loadFailed = false;         ///< not read whole: never written over unasked
+        FileStamp stamp;                 ///< the file as last loaded or saved here
+        std::uint64_t savedRevision = 0; ///< the table's revision at that moment
+    };
+    /// Takes the data folder's lock, or asks whether to look read-only or quit; false to quit.
+    bool lockDataFolder();
+    void loadTableFile(RecordTable& table, RecordTableModel* model, TableFileState& file);
+    bool saveTableOnClose(const RecordTable& table, TableFileState& file);
+    /// Where no one can be asked: the table goes beside its file as "<name>.unsaved".
+    void keepAside(const RecordTable& table, const TableFileState& file);
     void newRow(QTableView* view, RecordTableModel* model);
     void deleteRow(QTableView* view, RecordTableModel* model);
     void deleteAll(RecordTableModel* model);
     void copyTable(RecordTableModel* model, const std::vector<int>& fields);
-    void pasteTable(QTableView* view, RecordTableModel* model, const QString& fileName);
+    void pasteTable(QTableView* view, RecordTableModel* model, TableFileState& file);
     /// Prints a grid through the preview with the given title.
     void PrintajGrid(QTableView* grid, const QString& title);
     void setPrintOrientation(bool landscape);
@@ -116,6 +136,10 @@ private:
     bool m_shown = false;
     bool m_closeAfterRun = false;
     bool m_closed = false;
+    bool m_readOnly = false;
+    std::unique_ptr<QLockFile> m_lock; ///< held on the data folder while the window has it
+    TableFileState m_stockFile{QStringLiteral("St.dat"), false, {}, 0};
+    TableFileState m_orderFile{QStringLiteral("Or.dat"), false, {}, 0};
     QString m_formVersion = QStringLiteral("0");   ///< form storage entry "FormVersion"
     QString m_formLanguage = QStringLiteral("-1"); ///< form storage entry "Language"
 

@@ -4,46 +4,59 @@
 <context>
     <name>Diagram</name>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="67"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Korišteni bubnjevi: %1 (duljina %2)</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="70"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Raspoređeni komadi: %1 (duljina %2)</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="73"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Neraspoređeni komadi: %1 (duljina %2)</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="76"/>
         <source>Total cut loss: %1</source>
         <translation>Ukupni gubitak rezanja: %1</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="77"/>
         <source>Total scrap: %1</source>
         <translation>Ukupni otpad: %1</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="78"/>
         <source>Back to stock: %1</source>
         <translation>Povrat na zalihu: %1</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="79"/>
         <source>Utilisation: %1 %</source>
         <translation>Iskoristivost: %1 %</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="136"/>
         <source>scrap %1</source>
         <translation>otpad %1</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="256"/>
+        <location filename="../../ui/main_window.cpp" line="687"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="223"/>
         <source>Print</source>
         <translation>Ispiši</translation>
     </message>
     <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="224"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -51,10 +64,12 @@
 <context>
     <name>Dialogs</name>
     <message>
+        <location filename="../../ui/dialogs.cpp" line="90"/>
         <source>Confirm</source>
         <translation>Potvrda</translation>
     </message>
     <message>
+        <location filename="../../ui/dialogs.cpp" line="150"/>
         <source>Print preview</source>
         <translation>Pregled ispisa</translation>
     </message>
@@ -62,26 +77,42 @@
 <context>
     <name>Grid</name>
     <message>
+        <location filename="../../ui/main_window.cpp" line="108"/>
+        <location filename="../../ui/main_window.cpp" line="114"/>
+        <location filename="../../ui/main_window.cpp" line="120"/>
+        <location filename="../../ui/main_window.cpp" line="126"/>
         <source>Number</source>
         <translation>Količina</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="109"/>
+        <location filename="../../ui/main_window.cpp" line="115"/>
+        <location filename="../../ui/main_window.cpp" line="121"/>
+        <location filename="../../ui/main_window.cpp" line="127"/>
         <source>Length</source>
         <translation>Duljina</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="110"/>
+        <location filename="../../ui/main_window.cpp" line="116"/>
+        <location filename="../../ui/main_window.cpp" line="122"/>
+        <location filename="../../ui/main_window.cpp" line="128"/>
+        <location filename="../../ui/main_window.cpp" line="134"/>
         <source>Total</source>
         <translation>Ukupno</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="131"/>
         <source>Drum remainder</source>
         <translation>Ostatak na bubnju</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="132"/>
         <source>Drum length</source>
         <translation>Dulj. bubnja</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="133"/>
         <source>Lengths</source>
         <translation>Komadi</translation>
     </message>
@@ -89,23 +120,28 @@
 <context>
     <name>LanguageKit</name>
     <message>
+        <location filename="../language_kit.cpp" line="22"/>
         <source>English</source>
         <comment>the name of this file&apos;s language, in English</comment>
         <translation>Croatian</translation>
     </message>
     <message>
+        <location filename="../language_kit.cpp" line="55"/>
         <source>The language folder &quot;%1&quot; does not exist.</source>
         <translation>Mapa jezika „%1“ ne postoji.</translation>
     </message>
     <message>
+        <location filename="../language_kit.cpp" line="80"/>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
         <translation>U mapi „%1“ nedostaje datoteka engleskog jezika; jezik se ne može promijeniti.</translation>
     </message>
     <message>
+        <location filename="../language_kit.cpp" line="101"/>
         <source>The language cannot be changed: the language files were not found.</source>
         <translation>Jezik se ne može promijeniti: datoteke jezika nisu pronađene.</translation>
     </message>
     <message>
+        <location filename="../language_kit.cpp" line="107"/>
         <source>The language file &quot;%1&quot; cannot be read.</source>
         <translation>Datoteku jezika „%1“ nije moguće pročitati.</translation>
     </message>
@@ -113,158 +149,204 @@
 <context>
     <name>MainForm1</name>
     <message>
+        <location filename="../../ui/main_window.ui" line="11"/>
         <source>Stock</source>
         <translation>Zaliha</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="18"/>
+        <location filename="../../ui/main_window.ui" line="77"/>
         <source>New</source>
         <translation>Novi</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="25"/>
+        <location filename="../../ui/main_window.ui" line="84"/>
         <source>Delete</source>
         <translation>Obriši</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="32"/>
+        <location filename="../../ui/main_window.ui" line="91"/>
         <source>Delete all</source>
         <translation>Obriši sve</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="39"/>
         <source>Copy all records to the clipboard (Excel format)</source>
         <translation>Kopiraj sve zapise u međuspremnik (format Excel)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="46"/>
+        <location filename="../../ui/main_window.ui" line="105"/>
         <source>Paste from clipboard (Excel format)</source>
         <translation>Zalijepi iz međuspremnika (format Excel)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="53"/>
+        <location filename="../../ui/main_window.ui" line="112"/>
+        <location filename="../../ui/main_window.ui" line="295"/>
         <source>Print grid</source>
         <translation>Ispiši tablicu</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="70"/>
         <source>Order</source>
         <translation>Narudžba</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="98"/>
         <source>Copy to clipboard (Excel format)</source>
         <translation>Kopiraj u međuspremnik (format Excel)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="129"/>
         <source>Settings</source>
         <translation>Postavke</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="133"/>
         <source>Cut loss</source>
         <translation>Gubitak rezanja</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="138"/>
+        <location filename="../../ui/main_window.ui" line="281"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="143"/>
         <source>Speed</source>
         <translation>Brzina</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="148"/>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="153"/>
         <source>Fixed</source>
         <translation>Fiksni</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="157"/>
         <source>Variable</source>
         <translation>Promjenjivi</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="161"/>
         <source>Maximum cut loss length</source>
         <translation>Najveći gubitak rezanja</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="165"/>
         <source>Minimum rest length</source>
         <translation>Najmanja duljina ostatka</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="169"/>
         <source>Calculation precision</source>
         <translation>Preciznost izračuna</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="173"/>
         <source>Max. calc. per combi</source>
         <translation>Maks. izračuna po komb.</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="177"/>
         <source>Fixed cut loss per drum (Default 1)</source>
         <translation>Fiksni gubitak rezanja po bubnju (zadano 1)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="185"/>
         <source>Cut loss per ordered length (Default 1)</source>
         <translation>Gubitak rezanja po svakom naručenom komadu (zadano 1)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="193"/>
         <source>Maximum cutloss per drum (Default 10)</source>
         <translation>Najveći gubitak rezanja po bubnju (zadano 10)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="201"/>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
         <translation>Najmanja prihvatljiva duljina ostatka za povrat na zalihu (zadano 10 - 1000+)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="209"/>
         <source>Calculation precision (Default 1)</source>
         <translation>Preciznost izračuna (zadano 1)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="217"/>
         <source>Calculation amount (Default 1)</source>
         <translation>Broj izračuna (zadano 1)</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="228"/>
         <source>Progress</source>
         <translation>Napredak</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="236"/>
         <source>Start</source>
         <translation>Pokreni</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="240"/>
         <source>Stop</source>
         <translation>Zaustavi</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="245"/>
         <source>Step &amp; combi. :</source>
         <translation>Korak i komb.:</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="255"/>
         <source>Duration (sec) :</source>
         <translation>Trajanje (s):</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="265"/>
         <source>No. of calculations made :</source>
         <translation>Izvršenih izračuna:</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="288"/>
         <source>Copy to clipboard</source>
         <translation>Kopiraj u međuspremnik</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="302"/>
         <source>View</source>
         <translation>Prikaz</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
         <source>Total scrap</source>
         <translation>Ukupni otpad</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="352"/>
         <source>Back to stock</source>
         <translation>Povrat na zalihu</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="364"/>
         <source>Help</source>
         <translation>Pomoć</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="374"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="379"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -272,42 +354,52 @@
 <context>
     <name>PrjConst</name>
     <message>
+        <location filename="../texts.cpp" line="8"/>
         <source>All records will be deleted! Continue?</source>
         <translation>Svi će zapisi biti obrisani! Nastaviti?</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="12"/>
         <source>Stopped!</source>
         <translation>Zaustavljeno!</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="16"/>
         <source>Finished!</source>
         <translation>Završeno!</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="17"/>
         <source>This is a FREE Qorvane Solutions tool.</source>
         <translation>Ovo je BESPLATAN alat tvrtke Qorvane Solutions.</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="19"/>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
         <translation>Više softvera za optimizaciju i rješenja za FTTH/FTTX mreže potražite na:</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="25"/>
         <source>Stock</source>
         <translation>Zaliha</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="29"/>
         <source>Order</source>
         <translation>Narudžba</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="33"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="37"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
+        <location filename="../texts.cpp" line="41"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
@@ -315,6 +407,7 @@
 <context>
     <name>RunController</name>
     <message>
+        <location filename="../../ui/run_controller.cpp" line="42"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Nema dovoljno memorije za dovršetak izračuna.</translation>
     </message>
@@ -322,66 +415,169 @@
 <context>
     <name>TMainForm1</name>
     <message>
+        <location filename="../../ui/main_window.cpp" line="329"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Dnevnik izračuna je isključen.</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Koristi se zadana vrijednost %3.</translation>
     </message>
     <message>
-        <source>The file as it was is kept as &quot;%1&quot;.</source>
-        <translation>Izvorna datoteka sačuvana je kao „%1“.</translation>
-    </message>
-    <message>
+        <location filename="../../ui/main_window.cpp" line="431"/>
         <source>, line %1</source>
         <translation>, redak %1</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="432"/>
+        <source>The rows before that line are loaded.</source>
+        <translation>Retci prije tog retka su učitani.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="445"/>
+        <source>A copy of the file is kept as &quot;%1&quot;.</source>
+        <translation>Kopija datoteke sačuvana je kao „%1”.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="449"/>
+        <source>No copy of the file could be made: %1</source>
+        <translation>Kopija datoteke nije se mogla napraviti: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="454"/>
+        <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
+        <translation>Datoteka je ostavljena kakva je bila. Pri zatvaranju prepisuje se samo ako promijenite tablicu i pristanete.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="509"/>
+        <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
+        <translation>%1 je ostavljen kakav je bio; tablica je sačuvana kao „%2”.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="533"/>
+        <source>%1 could not be read completely when it was loaded, and was left as it was.
+Replace it with the table as it is now?</source>
+        <translation>%1 se pri učitavanju nije mogao potpuno pročitati i ostavljen je kakav je bio.
+Zamijeniti ga tablicom kakva je sada?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="546"/>
+        <source>%1 was changed by another program since this window loaded or saved it.
+Keep mine: replace it with the table of this window.
+Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
+        <translation>%1 je promijenio drugi program otkako ga je ovaj prozor učitao ili spremio.
+Zadrži moju: zamijeni ga tablicom ovog prozora.
+Zadrži onu iz datoteke: ostavi ga kakav jest; ovdje napravljene promjene neće se spremiti.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="552"/>
+        <source>Keep mine</source>
+        <translation>Zadrži moju</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="553"/>
+        <source>Keep the file&apos;s</source>
+        <translation>Zadrži onu iz datoteke</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="554"/>
+        <source>Cancel</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="578"/>
         <source>Close without saving</source>
         <translation>Zatvori bez spremanja</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="762"/>
         <source>Clipboard line %1: </source>
         <translation>Međuspremnik, redak %1: </translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="766"/>
+        <location filename="../../ui/main_window.cpp" line="786"/>
         <source>Nothing was pasted.</source>
         <translation>Ništa nije zalijepljeno.</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="777"/>
+        <source>%1 was changed by another program since this window loaded or saved it.
+Replace it with the pasted rows?</source>
+        <translation>%1 je promijenio drugi program otkako ga je ovaj prozor učitao ili spremio.
+Zamijeniti ga zalijepljenim retcima?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="984"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="993"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="1019"/>
+        <source> (read-only)</source>
+        <translation> (samo za čitanje)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="1024"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="1027"/>
         <source>Lengths </source>
         <translation>Komadi </translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="1028"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="1029"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="1021"/>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.cpp" line="391"/>
+        <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
+Open it read-only (nothing is saved), or quit?</source>
+        <translation>Mapu podataka %1 koristi drugi prozor programa Reelcut (proces %2 na %3).
+Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="399"/>
+        <source>The data folder %1 cannot be locked, so changes could not be saved safely.
+Open it read-only (nothing is saved), or quit?</source>
+        <translation>Mapa podataka %1 ne može se zaključati, pa se promjene ne bi mogle sigurno spremiti.
+Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="408"/>
+        <source>Open read-only</source>
+        <translation>Otvori samo za čitanje</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="409"/>
+        <source>Quit</source>
+        <translation>Izađi</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="1026"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>

@@ -1,11 +1,11 @@
 // Malformed files for each reader: the message the user sees, and nothing on disk changed.
 #include "cli/cli.h"
-
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-
 #include <sstream>
+#include <sys/stat.h>
 
 namespace reelcut::test {
 namespace {
@@ -30,7 +30,9 @@ struct BadFile {
     bool ran = false;    ///< a plan was made
 };
 
-std::ostream& operator<<(std::ostream& os, const BadFile& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const BadFile& c) {
+    return os << c.name;
+}
 
 class BadInputFiles : public ::testing::TestWithParam<BadFile> {};
 
@@ -39,8 +41,13 @@ TEST_P(BadInputFiles, MessageAndNothingChanged) {
     TempFolder dir;
     writeBytes(dir / "St.dat", c.stock);
     writeBytes(dir / "Or.dat", "Number\tLength\r\n1\t300\r\n");
-    std::vector<std::string> args{"reelcut-cli", "--stock", (dir / "St.dat").string(), "--order",
-                                  (dir / "Or.dat").string(), "--out", (dir / "app").string(),
+    std::vector<std::string> args{"reelcut-cli",
+                                  "--stock",
+                                  (dir / "St.dat").string(),
+                                  "--order",
+                                  (dir / "Or.dat").string(),
+                                  "--out",
+                                  (dir / "app").string(),
                                   "--json"};
     if (!c.ini.empty()) {
         writeBytes(dir / "Reelcut.ini", c.ini);
@@ -74,8 +81,7 @@ const std::string kHeader = "Number\tLength\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Cli, BadInputFiles,
     ::testing::Values(
-        BadFile{"emptyFile", "", "", 0, ""},
-        BadFile{"headerOnly", kHeader, "", 0, ""},
+        BadFile{"emptyFile", "", "", 0, ""}, BadFile{"headerOnly", kHeader, "", 0, ""},
         BadFile{"binaryGarbage", kHeader + "\x89PNG\r\n\x1a\n" + std::string(3, '\0') + "IHDR", "",
                 2,
                 "{dir}/St.dat: line 2: '\xE2\x80\xB0PNG' is not a valid integer value for field "
@@ -101,13 +107,50 @@ INSTANTIATE_TEST_SUITE_P(
                 "{dir}/Reelcut.ini: '1\\x000' is not a valid integer value for setting "
                 "'EMin_Value'\n"},
         BadFile{"iniHugeValue", kHeader + "2\t1000\r\n",
-                "[MainForm1]\r\nEStep_Value=" + std::string(1 << 20, '7') + "\r\n", 2,
+                "[MainForm1]\r\nEStep_Value=" + std::string(100000, '7') + "\r\n", 2,
                 "{dir}/Reelcut.ini: '" + std::string(60, '7') +
                     "...' is not a valid integer value for setting 'EStep_Value'\n"},
+        BadFile{"iniTooLarge", kHeader + "2\t1000\r\n",
+                "[MainForm1]\r\nEStep_Value=" + std::string(1 << 20, '7') + "\r\n", 2,
+                "Cannot open file \"{dir}/Reelcut.ini\". It is larger than 1 MB, the most this "
+                "file may hold, so it is not read.\n"},
         BadFile{"iniUtf16", kHeader + "2\t1000\r\n",
                 utf16le("[MainForm1]\r\nEMin_Value=100\r\n", true), 0, "", true},
         BadFile{"iniGarbage", kHeader + "2\t1000\r\n", "\x89PNG\r\n\x1a\n", 0, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliInputs, ThatAreNoPlainFilesAreRefusedAtOnce) {
+    TempFolder dir;
+    writeBytes(dir / "Or.dat", "Number\tLength\r\n1\t300\r\n");
+    ASSERT_EQ(::mkfifo((dir / "St.dat").c_str(), 0644), 0); // no writer: reading would block
+    fs::create_directory(dir / "folder.ini");
+    const struct {
+        const char* flag;
+        std::string path;
+    } cases[] = {{"--stock", (dir / "St.dat").string()},
+                 {"--stock", "/dev/zero"}, // would be read for ever
+                 {"--order", "/dev/null"},
+                 {"--ini", (dir / "folder.ini").string()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<std::string> args{"reelcut-cli", "--stock", (dir / "Or.dat").string(),
+                                      "--order", (dir / "Or.dat").string()};
+        const auto flag = std::find(args.begin(), args.end(), c.flag);
+        if (flag == args.end()) {
+            args.insert(args.end(), {c.flag, c.path});
+        } else {
+            flag[1] = c.path;
+        }
+        std::vector<const char*> argv;
+        for (const std::string& a : args) {
+            argv.push_back(a.c_str());
+        }
+        std::ostringstream out, err;
+        EXPECT_EQ(runCli(static_cast<int>(argv.size()), argv.data(), out, err), 2);
+        EXPECT_NE(err.str().find("is not a regular file"), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+}
 
 } // namespace
 } // namespace reelcut::test

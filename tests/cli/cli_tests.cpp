@@ -56,8 +56,9 @@ TEST(Cli, WorkedExampleJson) {
 
 TEST(Cli, BothEnginesGiveTheSamePlan) {
     const std::string data = std::string(REELCUT_TEST_DATA_DIR) + "/sample-job/";
-    const std::vector<std::string> common{"--stock", data + "St.dat", "--order", data + "Or.dat",
-                                          "--ini", data + "Reelcut.ini", "--json"};
+    const std::vector<std::string> common{"--stock",       data + "St.dat", "--order",
+                                          data + "Or.dat", "--ini",         data + "Reelcut.ini",
+                                          "--json"};
     auto withEngine = [&](const char* engine) {
         std::vector<std::string> args = common;
         args.push_back("--engine");
@@ -250,12 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {},
                  "{dir}/Or.dat: line 3: '7x' is not a valid integer value for field 'Length'"},
-        BadInput{"tooManyValues",
-                 "Number\tLength\r\n1\t2\t3\r\n",
-                 kGood,
-                 "",
-                 {},
-                 "{dir}/St.dat: line 2: List index out of bounds (2)"},
+        BadInput{
+            "tooManyValues",
+            "Number\tLength\r\n1\t2\t3\r\n",
+            kGood,
+            "",
+            {},
+            "{dir}/St.dat: line 2: List index out of bounds (2): the line has 3 values, more than "
+            "the 2 columns named in the header"},
         BadInput{"beyond32Bits",
                  "Number\tLength\r\n1\t2147483648\r\n",
                  kGood,

@@ -254,14 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadErrorCase{"MoreValuesThanNames",
                                     {"Number\tLength", "1\t2", "3\t4", "1\t2\t3"},
                                     "List index out of bounds (2): the line has 3 values, more "
-                                    "than the 2 columns of the first line",
+                                    "than the 2 columns named in the header",
                                     4,
                                     {"1:1,2,2", "2:3,4,12"}},
                       // A skipped column still counts as a name.
                       LoadErrorCase{"SkippedColumnsCount",
                                     {"Colour\tNumber", "red\t1\tx"},
                                     "List index out of bounds (2): the line has 3 values, more "
-                                    "than the 2 columns of the first line",
+                                    "than the 2 columns named in the header",
                                     2,
                                     {}}),
     [](const auto& info) { return std::string(info.param.name); });

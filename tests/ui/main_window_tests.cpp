@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(child<QTableView>("OrderGrid")->model()->rowCount(), 1); // the next step still ran
         QCOMPARE(readAll(path("St.dat.bad")), original);
         QVERIFY(closeWindow());
-        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n2\t500\r\n"));
+        QCOMPARE(readAll(path("St.dat")), original); // not written over unasked
         QCOMPARE(readAll(path("St.dat.bad")), original);
     }
 

@@ -144,8 +144,9 @@ private slots:
                               "'Length'\nNothing was pasted.");
         QTest::newRow("three columns")
             << QStringLiteral("1\t2\t3\r\n") << true << QStringList() << QByteArray()
-            << QStringLiteral(
-                   "Clipboard line 1: List index out of bounds (2)\nNothing was pasted.");
+            << QStringLiteral("Clipboard line 1: List index out of bounds (2): the line has 3 "
+                              "values, more than "
+                              "the 2 columns named in the header\nNothing was pasted.");
         QTest::newRow("markup stays text")
             << QStringLiteral("<b>5</b>\t1\r\n") << true << QStringList() << QByteArray()
             << QStringLiteral("Clipboard line 1: '<b>5</b>' is not a valid integer value for "

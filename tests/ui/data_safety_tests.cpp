@@ -1,0 +1,348 @@
+// The window never destroys what the user keeps in the data folder: files it could not read,
+// columns it does not know, links, another program's changes, and edits when the system ends it.
+#include "tables/atomic_file.h"
+#include "ui/run_controller.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class DataSafetyTest : public WindowFixture {
+    Q_OBJECT
+
+    QAbstractItemModel* stockGrid() { return child<QTableView>("StockGrid")->model(); }
+    void editStock(int row, int column, const QString& value) {
+        QVERIFY(stockGrid()->setData(stockGrid()->index(row, column), value));
+    }
+
+private slots:
+    void init() { setUpFolder(); }
+    void cleanup() {
+        tearDownWindow();
+        Dialogs::setUnattended(false);
+        setWriteFailureAfter(-1);
+    }
+
+    // --- files that could not be read ------------------------------------------------------------
+
+    void unreadableFileIsLeftAsItWas_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<bool>("replaced");
+        for (const char* kind : {"pipe", "too large", "bad line"}) {
+            QTest::addRow("%s, unchanged", kind) << kind << false << false << false;
+            QTest::addRow("%s, changed, declined", kind) << kind << true << false << false;
+            QTest::addRow("%s, changed, agreed", kind) << kind << true << true << true;
+        }
+    }
+    void unreadableFileIsLeftAsItWas() {
+        QFETCH(QString, kind);
+        QFETCH(bool, edit);
+        QFETCH(bool, agree);
+        QFETCH(bool, replaced);
+        QByteArray original;
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(path("St.dat").toUtf8().constData(), 0644), 0);
+        } else if (kind == QLatin1String("too large")) {
+            original = "Number\tLength\r\n" + QByteArray(33 * 1024 * 1024, '7');
+        } else {
+            original = "Number\tLength\r\n2\t500\r\n1\tabc\r\n3\t700\r\n";
+        }
+        if (!original.isEmpty()) {
+            writeAll(path("St.dat"), original);
+        }
+        open();
+        const QStringList errors = shownTexts(Dialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(path("St.dat")) &&
+                     errors[0].contains(QStringLiteral("The file was left as it was")),
+                 qPrintable(errors[0]));
+        if (edit) {
+            click("SNew0");
+            editStock(stockGrid()->rowCount() - 1, 0, QStringLiteral("9"));
+        }
+        Dialogs::queueAnswer(agree ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+        QVERIFY(closeWindow());
+        QCOMPARE(shownTexts(Dialogs::Kind::Confirm).size(), edit ? 1 : 0);
+        const QFileInfo after(path("St.dat"));
+        if (replaced) {
+            QVERIFY(after.isFile());
+            QVERIFY(readAll(path("St.dat")).endsWith("9\t\r\n"));
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(!after.isFile() && after.exists());
+        } else {
+            QCOMPARE(readAll(path("St.dat")), original);
+        }
+    }
+
+    void aCopyThatCannotBeMadeIsReported() {
+        // A nearly full disk: the copy of the bad file fails, and the file stays as it was.
+        QByteArray original = "Number\tLength\r\n1\t100\r\n1\tbad\r\n";
+        for (int row = 0; row < 2000; ++row) {
+            original += "1\t" + QByteArray::number(row + 1) + "\r\n";
+        }
+        writeAll(path("St.dat"), original);
+        setWriteFailureAfter(0);
+        open();
+        setWriteFailureAfter(-1);
+        const QStringList errors = shownTexts(Dialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(QStringLiteral("No copy of the file could be made")) &&
+                     errors[0].contains(QStringLiteral("No space left on device")),
+                 qPrintable(errors[0]));
+        QVERIFY(!QFile::exists(path("St.dat.bad")));
+        QCOMPARE(stockGrid()->rowCount(), 1);
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), original);
+    }
+
+    // --- columns the table does not know ---------------------------------------------------------
+
+    void unknownColumnsAreKept() {
+        const QByteArray original("Customer\tNumber\tLength\tNote\r\n"
+                                  "Acme\t2\t1000\tsite A\r\n"
+                                  "Bolt & Co\t1\t500\t\r\n");
+        writeAll(path("Or.dat"), original);
+        open();
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("Or.dat")), original);
+
+        open();
+        auto* order = child<QTableView>("OrderGrid")->model();
+        QVERIFY(order->setData(order->index(1, 0), QStringLiteral("4")));
+        click("ONew0");
+        QVERIFY(order->setData(order->index(2, 0), QStringLiteral("3")));
+        QVERIFY(order->setData(order->index(2, 1), QStringLiteral("250")));
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("Or.dat")), QByteArray("Customer\tNumber\tLength\tNote\r\n"
+                                                     "Acme\t2\t1000\tsite A\r\n"
+                                                     "Bolt & Co\t4\t500\t\r\n"
+                                                     "\t3\t250\t\r\n"));
+    }
+
+    // --- one data folder, two programs -----------------------------------------------------------
+
+    void aSecondWindowOpensReadOnlyOrQuits() {
+        writeAll(path("St.dat"), kStock);
+        writeAll(path("Or.dat"), kOrder);
+        TMainForm1& first = open();
+        QVERIFY(!first.readOnly());
+
+        // Quit: the second window closes and writes nothing.
+        Dialogs::queueAnswer(Dialogs::Answer::Second);
+        {
+            TMainForm1 second(false, m_localizer.get());
+            second.show();
+            QTRY_VERIFY(!second.isVisible());
+            QVERIFY(shownTexts(Dialogs::Kind::Choice)
+                        .value(0)
+                        .contains(QStringLiteral("is in use by another Reelcut window")));
+        }
+        QVERIFY(!QFile::exists(path("Reelcut.ini")));
+
+        // Read-only: a paste changes the grid only, a run writes no Result.dat, the close saves
+        // nothing.
+        Dialogs::queueAnswer(Dialogs::Answer::First);
+        {
+            TMainForm1 second(false, m_localizer.get());
+            second.show();
+            QVERIFY(second.readOnly());
+            QVERIFY(second.windowTitle().endsWith(QStringLiteral("(read-only)")));
+            QCOMPARE(second.stockTable().recordCount(), 4);
+            QGuiApplication::clipboard()->setText(QStringLiteral("5\t100\r\n"));
+            second.findChild<QToolButton*>(QStringLiteral("SPasteFromExcel0"))->click();
+            QCOMPARE(second.stockTable().recordCount(), 1);
+            second.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+            QTRY_VERIFY(!second.isRunning());
+            QVERIFY(second.close());
+        }
+        QCOMPARE(readAll(path("St.dat")), QByteArray(kStock));
+        QVERIFY(!QFile::exists(path("Result.dat")));
+        QVERIFY(!QFile::exists(path("Reelcut.ini")));
+
+        // Once the first window has closed, the folder is free again.
+        QVERIFY(closeWindow());
+        m_window.reset();
+        Dialogs::clearShown();
+        QVERIFY(!open().readOnly());
+        QVERIFY(shownTexts(Dialogs::Kind::Choice).isEmpty());
+    }
+
+    void theLockOfAProgramThatDiedIsTakenOver() {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            QLockFile lock(path("Reelcut.lock"));
+            ::_exit(lock.tryLock(0) ? 0 : 1); // ends without unlocking, as a crash would
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(QFile::exists(path("Reelcut.lock")));
+        QVERIFY(!open().readOnly());
+        QVERIFY(shownTexts(Dialogs::Kind::Choice).isEmpty());
+    }
+
+    void anOutsideChangeIsNeverOverwrittenSilently_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer"); // -1: no question expected
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("closes");
+        const QByteArray theirs("Number\tLength\r\n7\t7000\r\n");
+        const QByteArray mine("Number\tLength\r\n4\t1000\r\n3\t500\r\n2\t2000\r\n9\t750\r\n");
+        QTest::newRow("unchanged here") << false << -1 << theirs << true;
+        QTest::newRow("keep mine") << true << 0 << mine << true;
+        QTest::newRow("keep the file's") << true << 1 << theirs << true;
+        QTest::newRow("cancel") << true << 2 << theirs << false;
+    }
+    void anOutsideChangeIsNeverOverwrittenSilently() {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, closes);
+        writeAll(path("St.dat"), kStock);
+        open();
+        if (edited) {
+            editStock(3, 0, QStringLiteral("9"));
+        }
+        writeAll(path("St.dat"), "Number\tLength\r\n7\t7000\r\n");
+        if (answer >= 0) {
+            Dialogs::queueAnswer(
+                static_cast<Dialogs::Answer>(static_cast<int>(Dialogs::Answer::First) + answer));
+        }
+        QCOMPARE(closeWindow(), closes);
+        const QStringList asked = shownTexts(Dialogs::Kind::Choice);
+        QCOMPARE(asked.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0) {
+            QVERIFY2(asked[0].contains(path("St.dat")) &&
+                         asked[0].contains(QStringLiteral("changed by another program")),
+                     qPrintable(asked[0]));
+        }
+        QCOMPARE(readAll(path("St.dat")), expected);
+    }
+
+    void aPasteAsksBeforeReplacingAnOutsideChange() {
+        writeAll(path("St.dat"), kStock);
+        open();
+        writeAll(path("St.dat"), "Number\tLength\r\n7\t7000\r\n");
+        QGuiApplication::clipboard()->setText(QStringLiteral("5\t100\r\n"));
+        Dialogs::queueAnswer(Dialogs::Answer::Yes); // all records will be deleted
+        Dialogs::queueAnswer(Dialogs::Answer::No);  // replace the changed file?
+        click("SPasteFromExcel0");
+        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n7\t7000\r\n"));
+        QCOMPARE(m_window->stockTable().recordCount(), 4);
+        click("SPasteFromExcel0"); // answered Yes twice by default
+        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n5\t100\r\n"));
+        // What the paste wrote is this window's own: the close asks nothing.
+        Dialogs::clearShown();
+        QVERIFY(closeWindow());
+        QVERIFY(shownTexts(Dialogs::Kind::Choice).isEmpty());
+    }
+
+    // --- links and the settings file -------------------------------------------------------------
+
+    void linkedFilesStayLinks() {
+        QVERIFY(QDir().mkpath(path("shared")));
+        writeAll(path("shared/St.dat"), kStock);
+        writeAll(path("shared/Reelcut.ini"), "[MainForm1]\nEMin_Value=300\n");
+        QVERIFY(QFile::link(QStringLiteral("shared/St.dat"), path("St.dat")));
+        QVERIFY(QFile::link(path("shared/Reelcut.ini"), path("Reelcut.ini")));
+        open();
+        QCOMPARE(child<QSpinBox>("EMin")->value(), 300);
+        editStock(0, 0, QStringLiteral("8"));
+        QVERIFY(closeWindow());
+        QVERIFY(QFileInfo(path("St.dat")).isSymLink());
+        QVERIFY(QFileInfo(path("Reelcut.ini")).isSymLink());
+        QVERIFY(readAll(path("shared/St.dat")).startsWith("Number\tLength\r\n8\t1000\r\n"));
+        QCOMPARE(readAll(path("shared/Reelcut.ini")),
+                 QByteArray("[MainForm1]\nEMin_Value=300\nFormVersion=0\nLanguage=-1\n"));
+    }
+
+    void theSettingsFileIsLeftAloneWhenItAlreadySaysSo() {
+        // UTF-16 with LF line ends, holding the two entries the close writes.
+        const QString text = QStringLiteral(
+            "[MainForm1]\nEMin_Value=300\nFormVersion=0\nLanguage=-1\n; caf\u00e9\n");
+        QByteArray utf16("\xFF\xFE");
+        for (const QChar c : text) {
+            utf16 += static_cast<char>(c.unicode() & 0xFF);
+            utf16 += static_cast<char>(c.unicode() >> 8);
+        }
+        writeAll(path("Reelcut.ini"), utf16);
+        struct stat before {};
+        QCOMPARE(::stat(path("Reelcut.ini").toUtf8().constData(), &before), 0);
+        open();
+        QCOMPARE(child<QSpinBox>("EMin")->value(), 300);
+        QVERIFY(closeWindow());
+        struct stat after {};
+        QCOMPARE(::stat(path("Reelcut.ini").toUtf8().constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino); // not even replaced by the same bytes
+        QCOMPARE(readAll(path("Reelcut.ini")), utf16);
+    }
+
+    // --- the system ends the program -------------------------------------------------------------
+
+    void anUnattendedCloseSavesWithoutAsking() {
+        writeAll(path("St.dat"), kStock);
+        writeAll(path("Or.dat"), kOrder);
+        open();
+        editStock(0, 0, QStringLiteral("6"));
+        // Or.dat changed both here and outside: the file stays and this window's table is kept.
+        auto* order = child<QTableView>("OrderGrid")->model();
+        QVERIFY(order->setData(order->index(0, 0), QStringLiteral("5")));
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t99\r\n");
+        m_window->closeUnattended();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(shownTexts(Dialogs::Kind::Confirm).isEmpty());
+        QVERIFY(readAll(path("St.dat")).startsWith("Number\tLength\r\n6\t1000\r\n"));
+        QCOMPARE(readAll(path("Or.dat")), QByteArray("Number\tLength\r\n1\t99\r\n"));
+        QVERIFY(readAll(path("Or.dat.unsaved")).startsWith("Number\tLength\r\n5\t1250\r\n"));
+    }
+
+    void anUnattendedCloseDuringARunWaitsForItsSummary() {
+        writeAll(path("St.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/St.dat")));
+        writeAll(path("Or.dat"),
+                 readAll(QStringLiteral(REELCUT_BENCH_JOBS_DIR "/long-150/Or.dat")));
+        open();
+        m_window->findChild<RunController*>()->usePlainEngine();
+        editStock(0, 0, QStringLiteral("3"));
+        click("Button2");
+        QVERIFY(m_window->isRunning());
+        m_window->closeUnattended();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 30000);
+        QVERIFY(QFile::exists(path("Result.dat")));
+        QVERIFY(readAll(path("St.dat")).startsWith("Number\tLength\r\n3\t"));
+    }
+
+    void endRequestOfTheSystemClosesAsTheCloseButtonDoes() {
+        // The real program, asked to end as a logout or Ctrl+C does.
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("REELCUT_DATA_DIR"), m_dir->path());
+        environment.remove(QStringLiteral("REELCUT_RESOURCE_DIR")); // the languages beside it
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(REELCUT_GUI_BINARY), {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(path("Reelcut.lock")),
+                                  program.readAllStandardError().constData(), 20000);
+        QTest::qWait(300); // the window is shown once the folder is locked
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n"));
+        QCOMPARE(readAll(path("Or.dat")), QByteArray("Number\tLength\r\n"));
+        QVERIFY(readAll(path("Reelcut.ini")).contains("FormVersion=0"));
+        QVERIFY(!QFile::exists(path("Reelcut.lock")));
+    }
+};
+
+QTEST_MAIN(DataSafetyTest)
+#include "data_safety_tests.moc"
