@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -418,6 +419,7 @@ void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, Tabl
     const std::filesystem::path path = dataPath(file.name);
     file.loadFailed = false;
     LoadFailure failure;
+    QString message;
     const Status loaded = reelcut::loadTableFile(table, path, &failure, file.stamp);
     if (!loaded && file.stamp.kind != FileStamp::Kind::Missing) {
         file.loadFailed = true;
@@ -452,13 +454,17 @@ void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, Tabl
         notes << QCoreApplication::translate(
             "TMainForm1", "The file was left as it was. It is written over at close only if you "
                           "change the table and agree.");
-        Dialogs::error(this,
-                       QStringLiteral("%1: %2\n%3")
-                           .arg(where, fromStd(loaded.message()), notes.join(QLatin1Char('\n'))));
+        message = QStringLiteral("%1: %2\n%3")
+                      .arg(where, fromStd(loaded.message()), notes.join(QLatin1Char('\n')));
     }
     table.open();
     model->reload();
     file.savedRevision = table.revision();
+    // Shown once the table and what is known of its file are settled: a close can come while
+    // the message is open.
+    if (!message.isEmpty()) {
+        Dialogs::error(this, message);
+    }
 }
 
 // --- close -------------------------------------------------------------------------------------
@@ -598,7 +604,27 @@ bool TMainForm1::FormClose() {
 
 void TMainForm1::closeUnattended() {
     Dialogs::setUnattended(true);
-    close();
+    // A dialog left open would hold the program until someone answers it: it is dismissed as
+    // its Escape key would (No, Cancel), and what follows runs unattended.
+    QTimer::singleShot(0, this, [this] {
+        for (int open = 0; open < 16; ++open) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                break;
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+            QCoreApplication::processEvents();
+        }
+        if (close()) {
+            // Queued, so that it also ends a program whose main loop has not begun yet.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
+        }
+    });
 }
 
 void TMainForm1::cxButton2Click() {

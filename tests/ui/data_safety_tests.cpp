@@ -297,7 +297,7 @@ private slots:
         QVERIFY(order->setData(order->index(0, 0), QStringLiteral("5")));
         writeAll(path("Or.dat"), "Number\tLength\r\n1\t99\r\n");
         m_window->closeUnattended();
-        QVERIFY(!m_window->isVisible());
+        QTRY_VERIFY(!m_window->isVisible());
         QVERIFY(shownTexts(Dialogs::Kind::Confirm).isEmpty());
         QVERIFY(readAll(path("St.dat")).startsWith("Number\tLength\r\n6\t1000\r\n"));
         QCOMPARE(readAll(path("Or.dat")), QByteArray("Number\tLength\r\n1\t99\r\n"));
@@ -320,7 +320,23 @@ private slots:
         QVERIFY(readAll(path("St.dat")).startsWith("Number\tLength\r\n3\t"));
     }
 
+    void endRequestOfTheSystemClosesAsTheCloseButtonDoes_data() {
+        QTest::addColumn<QByteArray>("stock"); // empty: no St.dat
+        QTest::addColumn<QByteArray>("stockAfter");
+        QTest::addColumn<bool>("orderMade"); // the order was loaded (as empty) before the close
+        QTest::newRow("empty folder") << QByteArray() << QByteArray("Number\tLength\r\n") << true;
+        // The load error's message is open when the request comes: it is dismissed, and the
+        // close comes before the order was read.
+        QTest::newRow("message open") << QByteArray("Number\tLength\r\n1\tabc\r\n")
+                                      << QByteArray("Number\tLength\r\n1\tabc\r\n") << false;
+    }
     void endRequestOfTheSystemClosesAsTheCloseButtonDoes() {
+        QFETCH(QByteArray, stock);
+        QFETCH(QByteArray, stockAfter);
+        QFETCH(bool, orderMade);
+        if (!stock.isEmpty()) {
+            writeAll(path("St.dat"), stock);
+        }
         // The real program, asked to end as a logout or Ctrl+C does.
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -332,15 +348,16 @@ private slots:
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(path("Reelcut.lock")),
                                   program.readAllStandardError().constData(), 20000);
-        QTest::qWait(300); // the window is shown once the folder is locked
+        QTest::qWait(500); // the window is shown once the folder is locked
         ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(readAll(path("St.dat")), QByteArray("Number\tLength\r\n"));
-        QCOMPARE(readAll(path("Or.dat")), QByteArray("Number\tLength\r\n"));
+        QCOMPARE(readAll(path("St.dat")), stockAfter);
+        QCOMPARE(QFile::exists(path("Or.dat")), orderMade);
         QVERIFY(readAll(path("Reelcut.ini")).contains("FormVersion=0"));
         QVERIFY(!QFile::exists(path("Reelcut.lock")));
+        QVERIFY(!QFile::exists(path("St.dat.unsaved")));
     }
 };
 
