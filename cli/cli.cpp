@@ -337,6 +337,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             return kExitBadInput;
         }
         options.appDir = fs::path(outDir);
+        options.clearOldLogs = logOn; // without --log the Logs folder is not touched
         if (Status folder = prepareLogFolder(*options.appDir, logOn); !folder) {
             err << folder.message() << '\n';
             return kExitWriteError;

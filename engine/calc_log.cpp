@@ -3,7 +3,11 @@
 #include "tables/atomic_file.h"
 
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace reelcut {
 
@@ -49,18 +53,30 @@ Status prepareLogFolder(const std::filesystem::path& appDir, bool logEnabled) {
 }
 
 void deleteLogFiles(const std::filesystem::path& appDir) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(logFolder(appDir), ec);
-    if (ec) {
+    // Opened without following a link, and every entry judged and removed relative to that very
+    // folder, so that nothing outside it can be reached, even if the folder is swapped meanwhile.
+    const int folderFd =
+        ::open(logFolder(appDir).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd < 0) {
         return;
     }
-    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::error_code entryError;
-        if (it->is_directory(entryError)) {
-            continue;
-        }
-        std::filesystem::remove(it->path(), entryError); // a file that cannot go stays
+    DIR* folder = ::fdopendir(folderFd);
+    if (folder == nullptr) {
+        ::close(folderFd);
+        return;
     }
+    std::vector<std::string> files;
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            files.emplace_back(entry->d_name);
+        }
+    }
+    for (const std::string& name : files) {
+        ::unlinkat(folderFd, name.c_str(), 0); // a file that cannot go stays
+    }
+    ::closedir(folder); // closes folderFd too
 }
 
 } // namespace reelcut

@@ -49,7 +49,8 @@ std::filesystem::path logFilePath(const std::filesystem::path& appDir);
 /// Creates the log folder (one level) when the log is on and the folder is missing.
 Status prepareLogFolder(const std::filesystem::path& appDir, bool logEnabled);
 
-/// Deletes every file (not sub-folders) in the log folder; files that cannot be deleted stay.
+/// Deletes the regular files directly in the log folder; sub-folders, links and files that cannot
+/// be deleted stay. A log folder that is a symbolic link is not followed: nothing is deleted.
 void deleteLogFiles(const std::filesystem::path& appDir);
 
 } // namespace reelcut

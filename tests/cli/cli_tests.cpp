@@ -162,11 +162,44 @@ TEST(Cli, WritesResultAndLogIntoTheOutFolder) {
         "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
     EXPECT_EQ(readBytes(out / "Logs" / "logfile.txt").rfind("Stock\r\n500\r\n1000\r\n", 0), 0u);
 
-    // Without --log the old log files are deleted and none is written.
+    // Without --log the Logs folder is left as it is.
+    writeBytes(out / "Logs" / "notes.txt", "mine");
     const CliRun again = run({"--stock", put(dir, "St.dat", kStock), "--order",
                               put(dir, "Or.dat", kOrder), "--out", out.string()});
     EXPECT_EQ(again.code, 0);
-    EXPECT_TRUE(fs::is_empty(out / "Logs"));
+    EXPECT_EQ(readBytes(out / "Logs" / "notes.txt"), "mine");
+    EXPECT_EQ(readBytes(out / "Logs" / "logfile.txt").rfind("Stock\r\n500\r\n1000\r\n", 0), 0u);
+
+    // With --log the old files go, and only they.
+    fs::create_directory(dir.path() / "elsewhere");
+    writeBytes(dir.path() / "elsewhere" / "precious.txt", "p");
+    fs::create_symlink(dir.path() / "elsewhere" / "precious.txt", out / "Logs" / "link");
+    const CliRun logged = run({"--stock", put(dir, "St.dat", kStock), "--order",
+                               put(dir, "Or.dat", kOrder), "--out", out.string(), "--log"});
+    EXPECT_EQ(logged.code, 0) << logged.err;
+    EXPECT_FALSE(fs::exists(out / "Logs" / "notes.txt"));
+    EXPECT_TRUE(fs::is_symlink(out / "Logs" / "link"));
+    EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
+}
+
+TEST(Cli, ALogsFolderThatIsALinkIsNotFollowed) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    fs::create_directories(out);
+    fs::create_directory(dir.path() / "elsewhere");
+    writeBytes(dir.path() / "elsewhere" / "precious.txt", "p");
+    fs::create_directory_symlink(dir.path() / "elsewhere", out / "Logs");
+    for (const bool logOn : {false, true}) {
+        std::vector<std::string> args{"--stock", put(dir, "St.dat", kStock),
+                                      "--order", put(dir, "Or.dat", kOrder),
+                                      "--out",   out.string()};
+        if (logOn) {
+            args.push_back("--log");
+        }
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p") << logOn;
+    }
 }
 
 TEST(Cli, AFailedResultWriteIsReported) {

@@ -142,6 +142,54 @@ TEST(LogFile, OldFilesGoEvenWhenTheLogIsOff) {
     EXPECT_FALSE(fs::exists(dir.path() / "Result.dat"));
 }
 
+TEST(LogFile, OnlyRegularFilesDirectlyInTheLogFolderAreDeleted) {
+    TempFolder dir;
+    const fs::path logs = logFolder(dir.path());
+    fs::create_directory(logs);
+    fs::create_directory(dir.path() / "elsewhere");
+    writeBytes(dir.path() / "elsewhere" / "precious.txt", "p");
+    writeBytes(logs / "old.txt", "o");
+    fs::create_directory(logs / "sub");
+    writeBytes(logs / "sub" / "inner.txt", "i");
+    fs::create_symlink(dir.path() / "elsewhere" / "precious.txt", logs / "file link");
+    fs::create_directory_symlink(dir.path() / "elsewhere", logs / "folder link");
+    deleteLogFiles(dir.path());
+    EXPECT_FALSE(fs::exists(logs / "old.txt"));
+    EXPECT_TRUE(fs::exists(logs / "sub" / "inner.txt"));
+    EXPECT_TRUE(fs::is_symlink(logs / "file link"));
+    EXPECT_TRUE(fs::is_symlink(logs / "folder link"));
+    EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
+}
+
+TEST(LogFile, ALogFolderThatIsALinkIsNotFollowed) {
+    TempFolder dir;
+    fs::create_directory(dir.path() / "elsewhere");
+    writeBytes(dir.path() / "elsewhere" / "precious.txt", "p");
+    fs::create_directory_symlink(dir.path() / "elsewhere", logFolder(dir.path()));
+    deleteLogFiles(dir.path());
+    EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
+
+    CuttingEngine engine; // a run that clears the old log files does not follow it either
+    auto outcome = runCalculation(engine, CutSettings{}, singles({1000}), singles({600}),
+                                  RunOptions{dir.path()});
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
+}
+
+TEST(LogFile, ARunCanLeaveTheOldLogFiles) {
+    TempFolder dir;
+    fs::create_directory(logFolder(dir.path()));
+    writeBytes(logFolder(dir.path()) / "notes.txt", "n");
+    CuttingEngine engine;
+    RunOptions options;
+    options.appDir = dir.path();
+    options.clearOldLogs = false;
+    auto outcome = runCalculation(engine, CutSettings{}, singles({1000}), singles({600}), options);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(readBytes(logFolder(dir.path()) / "notes.txt"), "n");
+    EXPECT_TRUE(fs::exists(dir.path() / "Result.dat"));
+}
+
 TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
     TempFolder dir;
     ASSERT_TRUE(prepareLogFolder(dir.path(), false).ok());
