@@ -150,6 +150,36 @@ TEST(Cli, TimeLimitStopsTheRun) {
     EXPECT_NE(r.out.find(R"("stopped":true,"progress":"S:0 C:1")"), std::string::npos) << r.out;
 }
 
+TEST(Cli, ALongTimeLimitIsNoLimit) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    for (const char* limit : {"1e10", "1e300", "inf", "+Infinity", "31536001", "1e400",
+                              "0.00000000000000000000000000000000000000000000001e400",
+                              "1000000000000000000000000000000000000000000000000000000e-40"}) {
+        fs::remove_all(out);
+        const CliRun r =
+            run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
+                 "--min", "100", "--time-limit", limit, "--out", out.string(), "--json"});
+        EXPECT_EQ(r.code, 0) << limit << ": " << r.err;
+        EXPECT_NE(r.out.find(R"("stopped":false)"), std::string::npos) << limit << ": " << r.out;
+        EXPECT_EQ(
+            readBytes(out / "Result.dat"),
+            "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n")
+            << limit;
+    }
+    // A limit within a year is kept; one too small for a double is 0 seconds.
+    CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
+                    "--time-limit", "3600", "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("stopped":false)"), std::string::npos) << r.out;
+    for (const char* limit : {"1e-400", "-1e-400", "100000e-405", "-0"}) {
+        r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
+                 "--time-limit", limit, "--json"});
+        EXPECT_EQ(r.code, 0) << limit << ": " << r.err;
+        EXPECT_NE(r.out.find(R"("stopped":true)"), std::string::npos) << limit << ": " << r.out;
+    }
+}
+
 TEST(Cli, WritesResultAndLogIntoTheOutFolder) {
     TempFolder dir;
     const fs::path out = dir.path() / "app";
@@ -332,7 +362,37 @@ INSTANTIATE_TEST_SUITE_P(
                  kGood,
                  "",
                  {"--fixed", "-1"},
-                 "The setting 'EFixed' is -1; it must be at least 0"}),
+                 "The setting 'EFixed' is -1; it must be at least 0"},
+        BadInput{"timeLimitNan",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "nan"},
+                 "--time-limit: 'nan' is not a number of seconds"},
+        BadInput{"timeLimitText",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "10s"},
+                 "--time-limit: '10s' is not a number of seconds"},
+        BadInput{"timeLimitNegative",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "-1"},
+                 "--time-limit: -1 is negative; the time limit is 0 seconds or more"},
+        BadInput{"timeLimitHugeNegative",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "-1e400"},
+                 "--time-limit: -1e400 is negative; the time limit is 0 seconds or more"},
+        BadInput{"timeLimitMinusInfinity",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "-inf"},
+                 "--time-limit: -inf is negative; the time limit is 0 seconds or more"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
