@@ -454,6 +454,12 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         printPlan(out, engine.Result, *outcome);
     }
     int code = kExitOk;
+    // A full disk or a closed pipe shows only once the buffered plan is flushed.
+    out.flush();
+    if (!out) {
+        err << "Cannot write the plan to standard output\n";
+        code = kExitWriteError;
+    }
     for (const Status* status : {&outcome->resultSaved, &outcome->logSaved}) {
         if (!status->ok()) {
             err << status->message() << '\n';

@@ -37,6 +37,42 @@ CliRun run(std::vector<std::string> args) {
     return {code, out.str(), err.str()};
 }
 
+/// A stream buffer that takes nothing, as standard output on a full disk.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Cli, AFailedWriteOfThePlanIsAnError) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    for (const bool json : {false, true}) {
+        for (const char* order : {kOrder, "Number\tLength\r\n"}) {
+            std::vector<std::string> args{"reelcut-cli",
+                                          "--stock",
+                                          put(dir, "St.dat", kStock),
+                                          "--order",
+                                          put(dir, "Or.dat", order),
+                                          "--out",
+                                          out.string()};
+            if (json) {
+                args.push_back("--json");
+            }
+            std::vector<const char*> argv;
+            for (const std::string& a : args) {
+                argv.push_back(a.c_str());
+            }
+            RefusingBuffer refusing;
+            std::ostream full(&refusing);
+            std::ostringstream err;
+            EXPECT_EQ(runCli(static_cast<int>(argv.size()), argv.data(), full, err), 1);
+            EXPECT_EQ(err.str(), "Cannot write the plan to standard output\n");
+        }
+    }
+    EXPECT_TRUE(fs::exists(out / "Result.dat")); // the files are written all the same
+}
+
 TEST(Cli, WorkedExampleJson) {
     TempFolder dir;
     const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order",
