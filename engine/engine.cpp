@@ -164,9 +164,9 @@ void CuttingEngine::saveLog() {
         return;
     }
     if (Status saved = m_log.save(); !saved) {
-        // A log that cannot be written ends the run; what was placed stays.
+        // A log that cannot be written is reported once (logStatus) and not written again this
+        // run; the calculation goes on.
         m_logStatus = std::move(saved);
-        requestStop();
     }
 }
 

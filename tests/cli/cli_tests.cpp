@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <vector>
@@ -279,6 +280,29 @@ TEST(Cli, AFailedResultWriteIsReported) {
               std::string::npos)
         << r.err;
     EXPECT_NE(r.out.find("Finished!"), std::string::npos);
+}
+
+TEST(Cli, ALogThatCannotBeWrittenIsReportedOnceAndThePlanIsComplete) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    fs::create_directories(out / "Logs" / "logfile.txt"); // a folder where the file should be
+    const CliRun r =
+        run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder), "--min",
+             "100", "--out", out.string(), "--log"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(
+        r.err.rfind("Cannot create file \"" + (out / "Logs" / "logfile.txt").string() + "\"", 0),
+        0u)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.out.find("               1         1000  600;396;    996\n"
+                         "             200          500  300;        300\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Finished!"), std::string::npos);
+    EXPECT_EQ(
+        readBytes(out / "Result.dat"),
+        "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
 }
 
 TEST(Cli, LogNeedsAnOutFolder) {

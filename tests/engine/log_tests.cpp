@@ -3,7 +3,9 @@
 #include "engine_fixture.h"
 #include "support/test_support.h"
 
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 
 namespace reelcut::test {
 namespace {
@@ -205,18 +207,91 @@ TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
     EXPECT_NE(status.message().find((blocked.path() / "Logs").string()), std::string::npos);
 }
 
-TEST(LogFile, AFailedSaveStopsTheRunAndKeepsWhatWasPlaced) {
-    TempFolder dir; // no Logs folder: every save fails
+/// The plan of a run with the log off, to compare with one whose log could not be written.
+std::vector<ResultRow> planWithoutLog(const CutSettings& cut, const std::vector<InputRow>& stock,
+                                      const std::vector<InputRow>& order) {
+    CuttingEngine engine;
+    EXPECT_TRUE(runCalculation(engine, cut, stock, order).ok());
+    return engine.Result;
+}
+
+TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+    const CutSettings cut = settings(1, 1, 10, 100);
+    const auto stock = singles({500, 1000, 1200});
+    const auto order = singles({600, 396, 300, 100, 90, 80});
+    const std::vector<ResultRow> plan = planWithoutLog(cut, stock, order);
+    ASSERT_EQ(plan.size(), 3u);
+
+    TempFolder missing; // no Logs folder: every save fails
+    TempFolder occupied;
+    fs::create_directories(logFilePath(occupied.path())); // a folder where the file should be
+    for (const TempFolder* dir : {&missing, &occupied}) {
+        CuttingEngine engine;
+        engine.log().setEnabled(true);
+        auto outcome = runCalculation(engine, cut, stock, order, RunOptions{dir->path()});
+        ASSERT_TRUE(outcome.ok());
+        EXPECT_FALSE(outcome->stopped);
+        EXPECT_EQ(engine.Result, plan);
+        EXPECT_FALSE(outcome->logSaved.ok());
+        EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
+        EXPECT_TRUE(outcome->resultSaved.ok());
+        EXPECT_TRUE(fs::exists(dir->path() / "Result.dat"));
+    }
+}
+
+/// Files of the process may grow to a number of bytes, as on a disk that fills up; writes beyond
+/// fail with "File too large" (EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST(LogFile, ALogThatFillsTheDiskMidwayKeepsWholeLinesAndTheRunGoesOn) {
+    const CutSettings cut = settings(1, 1, 10, 100);
+    const auto stock = singles({500, 1000, 1200});
+    const auto order = singles({600, 396, 300, 100, 90, 80});
+    const std::vector<ResultRow> plan = planWithoutLog(cut, stock, order);
+
+    TempFolder dir;
+    ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok());
     CuttingEngine engine;
     engine.log().setEnabled(true);
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}),
-                                  RunOptions{dir.path()});
+    Expected<RunOutcome> outcome = Status::failure("not run");
+    {
+        const FileSizeLimit limit(300); // the listings fit, the whole log does not
+        outcome = runCalculation(engine, cut, stock, order, RunOptions{dir.path()});
+    }
     ASSERT_TRUE(outcome.ok());
-    EXPECT_TRUE(outcome->stopped);
+    EXPECT_FALSE(outcome->stopped);
+    EXPECT_EQ(engine.Result, plan);
     EXPECT_FALSE(outcome->logSaved.ok());
     EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
     EXPECT_TRUE(outcome->resultSaved.ok());
-    EXPECT_TRUE(fs::exists(dir.path() / "Result.dat"));
+
+    // The file holds the lines up to a save point, whole.
+    const std::string text = readBytes(logFilePath(dir.path()));
+    const std::string all = joined(engine.log().lines());
+    ASSERT_GT(all.size(), 300u);
+    EXPECT_FALSE(text.empty());
+    EXPECT_LE(text.size(), 300u);
+    EXPECT_EQ(all.rfind(text, 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_EQ(text.rfind("Stock\r\n500\r\n1000\r\n1200\r\n------------------\r\nOrders\r\n", 0),
+              0u);
 }
 
 TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
