@@ -409,6 +409,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 
     RunOptions options;
+    Status logFolder = Status::success();
     if (!outDir.empty()) {
         std::error_code ec;
         fs::create_directories(outDir, ec);
@@ -417,11 +418,13 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             return kExitBadInput;
         }
         options.appDir = fs::path(outDir);
-        options.clearOldLogs = logOn; // without --log the Logs folder is not touched
         if (Status folder = prepareLogFolder(*options.appDir, logOn); !folder) {
-            err << folder.message() << '\n';
-            return kExitWriteError;
+            // The plan is made all the same, without the log; reported at the end (exit 1).
+            logFolder =
+                Status::failure(folder.message() + ". The calculation log was not written.");
+            logOn = false;
         }
+        options.clearOldLogs = logOn; // without --log the Logs folder is not touched
     }
 
     CliObserver observer(err, stderrIsTerminal && !json);
@@ -460,7 +463,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << "Cannot write the plan to standard output\n";
         code = kExitWriteError;
     }
-    for (const Status* status : {&outcome->resultSaved, &outcome->logSaved}) {
+    for (const Status* status : std::initializer_list<const Status*>{
+             &logFolder, &outcome->resultSaved, &outcome->logSaved}) {
         if (!status->ok()) {
             err << status->message() << '\n';
             code = kExitWriteError;

@@ -305,6 +305,26 @@ TEST(Cli, ALogThatCannotBeWrittenIsReportedOnceAndThePlanIsComplete) {
         "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
 }
 
+TEST(Cli, ALogsFolderThatCannotBeMadeStillGivesThePlan) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    fs::create_directories(out);
+    writeBytes(out / "Logs", "a file in the way");
+    const CliRun r =
+        run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder), "--min",
+             "100", "--out", out.string(), "--log"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Cannot create the folder \"" + (out / "Logs").string() +
+                         "\". File exists. The calculation log was not written.\n");
+    EXPECT_NE(r.out.find("               1         1000  600;396;    996\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Finished!"), std::string::npos);
+    EXPECT_EQ(
+        readBytes(out / "Result.dat"),
+        "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
+    EXPECT_EQ(readBytes(out / "Logs"), "a file in the way");
+}
+
 TEST(Cli, LogNeedsAnOutFolder) {
     TempFolder dir;
     const CliRun r = run(
