@@ -6,6 +6,8 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <system_error>
 
 namespace reelcut::test {
 namespace {
@@ -292,6 +294,82 @@ TEST(LogFile, ALogThatFillsTheDiskMidwayKeepsWholeLinesAndTheRunGoesOn) {
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     EXPECT_EQ(text.rfind("Stock\r\n500\r\n1000\r\n1200\r\n------------------\r\nOrders\r\n", 0),
               0u);
+}
+
+ino_t inodeOf(const fs::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_ino;
+}
+
+TEST(LogFile, LaterSavesAppendTheNewLines) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "logfile.txt";
+    CalcLog log;
+    log.setFile(file);
+    log.add("Stock");
+    log.add("500");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), "Stock\r\n500\r\n");
+    const ino_t first = inodeOf(file);
+
+    log.add("------------------");
+    ASSERT_TRUE(log.save().ok());
+    ASSERT_TRUE(log.save().ok()); // nothing new
+    log.add("Orders");
+    log.add("400");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), joined(log.lines()));
+    EXPECT_EQ(inodeOf(file), first); // the same file, appended to
+
+    // A new run replaces the file whole, as one step.
+    log.clear();
+    log.add("Stock");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), "Stock\r\n");
+    EXPECT_NE(inodeOf(file), first);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"logfile.txt"}); // no temporary file left
+}
+
+TEST(LogFile, AFileChangedBetweenSavesIsWrittenWholeAgain) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "logfile.txt";
+    CalcLog log;
+    log.setFile(file);
+    log.add("one");
+    ASSERT_TRUE(log.save().ok());
+    fs::remove(file);
+    log.add("two");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), "one\r\ntwo\r\n");
+    writeBytes(file, "someone else's text");
+    log.add("three");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST(LogFile, AnAppendThatFailsPartWayIsCutBackToWholeLines) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "logfile.txt";
+    CalcLog log;
+    log.setFile(file);
+    log.add("Stock");
+    log.add("1000");
+    ASSERT_TRUE(log.save().ok());
+    const std::string saved = readBytes(file);
+    for (int i = 0; i < 20; ++i) {
+        log.add("    (1)1000=600;396;");
+    }
+    {
+        const FileSizeLimit limit(saved.size() + 30); // room for one line and a half
+        const Status status = log.save();
+        EXPECT_FALSE(status.ok());
+        EXPECT_EQ(status.message(), "Cannot write to file \"" + file.string() + "\". " +
+                                        std::system_category().message(EFBIG));
+    }
+    EXPECT_EQ(readBytes(file), saved);
+    ASSERT_TRUE(log.save().ok()); // with room again the lines so far are written
+    EXPECT_EQ(readBytes(file), joined(log.lines()));
 }
 
 TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
