@@ -403,8 +403,16 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << order.message() << '\n';
         return kExitBadInput;
     }
-    if (Status valid = validateJob(*settings, *stock, *order); !valid) {
-        err << valid.message() << '\n';
+    std::optional<RowRefusal> refusedRow;
+    if (Status valid = validateJob(*settings, *stock, *order, &refusedRow); !valid) {
+        if (refusedRow) {
+            // Line 1 is the header, and every further line is one row.
+            const bool inStock = refusedRow->table == RowRefusal::Table::Stock;
+            err << (inStock ? stockPath : orderPath) << ": line " << refusedRow->row + 2 << ": "
+                << refusedRow->reason << '\n';
+        } else {
+            err << valid.message() << '\n';
+        }
         return kExitBadInput;
     }
 
