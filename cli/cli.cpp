@@ -8,13 +8,16 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <iomanip>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string_view>
 #include <thread>
 
 namespace reelcut {
@@ -24,6 +27,72 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kIniSection = "MainForm1";
+
+/// Longest time limit kept; a longer one (or inf) means no limit, which also keeps the deadline
+/// well within what steady_clock can represent.
+constexpr double kLongestTimeLimitSeconds = 365.0 * 24 * 60 * 60;
+
+/// A text quoted in a message: at most 60 characters, then "...".
+std::string shortened(const std::string& text) {
+    return text.size() > 60 ? text.substr(0, 60) + "..." : text;
+}
+
+/// Whether a decimal number that from_chars found beyond the range of double is huge (else it is
+/// tiny): digits with an optional point and exponent, the sign taken off.
+bool isHuge(std::string_view number) {
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+            digits.remove_prefix(1);
+        }
+        for (const char c : digits) {
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    // The power of ten of the first significant digit.
+    const long long order = first < point
+                                ? static_cast<long long>(point - first) - 1
+                                : static_cast<long long>(point) - static_cast<long long>(first);
+    return order + exponent >= 0;
+}
+
+/// The --time-limit text as seconds, or no limit; refuses what is not a number of seconds 0 or
+/// more.
+Expected<std::optional<double>> parseTimeLimit(const std::string& text) {
+    std::string_view number = text;
+    if (!number.empty() && number.front() == '+') {
+        number.remove_prefix(1);
+    }
+    double seconds = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), seconds);
+    if (number.empty() || end != number.data() + number.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range) || std::isnan(seconds)) {
+        return Status::failure("--time-limit: '" + shortened(text) +
+                               "' is not a number of seconds");
+    }
+    if (ec == std::errc::result_out_of_range) { // beyond double: huge, or tiny (0 seconds)
+        const bool negative = number.front() == '-';
+        seconds = !isHuge(number.substr(negative ? 1 : 0)) ? 0.0 : negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    if (seconds < 0) {
+        return Status::failure("--time-limit: " + shortened(text) +
+                               " is negative; the time limit is 0 seconds or more");
+    }
+    if (seconds > kLongestTimeLimitSeconds) {
+        return std::optional<double>();
+    }
+    return std::optional<double>(seconds);
+}
 
 /// Stops a run when its time is up: at the next size, or from a watcher thread during a long one.
 class TimeLimit {
@@ -269,7 +338,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     CLI::App app{"Plans how ordered cable lengths are cut from the drums in stock.", "reelcut-cli"};
     std::string stockPath, orderPath, iniPath, outDir;
     bool logOn = false, json = false;
-    std::optional<double> timeLimit;
+    std::string timeLimitText;
     app.add_option("--stock", stockPath, "Stock table file (Number TAB Length)")->required();
     app.add_option("--order", orderPath, "Order table file (Number TAB Length)")->required();
     app.add_option("--ini", iniPath, "Settings file (section MainForm1)");
@@ -287,8 +356,10 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                    "Program folder: Result.dat and Logs/logfile.txt are written there");
     app.add_flag("--log", logOn, "Write the calculation log (needs --out)");
     app.add_flag("--json", json, "Print one JSON object instead of the plan");
-    app.add_option("--time-limit", timeLimit, "Stop the calculation after this many seconds")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--time-limit", timeLimitText,
+                   "Stop the calculation after this many seconds (more than a year, or inf: no "
+                   "limit)")
+        ->type_name("SEC");
     std::string engineName = "fast";
     app.add_option(
            "--engine", engineName,
@@ -307,6 +378,15 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << "--log needs --out: the log is written to <out>/Logs/logfile.txt\n";
         return kExitBadInput;
     }
+    std::optional<double> timeLimit;
+    if (app.count("--time-limit") > 0) {
+        auto parsed = parseTimeLimit(timeLimitText);
+        if (!parsed) {
+            err << parsed.message() << '\n';
+            return kExitBadInput;
+        }
+        timeLimit = *parsed;
+    }
 
     auto settings = readSettings(iniPath, flagTexts, flagOptions);
     if (!settings) {
@@ -323,12 +403,21 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << order.message() << '\n';
         return kExitBadInput;
     }
-    if (Status valid = validateJob(*settings, *stock, *order); !valid) {
-        err << valid.message() << '\n';
+    std::optional<RowRefusal> refusedRow;
+    if (Status valid = validateJob(*settings, *stock, *order, &refusedRow); !valid) {
+        if (refusedRow) {
+            // Line 1 is the header, and every further line is one row.
+            const bool inStock = refusedRow->table == RowRefusal::Table::Stock;
+            err << (inStock ? stockPath : orderPath) << ": line " << refusedRow->row + 2 << ": "
+                << refusedRow->reason << '\n';
+        } else {
+            err << valid.message() << '\n';
+        }
         return kExitBadInput;
     }
 
     RunOptions options;
+    Status logFolder = Status::success();
     if (!outDir.empty()) {
         std::error_code ec;
         fs::create_directories(outDir, ec);
@@ -338,9 +427,12 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         }
         options.appDir = fs::path(outDir);
         if (Status folder = prepareLogFolder(*options.appDir, logOn); !folder) {
-            err << folder.message() << '\n';
-            return kExitWriteError;
+            // The plan is made all the same, without the log; reported at the end (exit 1).
+            logFolder =
+                Status::failure(folder.message() + ". The calculation log was not written.");
+            logOn = false;
         }
+        options.clearOldLogs = logOn; // without --log the Logs folder is not touched
     }
 
     CliObserver observer(err, stderrIsTerminal && !json);
@@ -373,7 +465,14 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         printPlan(out, engine.Result, *outcome);
     }
     int code = kExitOk;
-    for (const Status* status : {&outcome->resultSaved, &outcome->logSaved}) {
+    // A full disk or a closed pipe shows only once the buffered plan is flushed.
+    out.flush();
+    if (!out) {
+        err << "Cannot write the plan to standard output\n";
+        code = kExitWriteError;
+    }
+    for (const Status* status : std::initializer_list<const Status*>{
+             &logFolder, &outcome->resultSaved, &outcome->logSaved}) {
         if (!status->ok()) {
             err << status->message() << '\n';
             code = kExitWriteError;

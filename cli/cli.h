@@ -7,7 +7,8 @@ namespace reelcut {
 /// Exit codes of reelcut-cli.
 enum CliExit : int {
     kExitOk = 0,         ///< the plan was made (finished, stopped, or nothing to cut)
-    kExitWriteError = 1, ///< the plan was made but Result.dat or the log could not be written
+    kExitWriteError = 1, ///< the plan was made but could not be printed, or Result.dat or the
+                         ///< log could not be written
     kExitBadInput = 2    ///< unreadable file, bad table, bad or refused setting: nothing ran
 };
 

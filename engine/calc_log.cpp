@@ -2,22 +2,105 @@
 
 #include "tables/atomic_file.h"
 
+#include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace reelcut {
 
-Status CalcLog::save() const {
+namespace {
+
+/// The lines from `first` on, each followed by CR LF.
+std::string joinedLines(const std::vector<std::string>& lines, std::size_t first) {
+    std::size_t size = 0;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        size += lines[i].size() + 2;
+    }
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        text += lines[i];
+        text += "\r\n";
+    }
+    return text;
+}
+
+Status writeFailure(const std::filesystem::path& path, int error) {
+    return Status::failure("Cannot write to file \"" + path.string() + "\". " +
+                           std::system_category().message(error));
+}
+
+/// Writes everything, resuming after short writes; returns 0 or the errno of the failure.
+int writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) { // no progress and no error: the disk is full
+            return ENOSPC;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+} // namespace
+
+Status CalcLog::replaceFile() {
+    const std::string text = joinedLines(m_lines, 0);
+    // Not synced to the disk: the log is diagnostic and saved many times a run.
+    if (Status written = writeFileAtomically(m_file, text, Durability::Buffered); !written) {
+        return written;
+    }
+    m_saved = Saved{m_lines.size(), text.size()};
+    return Status::success();
+}
+
+Status CalcLog::save() {
     if (m_file.empty()) {
         return Status::success();
     }
-    std::string text;
-    for (const std::string& line : m_lines) {
-        text += line;
-        text += "\r\n";
+    if (!m_saved || m_saved->lines > m_lines.size()) {
+        return replaceFile();
     }
-    // Rewritten at every save point of a run, so it is not synced to the disk each time.
-    return writeFileAtomically(m_file, text, Durability::Buffered);
+    if (m_saved->lines == m_lines.size()) {
+        return Status::success();
+    }
+    const int fd = ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENOENT ? replaceFile() : writeFailure(m_file, errno);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) != m_saved->bytes) {
+        ::close(fd); // not what the last save left: written whole again
+        return replaceFile();
+    }
+    const std::string text = joinedLines(m_lines, m_saved->lines);
+    if (const int error = writeAll(fd, text); error != 0) {
+        // Cut back to the lines of the last save; if even that fails, the next save replaces it.
+        if (::ftruncate(fd, static_cast<off_t>(m_saved->bytes)) != 0) {
+            m_saved.reset();
+        }
+        ::close(fd);
+        return writeFailure(m_file, error);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        m_saved.reset();
+        return writeFailure(m_file, error);
+    }
+    m_saved = Saved{m_lines.size(), m_saved->bytes + text.size()};
+    return Status::success();
 }
 
 bool logSwitchOn(int argc, const char* const* argv) {
@@ -49,18 +132,30 @@ Status prepareLogFolder(const std::filesystem::path& appDir, bool logEnabled) {
 }
 
 void deleteLogFiles(const std::filesystem::path& appDir) {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(logFolder(appDir), ec);
-    if (ec) {
+    // Opened without following a link, and every entry judged and removed relative to that very
+    // folder, so that nothing outside it can be reached, even if the folder is swapped meanwhile.
+    const int folderFd =
+        ::open(logFolder(appDir).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd < 0) {
         return;
     }
-    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::error_code entryError;
-        if (it->is_directory(entryError)) {
-            continue;
-        }
-        std::filesystem::remove(it->path(), entryError); // a file that cannot go stays
+    DIR* folder = ::fdopendir(folderFd);
+    if (folder == nullptr) {
+        ::close(folderFd);
+        return;
     }
+    std::vector<std::string> files;
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            files.emplace_back(entry->d_name);
+        }
+    }
+    for (const std::string& name : files) {
+        ::unlinkat(folderFd, name.c_str(), 0); // a file that cannot go stays
+    }
+    ::closedir(folder); // closes folderFd too
 }
 
 } // namespace reelcut

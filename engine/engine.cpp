@@ -29,7 +29,9 @@ std::string number(std::int64_t value) {
 }
 
 /// Counts the pieces a table expands to, refusing negative lengths and jobs too large to hold.
-Expected<std::int64_t> countPieces(const char* tableName, const std::vector<InputRow>& rows) {
+Expected<std::int64_t> countPieces(const char* tableName, RowRefusal::Table table,
+                                   const std::vector<InputRow>& rows,
+                                   std::optional<RowRefusal>* refusedRow) {
     std::int64_t pieces = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const InputRow& row = rows[i];
@@ -37,9 +39,14 @@ Expected<std::int64_t> countPieces(const char* tableName, const std::vector<Inpu
             continue;
         }
         if (row.length.value_or(0) < 0) {
-            return Status::failure(std::string(tableName) + " row " + number(std::int64_t(i) + 1) +
-                                   ": the length " + number(*row.length) +
-                                   " is negative; lengths must be 0 or more");
+            std::string reason =
+                "the length " + number(*row.length) + " is negative; lengths must be 0 or more";
+            std::string message =
+                std::string(tableName) + " row " + number(std::int64_t(i) + 1) + ": " + reason;
+            if (refusedRow) {
+                *refusedRow = RowRefusal{table, i, std::move(reason)};
+            }
+            return Status::failure(std::move(message));
         }
         pieces += *row.number;
     }
@@ -95,14 +102,14 @@ void CuttingEngine::reset() {
 }
 
 Status validateJob(const CutSettings& settings, const std::vector<InputRow>& stock,
-                   const std::vector<InputRow>& order) {
+                   const std::vector<InputRow>& order, std::optional<RowRefusal>* refusedRow) {
     if (Status valid = validateSettings(settings); !valid) {
         return valid;
     }
-    if (auto pieces = countPieces("Stock", stock); !pieces) {
+    if (auto pieces = countPieces("Stock", RowRefusal::Table::Stock, stock, refusedRow); !pieces) {
         return pieces.status();
     }
-    if (auto pieces = countPieces("Order", order); !pieces) {
+    if (auto pieces = countPieces("Order", RowRefusal::Table::Order, order, refusedRow); !pieces) {
         return pieces.status();
     }
     return Status::success();
@@ -164,9 +171,9 @@ void CuttingEngine::saveLog() {
         return;
     }
     if (Status saved = m_log.save(); !saved) {
-        // A log that cannot be written ends the run; what was placed stays.
+        // A log that cannot be written is reported once (logStatus) and not written again this
+        // run; the calculation goes on.
         m_logStatus = std::move(saved);
-        requestStop();
     }
 }
 

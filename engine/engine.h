@@ -133,7 +133,8 @@ public:
     std::uint64_t elapsedMs() const;
     /// The last progress text ("S:<allowance> C:<size>").
     const std::string& progressText() const { return m_progress; }
-    /// Set when a log save failed; the run then stops.
+    /// Set when a log save failed; the log file is then left as it is for the rest of the run,
+    /// and the run goes on.
     const Status& logStatus() const { return m_logStatus; }
 
 private:

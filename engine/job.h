@@ -3,6 +3,7 @@
 #include "tables/status.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,10 +52,22 @@ struct InputRow {
     std::optional<std::int32_t> length;
 };
 
+/// A row of the stock or order that refuses the job, for a front end that names rows its own way
+/// (reelcut-cli names the file and its line).
+struct RowRefusal {
+    enum class Table { Stock, Order };
+    Table table = Table::Stock;
+    std::size_t row = 0; ///< index in that table's rows, from 0
+    std::string
+        reason; ///< the message without the table and row: "the length -40 is negative; ..."
+};
+
 /// Refuses a job before anything runs: a setting below its minimum, a row with a positive number
-/// and a negative length (naming the table, row and value), or more pieces than can be held.
+/// and a negative length (naming the table, row and value: "Stock row 1: ..."), or more pieces than
+/// can be held. When a row is refused and refusedRow is given, it is set to that row.
 Status validateJob(const CutSettings& settings, const std::vector<InputRow>& stock,
-                   const std::vector<InputRow>& order);
+                   const std::vector<InputRow>& order,
+                   std::optional<RowRefusal>* refusedRow = nullptr);
 
 /// One stock drum or one ordered piece after expansion.
 struct TPiece {

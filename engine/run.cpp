@@ -49,7 +49,9 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& se
     }
     CalcLog& log = engine.log();
     if (options.appDir) {
-        deleteLogFiles(*options.appDir);
+        if (options.clearOldLogs) {
+            deleteLogFiles(*options.appDir);
+        }
         log.setFile(logFilePath(*options.appDir));
     } else {
         log.setFile({});

@@ -14,6 +14,9 @@ struct RunOptions {
     /// The program's folder: Result.dat and Logs/ live in it. Without one nothing is written or
     /// deleted.
     std::optional<std::filesystem::path> appDir;
+    /// Deletes the old files of the log folder before the run (see deleteLogFiles). The window
+    /// does this at every Start; reelcut-cli only with --log.
+    bool clearOldLogs = true;
 };
 
 /// The outcome of one calculation.
@@ -28,8 +31,8 @@ struct RunOutcome {
 };
 
 /// One press of Start: resets the job (a stop already requested stays requested; see
-/// CuttingEngine::clearStop), deletes the old log files, prepares the job, and when both
-/// stock and order hold pieces runs the sweep, saves Result.dat and builds the summary. A job
+/// CuttingEngine::clearStop), prepares the job, deletes the old log files (when asked to), and when
+/// both stock and order hold pieces runs the sweep, saves Result.dat and builds the summary. A job
 /// that is refused (a setting below its minimum, a negative length, too many pieces) fails before
 /// anything is deleted or written.
 Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& settings,

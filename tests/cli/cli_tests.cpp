@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <vector>
@@ -35,6 +36,42 @@ CliRun run(std::vector<std::string> args) {
     std::ostringstream out, err;
     const int code = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
     return {code, out.str(), err.str()};
+}
+
+/// A stream buffer that takes nothing, as standard output on a full disk.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Cli, AFailedWriteOfThePlanIsAnError) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    for (const bool json : {false, true}) {
+        for (const char* order : {kOrder, "Number\tLength\r\n"}) {
+            std::vector<std::string> args{"reelcut-cli",
+                                          "--stock",
+                                          put(dir, "St.dat", kStock),
+                                          "--order",
+                                          put(dir, "Or.dat", order),
+                                          "--out",
+                                          out.string()};
+            if (json) {
+                args.push_back("--json");
+            }
+            std::vector<const char*> argv;
+            for (const std::string& a : args) {
+                argv.push_back(a.c_str());
+            }
+            RefusingBuffer refusing;
+            std::ostream full(&refusing);
+            std::ostringstream err;
+            EXPECT_EQ(runCli(static_cast<int>(argv.size()), argv.data(), full, err), 1);
+            EXPECT_EQ(err.str(), "Cannot write the plan to standard output\n");
+        }
+    }
+    EXPECT_TRUE(fs::exists(out / "Result.dat")); // the files are written all the same
 }
 
 TEST(Cli, WorkedExampleJson) {
@@ -151,6 +188,36 @@ TEST(Cli, TimeLimitStopsTheRun) {
     EXPECT_NE(r.out.find(R"("stopped":true,"progress":"S:0 C:1")"), std::string::npos) << r.out;
 }
 
+TEST(Cli, ALongTimeLimitIsNoLimit) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    for (const char* limit : {"1e10", "1e300", "inf", "+Infinity", "31536001", "1e400",
+                              "0.00000000000000000000000000000000000000000000001e400",
+                              "1000000000000000000000000000000000000000000000000000000e-40"}) {
+        fs::remove_all(out);
+        const CliRun r =
+            run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
+                 "--min", "100", "--time-limit", limit, "--out", out.string(), "--json"});
+        EXPECT_EQ(r.code, 0) << limit << ": " << r.err;
+        EXPECT_NE(r.out.find(R"("stopped":false)"), std::string::npos) << limit << ": " << r.out;
+        EXPECT_EQ(
+            readBytes(out / "Result.dat"),
+            "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n")
+            << limit;
+    }
+    // A limit within a year is kept; one too small for a double is 0 seconds.
+    CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
+                    "--time-limit", "3600", "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("stopped":false)"), std::string::npos) << r.out;
+    for (const char* limit : {"1e-400", "-1e-400", "100000e-405", "-0"}) {
+        r = run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder),
+                 "--time-limit", limit, "--json"});
+        EXPECT_EQ(r.code, 0) << limit << ": " << r.err;
+        EXPECT_NE(r.out.find(R"("stopped":true)"), std::string::npos) << limit << ": " << r.out;
+    }
+}
+
 TEST(Cli, WritesResultAndLogIntoTheOutFolder) {
     TempFolder dir;
     const fs::path out = dir.path() / "app";
@@ -163,11 +230,44 @@ TEST(Cli, WritesResultAndLogIntoTheOutFolder) {
         "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
     EXPECT_EQ(readBytes(out / "Logs" / "logfile.txt").rfind("Stock\r\n500\r\n1000\r\n", 0), 0u);
 
-    // Without --log the old log files are deleted and none is written.
+    // Without --log the Logs folder is left as it is.
+    writeBytes(out / "Logs" / "notes.txt", "mine");
     const CliRun again = run({"--stock", put(dir, "St.dat", kStock), "--order",
                               put(dir, "Or.dat", kOrder), "--out", out.string()});
     EXPECT_EQ(again.code, 0);
-    EXPECT_TRUE(fs::is_empty(out / "Logs"));
+    EXPECT_EQ(readBytes(out / "Logs" / "notes.txt"), "mine");
+    EXPECT_EQ(readBytes(out / "Logs" / "logfile.txt").rfind("Stock\r\n500\r\n1000\r\n", 0), 0u);
+
+    // With --log the old files go, and only they.
+    fs::create_directory(dir.path() / "elsewhere");
+    writeBytes(dir.path() / "elsewhere" / "precious.txt", "p");
+    fs::create_symlink(dir.path() / "elsewhere" / "precious.txt", out / "Logs" / "link");
+    const CliRun logged = run({"--stock", put(dir, "St.dat", kStock), "--order",
+                               put(dir, "Or.dat", kOrder), "--out", out.string(), "--log"});
+    EXPECT_EQ(logged.code, 0) << logged.err;
+    EXPECT_FALSE(fs::exists(out / "Logs" / "notes.txt"));
+    EXPECT_TRUE(fs::is_symlink(out / "Logs" / "link"));
+    EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
+}
+
+TEST(Cli, ALogsFolderThatIsALinkIsNotFollowed) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    fs::create_directories(out);
+    fs::create_directory(dir.path() / "elsewhere");
+    writeBytes(dir.path() / "elsewhere" / "precious.txt", "p");
+    fs::create_directory_symlink(dir.path() / "elsewhere", out / "Logs");
+    for (const bool logOn : {false, true}) {
+        std::vector<std::string> args{"--stock", put(dir, "St.dat", kStock),
+                                      "--order", put(dir, "Or.dat", kOrder),
+                                      "--out",   out.string()};
+        if (logOn) {
+            args.push_back("--log");
+        }
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p") << logOn;
+    }
 }
 
 TEST(Cli, AFailedResultWriteIsReported) {
@@ -181,6 +281,49 @@ TEST(Cli, AFailedResultWriteIsReported) {
               std::string::npos)
         << r.err;
     EXPECT_NE(r.out.find("Finished!"), std::string::npos);
+}
+
+TEST(Cli, ALogThatCannotBeWrittenIsReportedOnceAndThePlanIsComplete) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    fs::create_directories(out / "Logs" / "logfile.txt"); // a folder where the file should be
+    const CliRun r =
+        run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder), "--min",
+             "100", "--out", out.string(), "--log"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(
+        r.err.rfind("Cannot create file \"" + (out / "Logs" / "logfile.txt").string() + "\"", 0),
+        0u)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.out.find("               1         1000  600;396;    996\n"
+                         "             200          500  300;        300\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Finished!"), std::string::npos);
+    EXPECT_EQ(
+        readBytes(out / "Result.dat"),
+        "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
+}
+
+TEST(Cli, ALogsFolderThatCannotBeMadeStillGivesThePlan) {
+    TempFolder dir;
+    const fs::path out = dir.path() / "app";
+    fs::create_directories(out);
+    writeBytes(out / "Logs", "a file in the way");
+    const CliRun r =
+        run({"--stock", put(dir, "St.dat", kStock), "--order", put(dir, "Or.dat", kOrder), "--min",
+             "100", "--out", out.string(), "--log"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Cannot create the folder \"" + (out / "Logs").string() +
+                         "\". File exists. The calculation log was not written.\n");
+    EXPECT_NE(r.out.find("               1         1000  600;396;    996\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Finished!"), std::string::npos);
+    EXPECT_EQ(
+        readBytes(out / "Result.dat"),
+        "Drumrest\tDrum\tLengths\tTotal\r\n1\t1000\t600;396;\t996\r\n200\t500\t300;\t300\r\n");
+    EXPECT_EQ(readBytes(out / "Logs"), "a file in the way");
 }
 
 TEST(Cli, LogNeedsAnOutFolder) {
@@ -271,7 +414,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Number\tLength\r\n1\t5\r\n3\t-20\r\n",
                  "",
                  {},
-                 "Order row 2: the length -20 is negative; lengths must be 0 or more"},
+                 "{dir}/Or.dat: line 3: the length -20 is negative; lengths must be 0 or more"},
+        BadInput{"negativeStockLengthAfterEmptyLines",
+                 "Number\tLength\r\n\r\n\t\r\n2\t-40\r\n",
+                 kGood,
+                 "",
+                 {},
+                 "{dir}/St.dat: line 4: the length -40 is negative; lengths must be 0 or more"},
         BadInput{"iniNotANumber",
                  kGood,
                  kGood,
@@ -302,7 +451,37 @@ INSTANTIATE_TEST_SUITE_P(
                  kGood,
                  "",
                  {"--fixed", "-1"},
-                 "The setting 'EFixed' is -1; it must be at least 0"}),
+                 "The setting 'EFixed' is -1; it must be at least 0"},
+        BadInput{"timeLimitNan",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "nan"},
+                 "--time-limit: 'nan' is not a number of seconds"},
+        BadInput{"timeLimitText",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "10s"},
+                 "--time-limit: '10s' is not a number of seconds"},
+        BadInput{"timeLimitNegative",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "-1"},
+                 "--time-limit: -1 is negative; the time limit is 0 seconds or more"},
+        BadInput{"timeLimitHugeNegative",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "-1e400"},
+                 "--time-limit: -1e400 is negative; the time limit is 0 seconds or more"},
+        BadInput{"timeLimitMinusInfinity",
+                 kGood,
+                 kGood,
+                 "",
+                 {"--time-limit", "-inf"},
+                 "--time-limit: -inf is negative; the time limit is 0 seconds or more"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

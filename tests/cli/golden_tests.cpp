@@ -122,6 +122,24 @@ TEST_P(Golden, Case) {
     }
 }
 
+TEST(CliProcess, AFullStandardOutputIsAnError) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const fs::path source = kDataDir / "worked-example";
+    TempFolder work;
+    for (const bool json : {false, true}) {
+        const std::string command =
+            quoted(REELCUT_CLI_PATH) + " --stock " + quoted((source / "St.dat").string()) +
+            " --order " + quoted((source / "Or.dat").string()) + (json ? " --json" : "") +
+            " >/dev/full 2>" + quoted((work.path() / ".stderr").string()) + " </dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << command;
+        EXPECT_EQ(readBytes(work.path() / ".stderr"), "Cannot write the plan to standard output\n");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cli, Golden, ::testing::ValuesIn(caseNames()),
                          [](const auto& info) { return replaceAll(info.param, "-", "_"); });
 

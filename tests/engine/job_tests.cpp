@@ -72,6 +72,33 @@ TEST(Job, NegativeLengthsAreRefused) {
     EXPECT_TRUE(engine.prepare(CutSettings{}, singles({100}), {{0, -1}, {1, 0}}).ok());
 }
 
+TEST(Job, ARefusedRowIsNamedForTheFrontEnd) {
+    std::optional<RowRefusal> refused;
+    Status status =
+        validateJob(CutSettings{}, {{1, 100}, {0, -4}, {2, -5}}, singles({50}), &refused);
+    EXPECT_EQ(status.message(),
+              "Stock row 3: the length -5 is negative; lengths must be 0 or more");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->table, RowRefusal::Table::Stock);
+    EXPECT_EQ(refused->row, 2u);
+    EXPECT_EQ(refused->reason, "the length -5 is negative; lengths must be 0 or more");
+
+    refused.reset();
+    status = validateJob(CutSettings{}, singles({100}), {{1, 50}, {1, -1}}, &refused);
+    EXPECT_EQ(status.message(),
+              "Order row 2: the length -1 is negative; lengths must be 0 or more");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->table, RowRefusal::Table::Order);
+    EXPECT_EQ(refused->row, 1u);
+
+    // A refusal that is not about one row names none.
+    refused.reset();
+    EXPECT_FALSE(validateJob(settings(1, 1, 10, 0), singles({100}), singles({50}), &refused).ok());
+    EXPECT_FALSE(refused.has_value());
+    EXPECT_TRUE(validateJob(CutSettings{}, singles({100}), singles({50}), &refused).ok());
+    EXPECT_FALSE(refused.has_value());
+}
+
 TEST(Job, JobsTooLargeToHoldAreRefused) {
     CuttingEngine engine;
     const Status status =

@@ -3,7 +3,11 @@
 #include "engine_fixture.h"
 #include "support/test_support.h"
 
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <system_error>
 
 namespace reelcut::test {
 namespace {
@@ -142,6 +146,54 @@ TEST(LogFile, OldFilesGoEvenWhenTheLogIsOff) {
     EXPECT_FALSE(fs::exists(dir.path() / "Result.dat"));
 }
 
+TEST(LogFile, OnlyRegularFilesDirectlyInTheLogFolderAreDeleted) {
+    TempFolder dir;
+    const fs::path logs = logFolder(dir.path());
+    fs::create_directory(logs);
+    fs::create_directory(dir.path() / "elsewhere");
+    writeBytes(dir.path() / "elsewhere" / "precious.txt", "p");
+    writeBytes(logs / "old.txt", "o");
+    fs::create_directory(logs / "sub");
+    writeBytes(logs / "sub" / "inner.txt", "i");
+    fs::create_symlink(dir.path() / "elsewhere" / "precious.txt", logs / "file link");
+    fs::create_directory_symlink(dir.path() / "elsewhere", logs / "folder link");
+    deleteLogFiles(dir.path());
+    EXPECT_FALSE(fs::exists(logs / "old.txt"));
+    EXPECT_TRUE(fs::exists(logs / "sub" / "inner.txt"));
+    EXPECT_TRUE(fs::is_symlink(logs / "file link"));
+    EXPECT_TRUE(fs::is_symlink(logs / "folder link"));
+    EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
+}
+
+TEST(LogFile, ALogFolderThatIsALinkIsNotFollowed) {
+    TempFolder dir;
+    fs::create_directory(dir.path() / "elsewhere");
+    writeBytes(dir.path() / "elsewhere" / "precious.txt", "p");
+    fs::create_directory_symlink(dir.path() / "elsewhere", logFolder(dir.path()));
+    deleteLogFiles(dir.path());
+    EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
+
+    CuttingEngine engine; // a run that clears the old log files does not follow it either
+    auto outcome = runCalculation(engine, CutSettings{}, singles({1000}), singles({600}),
+                                  RunOptions{dir.path()});
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
+}
+
+TEST(LogFile, ARunCanLeaveTheOldLogFiles) {
+    TempFolder dir;
+    fs::create_directory(logFolder(dir.path()));
+    writeBytes(logFolder(dir.path()) / "notes.txt", "n");
+    CuttingEngine engine;
+    RunOptions options;
+    options.appDir = dir.path();
+    options.clearOldLogs = false;
+    auto outcome = runCalculation(engine, CutSettings{}, singles({1000}), singles({600}), options);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(readBytes(logFolder(dir.path()) / "notes.txt"), "n");
+    EXPECT_TRUE(fs::exists(dir.path() / "Result.dat"));
+}
+
 TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
     TempFolder dir;
     ASSERT_TRUE(prepareLogFolder(dir.path(), false).ok());
@@ -157,18 +209,167 @@ TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
     EXPECT_NE(status.message().find((blocked.path() / "Logs").string()), std::string::npos);
 }
 
-TEST(LogFile, AFailedSaveStopsTheRunAndKeepsWhatWasPlaced) {
-    TempFolder dir; // no Logs folder: every save fails
+/// The plan of a run with the log off, to compare with one whose log could not be written.
+std::vector<ResultRow> planWithoutLog(const CutSettings& cut, const std::vector<InputRow>& stock,
+                                      const std::vector<InputRow>& order) {
+    CuttingEngine engine;
+    EXPECT_TRUE(runCalculation(engine, cut, stock, order).ok());
+    return engine.Result;
+}
+
+TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+    const CutSettings cut = settings(1, 1, 10, 100);
+    const auto stock = singles({500, 1000, 1200});
+    const auto order = singles({600, 396, 300, 100, 90, 80});
+    const std::vector<ResultRow> plan = planWithoutLog(cut, stock, order);
+    ASSERT_EQ(plan.size(), 3u);
+
+    TempFolder missing; // no Logs folder: every save fails
+    TempFolder occupied;
+    fs::create_directories(logFilePath(occupied.path())); // a folder where the file should be
+    for (const TempFolder* dir : {&missing, &occupied}) {
+        CuttingEngine engine;
+        engine.log().setEnabled(true);
+        auto outcome = runCalculation(engine, cut, stock, order, RunOptions{dir->path()});
+        ASSERT_TRUE(outcome.ok());
+        EXPECT_FALSE(outcome->stopped);
+        EXPECT_EQ(engine.Result, plan);
+        EXPECT_FALSE(outcome->logSaved.ok());
+        EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
+        EXPECT_TRUE(outcome->resultSaved.ok());
+        EXPECT_TRUE(fs::exists(dir->path() / "Result.dat"));
+    }
+}
+
+/// Files of the process may grow to a number of bytes, as on a disk that fills up; writes beyond
+/// fail with "File too large" (EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST(LogFile, ALogThatFillsTheDiskMidwayKeepsWholeLinesAndTheRunGoesOn) {
+    const CutSettings cut = settings(1, 1, 10, 100);
+    const auto stock = singles({500, 1000, 1200});
+    const auto order = singles({600, 396, 300, 100, 90, 80});
+    const std::vector<ResultRow> plan = planWithoutLog(cut, stock, order);
+
+    TempFolder dir;
+    ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok());
     CuttingEngine engine;
     engine.log().setEnabled(true);
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}),
-                                  RunOptions{dir.path()});
+    Expected<RunOutcome> outcome = Status::failure("not run");
+    {
+        const FileSizeLimit limit(300); // the listings fit, the whole log does not
+        outcome = runCalculation(engine, cut, stock, order, RunOptions{dir.path()});
+    }
     ASSERT_TRUE(outcome.ok());
-    EXPECT_TRUE(outcome->stopped);
+    EXPECT_FALSE(outcome->stopped);
+    EXPECT_EQ(engine.Result, plan);
     EXPECT_FALSE(outcome->logSaved.ok());
     EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
     EXPECT_TRUE(outcome->resultSaved.ok());
-    EXPECT_TRUE(fs::exists(dir.path() / "Result.dat"));
+
+    // The file holds the lines up to a save point, whole.
+    const std::string text = readBytes(logFilePath(dir.path()));
+    const std::string all = joined(engine.log().lines());
+    ASSERT_GT(all.size(), 300u);
+    EXPECT_FALSE(text.empty());
+    EXPECT_LE(text.size(), 300u);
+    EXPECT_EQ(all.rfind(text, 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_EQ(text.rfind("Stock\r\n500\r\n1000\r\n1200\r\n------------------\r\nOrders\r\n", 0),
+              0u);
+}
+
+ino_t inodeOf(const fs::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_ino;
+}
+
+TEST(LogFile, LaterSavesAppendTheNewLines) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "logfile.txt";
+    CalcLog log;
+    log.setFile(file);
+    log.add("Stock");
+    log.add("500");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), "Stock\r\n500\r\n");
+    const ino_t first = inodeOf(file);
+
+    log.add("------------------");
+    ASSERT_TRUE(log.save().ok());
+    ASSERT_TRUE(log.save().ok()); // nothing new
+    log.add("Orders");
+    log.add("400");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), joined(log.lines()));
+    EXPECT_EQ(inodeOf(file), first); // the same file, appended to
+
+    // A new run replaces the file whole, as one step.
+    log.clear();
+    log.add("Stock");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), "Stock\r\n");
+    EXPECT_NE(inodeOf(file), first);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"logfile.txt"}); // no temporary file left
+}
+
+TEST(LogFile, AFileChangedBetweenSavesIsWrittenWholeAgain) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "logfile.txt";
+    CalcLog log;
+    log.setFile(file);
+    log.add("one");
+    ASSERT_TRUE(log.save().ok());
+    fs::remove(file);
+    log.add("two");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), "one\r\ntwo\r\n");
+    writeBytes(file, "someone else's text");
+    log.add("three");
+    ASSERT_TRUE(log.save().ok());
+    EXPECT_EQ(readBytes(file), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST(LogFile, AnAppendThatFailsPartWayIsCutBackToWholeLines) {
+    TempFolder dir;
+    const fs::path file = dir.path() / "logfile.txt";
+    CalcLog log;
+    log.setFile(file);
+    log.add("Stock");
+    log.add("1000");
+    ASSERT_TRUE(log.save().ok());
+    const std::string saved = readBytes(file);
+    for (int i = 0; i < 20; ++i) {
+        log.add("    (1)1000=600;396;");
+    }
+    {
+        const FileSizeLimit limit(saved.size() + 30); // room for one line and a half
+        const Status status = log.save();
+        EXPECT_FALSE(status.ok());
+        EXPECT_EQ(status.message(), "Cannot write to file \"" + file.string() + "\". " +
+                                        std::system_category().message(EFBIG));
+    }
+    EXPECT_EQ(readBytes(file), saved);
+    ASSERT_TRUE(log.save().ok()); // with room again the lines so far are written
+    EXPECT_EQ(readBytes(file), joined(log.lines()));
 }
 
 TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
