@@ -1,6 +1,7 @@
 #include "engine/fast_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -22,10 +23,8 @@ std::int64_t satAdd(std::int64_t a, std::int64_t b) {
 }
 
 std::int64_t satMul(std::int64_t a, std::int64_t b) {
-    if (a == 0 || b == 0) {
-        return 0;
-    }
-    return a > kSat / b ? kSat : std::min(a * b, kSat);
+    std::int64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? kSat : std::min(product, kSat);
 }
 
 /// Rows of the binomial table; beyond them C(n, r) is worked out (and passes any cap within a few
@@ -34,23 +33,41 @@ constexpr std::int64_t kBinomRows = 1024;
 /// Pieces or drums scanned between two looks at the stop request.
 constexpr std::size_t kScanChunk = std::size_t{1} << 20;
 
+using BinomialTable = std::array<std::int64_t, kBinomRows*(kMaxMembers + 1)>;
+
 /// C(n, r) for n < kBinomRows, saturated at kSat.
-const std::vector<std::int64_t>& binomialTable() {
-    static const std::vector<std::int64_t> table = [] {
-        std::vector<std::int64_t> rows(kBinomRows * (kMaxMembers + 1), 0);
-        for (std::int64_t n = 0; n < kBinomRows; ++n) {
-            std::int64_t* row = &rows[static_cast<std::size_t>(n * (kMaxMembers + 1))];
-            row[0] = 1;
-            if (n > 0) {
-                const std::int64_t* up = row - (kMaxMembers + 1);
-                for (int r = 1; r <= kMaxMembers; ++r) {
-                    row[r] = satAdd(up[r], up[r - 1]);
-                }
-            }
+constexpr BinomialTable makeBinomialTable() {
+    constexpr std::size_t kWidth = kMaxMembers + 1;
+    BinomialTable table{};
+    for (std::size_t n = 0; n < kBinomRows; ++n) {
+        table[n * kWidth] = 1;
+        for (std::size_t r = 1; n > 0 && r < kWidth; ++r) {
+            const std::int64_t up = table[(n - 1) * kWidth + r];
+            const std::int64_t upLeft = table[(n - 1) * kWidth + r - 1];
+            table[n * kWidth + r] = up >= kSat - upLeft ? kSat : up + upLeft;
         }
-        return rows;
-    }();
+    }
     return table;
+}
+
+constexpr BinomialTable kBinomialTable = makeBinomialTable();
+
+/// C(n, t) for t = 0..r into `row`, saturated at kSat.
+const std::int64_t* binomialRow(std::int64_t n, int r,
+                                std::array<std::int64_t, kMaxMembers + 1>& row) {
+    if (n < kBinomRows) {
+        return &kBinomialTable[static_cast<std::size_t>(n) * (kMaxMembers + 1)];
+    }
+    // C(n, i + 1) = C(n, i) * (n - i) / (i + 1), exact: with g = gcd(C(n, i), i + 1), the rest
+    // of i + 1 divides n - i. Once past the cap it stays there, as it grows with i here.
+    row[0] = 1;
+    for (int i = 0; i < r; ++i) {
+        const std::int64_t c = row[static_cast<std::size_t>(i)];
+        const std::int64_t g = std::gcd(c, std::int64_t{i} + 1);
+        row[static_cast<std::size_t>(i) + 1] =
+            c >= kSat ? kSat : satMul(c / g, (n - i) / ((i + 1) / g));
+    }
+    return row.data();
 }
 
 /// C(n, r) for 0 <= r <= kMaxMembers, saturated at kSat.
@@ -58,17 +75,8 @@ std::int64_t binomial(std::int64_t n, int r) {
     if (r < 0 || n < r) {
         return 0;
     }
-    if (n < kBinomRows) {
-        return binomialTable()[static_cast<std::size_t>(n * (kMaxMembers + 1) + r)];
-    }
-    // C(n, i + 1) = C(n, i) * (n - i) / (i + 1), exact: with g = gcd(C(n, i), i + 1), the rest
-    // of i + 1 divides n - i.
-    std::int64_t c = 1;
-    for (std::int64_t i = 0; i < r && c < kSat; ++i) {
-        const std::int64_t g = std::gcd(c, i + 1);
-        c = satMul(c / g, (n - i) / ((i + 1) / g));
-    }
-    return c;
+    std::array<std::int64_t, kMaxMembers + 1> row;
+    return binomialRow(n, r, row)[r];
 }
 
 /// The remembered span (sorted by lo) that holds t, or nullptr.
@@ -464,10 +472,12 @@ std::int64_t FastCuttingEngine::runSteps(std::size_t g, std::int64_t n, int r) c
     constexpr std::size_t kRows = kMaxMembers - 1;
     const std::int64_t lastIndex = m_start[g] + (m_rank[g + 1] - m_rank[g]) - 1;
     const std::int64_t tail = OrderHigh + 1 - lastIndex;
-    std::int64_t total = satAdd(satMul(tail, binomial(n, r)), binomial(n, r + 1));
+    std::array<std::int64_t, kMaxMembers + 1> scratch;
+    const std::int64_t* c = binomialRow(n, r + 1, scratch);
+    std::int64_t total = satAdd(satMul(tail, c[r]), n > r ? c[r + 1] : 0);
     const std::int64_t* later = &m_runSteps[(g + 1) * kRows];
-    for (int t = 0; t < r && total < kSat; ++t) {
-        total = satAdd(total, satMul(binomial(n, t), later[r - t - 1]));
+    for (int t = 0; t < r && t <= n && total < kSat; ++t) {
+        total = satAdd(total, satMul(c[t], later[r - t - 1]));
     }
     return total;
 }
