@@ -1,11 +1,13 @@
 // The largest job the engine takes (kMaxPieces order pieces of 100 lengths; with --both as many
 // drums of 10 lengths, else 1,000 drums) run by the fast engine and stopped at random moments:
 // how long each run goes on after the stop request, and the peak memory of the process.
-//   max_job [--runs N] [--within SEC] [--pieces N] [--both] [--seed N] [--reference]
+//   max_job [--runs N] [--within SEC] [--pieces N] [--both] [--seed N] [--reference] [--job DIR]
 // Each run is stopped at a random moment within its first SEC seconds (default 10), which covers
-// the expansion, the tables and the first sizes. --reference runs the plain engine instead.
+// the expansion, the tables and the first sizes. --reference runs the plain engine instead;
+// --job takes the stock and order from DIR/St.dat and DIR/Or.dat instead.
 #include "engine/fast_engine.h"
 #include "engine/run.h"
+#include "tables/table_file.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <sys/resource.h>
 #include <thread>
 #include <vector>
@@ -22,6 +25,15 @@ namespace {
 
 using namespace reelcut;
 using Clock = std::chrono::steady_clock;
+
+std::vector<InputRow> loadRows(const std::string& path, const char* name) {
+    RecordTable table = makeNumberLengthTable(name);
+    if (Status loaded = loadTableFile(table, path); !loaded) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), loaded.message().c_str());
+        std::exit(1);
+    }
+    return inputRows(table);
+}
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -36,6 +48,7 @@ int main(int argc, char** argv) {
     bool both = false;
     bool reference = false;
     unsigned seed = 7;
+    std::string job;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--runs") == 0 && hasValue) {
@@ -46,6 +59,8 @@ int main(int argc, char** argv) {
             pieces = std::atoll(argv[++i]);
         } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
             seed = static_cast<unsigned>(std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--job") == 0 && hasValue) {
+            job = argv[++i];
         } else if (std::strcmp(argv[i], "--both") == 0) {
             both = true;
         } else if (std::strcmp(argv[i], "--reference") == 0) {
@@ -64,6 +79,10 @@ int main(int argc, char** argv) {
         order.push_back({static_cast<std::int32_t>(pieces / 100), pieceLength(random)});
     }
 
+    if (!job.empty()) {
+        stock = loadRows(job + "/St.dat", "QStock");
+        order = loadRows(job + "/Or.dat", "QOrder");
+    }
     std::uniform_real_distribution<double> moment(0.0, within);
     std::vector<double> delays;
     for (int run = 0; run < runs; ++run) {
@@ -98,8 +117,11 @@ int main(int argc, char** argv) {
     std::sort(delays.begin(), delays.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%lld order pieces, %lld drums, %s engine: ", static_cast<long long>(pieces),
-                static_cast<long long>(both ? pieces / 10 * 10 : 1000),
+    std::printf("%s, %s engine: ",
+                job.empty() ? (std::to_string(pieces) + " order pieces on " +
+                               std::to_string(both ? pieces / 10 * 10 : 1000) + " drums")
+                                  .c_str()
+                            : job.c_str(),
                 reference ? "plain" : "fast");
     if (!delays.empty()) {
         std::printf("delay after the stop request: median %.1f ms, max %.1f ms; ",

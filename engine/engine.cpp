@@ -194,8 +194,10 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
         return Status::failure("Not enough memory for the pieces of this job");
     }
     if (m_prepareStopped) {
-        std::vector<TPiece>().swap(StockPieces);
-        std::vector<TPiece>().swap(OrderPieces);
+        // Released by the next reset(), as the lists of any run are: freeing gigabytes takes
+        // a while too.
+        StockPieces.clear();
+        OrderPieces.clear();
     }
     StockHigh = static_cast<std::int32_t>(StockPieces.size()) - 1;
     OrderHigh = static_cast<std::int32_t>(OrderPieces.size()) - 1;

@@ -36,7 +36,7 @@ TEST_P(LargeJob, StopDuringTheExpansionEndsTheRunBeforeTheSweep) {
     EXPECT_TRUE(outcome->stopped);
     EXPECT_TRUE(engine->prepareStopped());
     EXPECT_TRUE(seen.progressTexts.empty()); // no size was searched
-    EXPECT_EQ(engine->OrderPieces.capacity(), 0u);
+    EXPECT_TRUE(engine->OrderPieces.empty());
     EXPECT_EQ(outcome->summary.remainingStock, (std::vector<CountedLength>{{1000, 5000}}));
     EXPECT_EQ(outcome->summary.remainingOrder,
               (std::vector<CountedLength>{{1'500'001, 300}, {1'500'000, 200}}));
