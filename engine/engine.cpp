@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/summary.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -58,18 +60,45 @@ Expected<std::int64_t> countPieces(const char* tableName, RowRefusal::Table tabl
     return pieces;
 }
 
-/// Expands rows with a positive number into that many free pieces of the row's length.
-void expand(const std::vector<InputRow>& rows, std::vector<TPiece>& out) {
-    for (const InputRow& row : rows) {
-        const std::int32_t count = row.number.value_or(0);
-        if (count > 0) {
-            out.insert(out.end(), static_cast<std::size_t>(count),
-                       TPiece{row.length.value_or(0), 0});
+/// Pieces expanded between two looks at the stop request: a few milliseconds of work even where
+/// fresh memory is slow to come by.
+constexpr std::int64_t kExpandChunk = std::int64_t{1} << 20;
+
+std::vector<CountedLength> freeByLength(const std::vector<TPiece>& pieces) {
+    std::vector<CountedLength> rows;
+    LengthCounter counter(rows);
+    for (const TPiece& piece : pieces) {
+        if (piece.Used == 0) {
+            counter.add(piece.L);
         }
     }
+    return rows;
 }
 
 } // namespace
+
+std::vector<CountedLength> piecesByLength(const std::vector<InputRow>& rows, bool descending) {
+    std::vector<CountedLength> byLength;
+    for (const InputRow& row : rows) {
+        if (row.number.value_or(0) > 0) {
+            byLength.push_back(CountedLength{*row.number, row.length.value_or(0)});
+        }
+    }
+    std::sort(byLength.begin(), byLength.end(),
+              [descending](const CountedLength& a, const CountedLength& b) {
+                  return descending ? a.Length > b.Length : a.Length < b.Length;
+              });
+    std::size_t kept = 0;
+    for (const CountedLength& row : byLength) {
+        if (kept > 0 && byLength[kept - 1].Length == row.Length) {
+            byLength[kept - 1].Number += row.Number;
+        } else {
+            byLength[kept++] = row;
+        }
+    }
+    byLength.resize(kept);
+    return byLength;
+}
 
 Status validateSettings(const CutSettings& settings) {
     for (const SettingInfo& info : kSettingInfos) {
@@ -99,6 +128,10 @@ void CuttingEngine::reset() {
     FitFound = false;
     Result.clear();
     m_logStatus = Status::success();
+    m_prepareStopped = false;
+    m_sweeping = false;
+    m_stockByLength.clear();
+    m_orderByLength.clear();
 }
 
 Status validateJob(const CutSettings& settings, const std::vector<InputRow>& stock,
@@ -120,21 +153,13 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
     if (Status valid = validateJob(settings, stock, order); !valid) {
         return valid;
     }
+    m_prepareStopped = false;
     StockPieces.clear();
     OrderPieces.clear();
-    try {
-        expand(stock, StockPieces);
-        expand(order, OrderPieces);
-    } catch (const std::bad_alloc&) {
-        reset();
-        return Status::failure("Not enough memory for the pieces of this job");
-    }
-    // Pieces of equal length are interchangeable, so the order among them does not matter.
-    std::sort(StockPieces.begin(), StockPieces.end(),
-              [](const TPiece& a, const TPiece& b) { return a.L < b.L; });
-    std::sort(OrderPieces.begin(), OrderPieces.end(),
-              [](const TPiece& a, const TPiece& b) { return a.L > b.L; });
-
+    // Pieces of equal length are interchangeable, so sorting the lengths before the expansion
+    // gives the sorted lists at once.
+    m_stockByLength = piecesByLength(stock, false);
+    m_orderByLength = piecesByLength(order, true);
     MaxCutLoss = settings.maxCutLoss;
     MinRest = settings.minRest;
     FixedCutLoss = settings.fixedCutLoss;
@@ -142,6 +167,45 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
     Step = settings.step;
     TotalCalcs = 0;
     MaxCalcs = std::int64_t(settings.maxCalc) * 1'000'000;
+
+    // A large job takes seconds to expand: look at the stop request between chunks, so that a
+    // stop ends it (a small job has no look at all, and stops in the sweep as ever).
+    std::int64_t sinceLook = 0;
+    const auto expand = [&](const std::vector<CountedLength>& byLength, std::vector<TPiece>& out) {
+        std::int64_t total = 0;
+        for (const CountedLength& row : byLength) {
+            total += row.Number;
+        }
+        out.reserve(static_cast<std::size_t>(total));
+        for (const CountedLength& row : byLength) {
+            for (std::int64_t left = row.Number; left > 0;) {
+                if (sinceLook == kExpandChunk) {
+                    if (StopRequested.load(std::memory_order_relaxed)) {
+                        return false;
+                    }
+                    sinceLook = 0;
+                }
+                const std::int64_t count = std::min(left, kExpandChunk - sinceLook);
+                out.insert(out.end(), static_cast<std::size_t>(count), TPiece{row.Length, 0});
+                left -= count;
+                sinceLook += count;
+            }
+        }
+        return true;
+    };
+    try {
+        m_prepareStopped =
+            !expand(m_stockByLength, StockPieces) || !expand(m_orderByLength, OrderPieces);
+    } catch (const std::bad_alloc&) {
+        reset();
+        return Status::failure("Not enough memory for the pieces of this job");
+    }
+    if (m_prepareStopped) {
+        // Released by the next reset(), as the lists of any run are: freeing gigabytes takes
+        // a while too.
+        StockPieces.clear();
+        OrderPieces.clear();
+    }
     StockHigh = static_cast<std::int32_t>(StockPieces.size()) - 1;
     OrderHigh = static_cast<std::int32_t>(OrderPieces.size()) - 1;
     return Status::success();
@@ -319,6 +383,12 @@ bool CuttingEngine::CheckFit(int k) {
         }
     }
     const bool passes = !(longest < sum || freePieces < k);
+    logFitCheck(k, passes, freePieces, longest, sum);
+    return passes;
+}
+
+void CuttingEngine::logFitCheck(int k, bool passes, std::int64_t freePieces, std::int64_t longest,
+                                std::int64_t sum) {
     if (m_log.enabled()) {
         std::string line = sizePrefix(k);
         if (passes) {
@@ -330,7 +400,14 @@ bool CuttingEngine::CheckFit(int k) {
         m_log.add(std::move(line));
         saveLog();
     }
-    return passes;
+}
+
+std::vector<CountedLength> CuttingEngine::freeDrums() const {
+    return m_prepareStopped ? m_stockByLength : freeByLength(StockPieces);
+}
+
+std::vector<CountedLength> CuttingEngine::freePieces() const {
+    return m_prepareStopped ? m_orderByLength : freeByLength(OrderPieces);
 }
 
 bool CuttingEngine::searchPosition(int p, int k) {
@@ -413,6 +490,10 @@ void CuttingEngine::Bereken(int k) {
 void CuttingEngine::sweep() {
     m_startTick = m_ticks();
     Allowance = 0;
+    if (m_prepareStopped) {
+        return; // stopped before the piece lists were complete: nothing to search
+    }
+    m_sweeping = true;
     while (Allowance <= kAllowanceCeiling) {
         NextAllowance = kAllowanceCeiling;
         if (Allowance <= MaxCutLoss || Allowance >= MinRest) {
@@ -439,6 +520,7 @@ void CuttingEngine::sweep() {
             Allowance = kAllowanceCeiling + 1;
         }
     }
+    m_sweeping = false;
 }
 
 std::uint64_t CuttingEngine::elapsedMs() const {

@@ -86,13 +86,26 @@ public:
     /// Releases the piece lists and zeroes settings, sweep values and counters; empties the result.
     void reset();
     /// Checks and takes the settings and expands the stock and order rows into sorted piece lists.
-    /// Refuses settings below their minimum, negative lengths and jobs too large to hold.
+    /// Refuses settings below their minimum, negative lengths and jobs too large to hold. A stop
+    /// requested while a large job is expanded ends the expansion: see prepareStopped().
     Status prepare(const CutSettings& settings, const std::vector<InputRow>& stock,
                    const std::vector<InputRow>& order);
-    /// Whether both piece lists hold a piece (the run's guard).
-    bool hasWork() const { return !StockPieces.empty() && !OrderPieces.empty(); }
+    /// Whether the last prepare() ended early on a stop request. The piece lists are then empty,
+    /// the sweep searches nothing and the whole job remains (freeDrums() and freePieces()).
+    bool prepareStopped() const { return m_prepareStopped; }
+    /// Whether both sides of the job hold a piece (the run's guard).
+    bool hasWork() const {
+        return m_prepareStopped ? !m_stockByLength.empty() && !m_orderByLength.empty()
+                                : !StockPieces.empty() && !OrderPieces.empty();
+    }
     /// Writes the stock and order listings to the log (when on) and sets MaxStockLength.
     void startRun();
+
+    // --- what remains ----------------------------------------------------------------------
+    /// The free drums by length, in the order of the stock list (ascending).
+    virtual std::vector<CountedLength> freeDrums() const;
+    /// The free order pieces by length, in the order of the order list (descending).
+    virtual std::vector<CountedLength> freePieces() const;
 
 protected:
     /// Called when the piece lists of a run are complete, before the sweep.
@@ -110,6 +123,13 @@ protected:
     virtual bool searchCombinations(int k);
     /// Writes the line of a size that ends at the step cap (CombCalcs as it stands).
     void logCapLine(int k);
+    /// Writes the pre-check's line: whether it passed, the free pieces, the longest free drum and
+    /// the sum of the k shortest free pieces.
+    void logFitCheck(int k, bool passes, std::int64_t freePieces, std::int64_t longest,
+                     std::int64_t sum);
+    /// Whether the sweep is running: outside it the search is driven by hand, and the piece
+    /// lists may have been changed between its steps.
+    bool sweeping() const { return m_sweeping; }
 
 public:
     // --- search -----------------------------------------------------------------------------
@@ -122,7 +142,7 @@ public:
     /// Fit test: places the combination in CombItems on the first free drum that takes it.
     virtual bool CheckLen(int k);
     /// Pre-check: can k free pieces still fit the longest free drum?
-    bool CheckFit(int k);
+    virtual bool CheckFit(int k);
     /// Clears the combination buffer before a size.
     void leegcd();
 
@@ -149,7 +169,15 @@ private:
     std::string m_progress;
     CalcLog m_log;
     Status m_logStatus = Status::success();
+    bool m_sweeping = false;
+    bool m_prepareStopped = false;
+    std::vector<CountedLength> m_stockByLength; ///< the prepared stock, by ascending length
+    std::vector<CountedLength> m_orderByLength; ///< the prepared order, by descending length
 };
+
+/// The pieces a table expands to, by length: ascending or descending, each length once. The
+/// table must have passed validateJob, so that no count leaves 32 bits.
+std::vector<CountedLength> piecesByLength(const std::vector<InputRow>& rows, bool descending);
 
 /// The allowance a failed fit test points to: Step x (best / Step + 0.1 rounded to the nearest
 /// whole number, an exact half to the even one).

@@ -1,6 +1,7 @@
 #include "engine/fast_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -22,10 +23,60 @@ std::int64_t satAdd(std::int64_t a, std::int64_t b) {
 }
 
 std::int64_t satMul(std::int64_t a, std::int64_t b) {
-    if (a == 0 || b == 0) {
+    std::int64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? kSat : std::min(product, kSat);
+}
+
+/// Rows of the binomial table; beyond them C(n, r) is worked out (and passes any cap within a few
+/// factors, since it grows with r for r <= 20 < n / 2).
+constexpr std::int64_t kBinomRows = 1024;
+/// Pieces or drums scanned between two looks at the stop request.
+constexpr std::size_t kScanChunk = std::size_t{1} << 20;
+
+using BinomialTable = std::array<std::int64_t, kBinomRows*(kMaxMembers + 1)>;
+
+/// C(n, r) for n < kBinomRows, saturated at kSat.
+constexpr BinomialTable makeBinomialTable() {
+    constexpr std::size_t kWidth = kMaxMembers + 1;
+    BinomialTable table{};
+    for (std::size_t n = 0; n < kBinomRows; ++n) {
+        table[n * kWidth] = 1;
+        for (std::size_t r = 1; n > 0 && r < kWidth; ++r) {
+            const std::int64_t up = table[(n - 1) * kWidth + r];
+            const std::int64_t upLeft = table[(n - 1) * kWidth + r - 1];
+            table[n * kWidth + r] = up >= kSat - upLeft ? kSat : up + upLeft;
+        }
+    }
+    return table;
+}
+
+constexpr BinomialTable kBinomialTable = makeBinomialTable();
+
+/// C(n, t) for t = 0..r into `row`, saturated at kSat.
+const std::int64_t* binomialRow(std::int64_t n, int r,
+                                std::array<std::int64_t, kMaxMembers + 1>& row) {
+    if (n < kBinomRows) {
+        return &kBinomialTable[static_cast<std::size_t>(n) * (kMaxMembers + 1)];
+    }
+    // C(n, i + 1) = C(n, i) * (n - i) / (i + 1), exact: with g = gcd(C(n, i), i + 1), the rest
+    // of i + 1 divides n - i. Once past the cap it stays there, as it grows with i here.
+    row[0] = 1;
+    for (int i = 0; i < r; ++i) {
+        const std::int64_t c = row[static_cast<std::size_t>(i)];
+        const std::int64_t g = std::gcd(c, std::int64_t{i} + 1);
+        row[static_cast<std::size_t>(i) + 1] =
+            c >= kSat ? kSat : satMul(c / g, (n - i) / ((i + 1) / g));
+    }
+    return row.data();
+}
+
+/// C(n, r) for 0 <= r <= kMaxMembers, saturated at kSat.
+std::int64_t binomial(std::int64_t n, int r) {
+    if (r < 0 || n < r) {
         return 0;
     }
-    return a > kSat / b ? kSat : std::min(a * b, kSat);
+    std::array<std::int64_t, kMaxMembers + 1> row;
+    return binomialRow(n, r, row)[r];
 }
 
 /// The remembered span (sorted by lo) that holds t, or nullptr.
@@ -49,68 +100,118 @@ template <class Span> void rememberSpan(std::vector<Span>& spans, const Span& sp
 void FastCuttingEngine::piecesReady() {
     ++m_epoch;
     m_plain = false;
+    m_countsExact = false;
+    m_runsEpoch = ~std::uint64_t{0};
     try {
-        buildTables();
+        m_plain = !buildTables();
     } catch (const std::bad_alloc&) {
-        // Too large a job for the tables: the plain search, which needs none of them.
-        m_plain = true;
-        m_next.clear();
-        m_binom.clear();
-        m_steps.clear();
+        m_plain = true; // the plain search needs none of the tables
     }
+    m_countsExact = !m_plain;
 }
 
-void FastCuttingEngine::buildTables() {
-    const std::size_t count = StockPieces.size();
-    m_next.resize(count + 1);
-    for (std::size_t i = 0; i <= count; ++i) {
-        m_next[i] = static_cast<std::int32_t>(i);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (StockPieces[i].Used != 0) {
-            m_next[i] = static_cast<std::int32_t>(i + 1);
+bool FastCuttingEngine::buildTables() {
+    // The lists are sorted, so equal lengths lie together. The only pass over every piece:
+    // the stop request is looked at between chunks of it.
+    const auto stopAsked = [this](std::size_t i) {
+        return i % kScanChunk == kScanChunk - 1 && StopRequested.load(std::memory_order_relaxed);
+    };
+    m_drumLen.clear();
+    m_drumStart.clear();
+    m_drumUsed.clear();
+    for (std::size_t i = 0; i < StockPieces.size(); ++i) {
+        const TPiece& drum = StockPieces[i];
+        if (i == 0 || drum.L != StockPieces[i - 1].L) {
+            m_drumLen.push_back(drum.L);
+            m_drumStart.push_back(static_cast<std::int32_t>(i));
+            m_drumUsed.push_back(0);
+        }
+        if (drum.Used != 0) {
+            if (m_drumStart.back() + m_drumUsed.back() != static_cast<std::int32_t>(i)) {
+                return false; // a used drum after a free one of its length
+            }
+            ++m_drumUsed.back();
+        }
+        if (stopAsked(i)) {
+            return false;
         }
     }
+    m_drumStart.push_back(static_cast<std::int32_t>(StockPieces.size()));
+    const std::size_t drumRuns = m_drumLen.size();
+    m_drumLink.resize(drumRuns + 1);
+    for (std::size_t g = 0; g <= drumRuns; ++g) {
+        const bool full = g < drumRuns && m_drumStart[g] + m_drumUsed[g] == m_drumStart[g + 1];
+        m_drumLink[g] = static_cast<std::int32_t>(full ? g + 1 : g);
+    }
+    m_longestFree = static_cast<std::int32_t>(drumRuns) - 1;
 
+    return countOrderRuns();
+}
+
+bool FastCuttingEngine::countOrderRuns() {
     m_allRunStart.clear();
+    m_allUsed.clear();
+    m_usedFirst = true;
     for (std::size_t i = 0; i < OrderPieces.size(); ++i) {
-        if (i == 0 || OrderPieces[i].L != OrderPieces[i - 1].L) {
+        const TPiece& piece = OrderPieces[i];
+        if (i == 0 || piece.L != OrderPieces[i - 1].L) {
             m_allRunStart.push_back(static_cast<std::int32_t>(i));
+            m_allUsed.push_back(0);
+        }
+        if (piece.Used != 0) {
+            // A used piece after a free one of its length: the search runs plain.
+            m_usedFirst = m_usedFirst &&
+                          m_allRunStart.back() + m_allUsed.back() == static_cast<std::int32_t>(i);
+            ++m_allUsed.back();
+        }
+        if (i % kScanChunk == kScanChunk - 1 && StopRequested.load(std::memory_order_relaxed)) {
+            return false;
         }
     }
     m_allRunStart.push_back(static_cast<std::int32_t>(OrderPieces.size()));
-
-    const std::size_t n = OrderPieces.size();
-    m_binom.assign((n + 1) * (kMaxMembers + 1), 0);
-    for (std::size_t i = 0; i <= n; ++i) {
-        std::int64_t* row = &m_binom[i * (kMaxMembers + 1)];
-        row[0] = 1;
-        if (i > 0) {
-            const std::int64_t* up = &m_binom[(i - 1) * (kMaxMembers + 1)];
-            for (int r = 1; r <= kMaxMembers; ++r) {
-                row[r] = satAdd(up[r], up[r - 1]);
-            }
-        }
+    m_freeOrder = static_cast<std::int64_t>(OrderPieces.size());
+    for (std::int32_t used : m_allUsed) {
+        m_freeOrder -= used;
     }
+    m_shortestFree = static_cast<std::int32_t>(m_allUsed.size()) - 1;
+    return true;
 }
 
-std::int32_t FastCuttingEngine::nextFree(std::int32_t i) {
-    std::int32_t root = i;
-    while (m_next[static_cast<std::size_t>(root)] != root) {
-        root = m_next[static_cast<std::size_t>(root)];
+std::int32_t FastCuttingEngine::nextFreeRun(std::int32_t g) {
+    std::int32_t root = g;
+    while (m_drumLink[static_cast<std::size_t>(root)] != root) {
+        root = m_drumLink[static_cast<std::size_t>(root)];
     }
-    while (m_next[static_cast<std::size_t>(i)] != root) {
-        const std::int32_t up = m_next[static_cast<std::size_t>(i)];
-        m_next[static_cast<std::size_t>(i)] = root;
-        i = up;
+    while (m_drumLink[static_cast<std::size_t>(g)] != root) {
+        const std::int32_t up = m_drumLink[static_cast<std::size_t>(g)];
+        m_drumLink[static_cast<std::size_t>(g)] = root;
+        g = up;
     }
     return root;
 }
 
-std::int32_t FastCuttingEngine::firstFreeFrom(std::int64_t length) {
-    const auto at = std::lower_bound(StockPieces.begin(), StockPieces.end(), length,
-                                     [](const TPiece& drum, std::int64_t l) { return drum.L < l; });
-    return nextFree(static_cast<std::int32_t>(at - StockPieces.begin()));
+std::int32_t FastCuttingEngine::firstFreeRun(std::int64_t length) {
+    const auto at = std::lower_bound(m_drumLen.begin(), m_drumLen.end(), length);
+    return nextFreeRun(static_cast<std::int32_t>(at - m_drumLen.begin()));
+}
+
+std::int32_t FastCuttingEngine::firstFreeDrum(std::int32_t g) const {
+    return m_drumStart[static_cast<std::size_t>(g)] + m_drumUsed[static_cast<std::size_t>(g)];
+}
+
+std::size_t FastCuttingEngine::tableBytes() const {
+    const auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    std::size_t spans = 0;
+    for (const auto& v : m_countSpans) {
+        spans += bytes(v);
+    }
+    for (const auto& v : m_noneSpans) {
+        spans += bytes(v);
+    }
+    return bytes(m_drumLen) + bytes(m_drumStart) + bytes(m_drumUsed) + bytes(m_drumLink) +
+           bytes(m_allRunStart) + bytes(m_allUsed) + bytes(m_len) + bytes(m_start) + bytes(m_rank) +
+           bytes(m_avail) + bytes(m_gcd) + bytes(m_maxSum) + bytes(m_runSteps) +
+           bytes(m_countSpans) + bytes(m_noneSpans) + spans + bytes(m_windows);
 }
 
 bool FastCuttingEngine::CheckLen(int k) {
@@ -124,22 +225,36 @@ bool FastCuttingEngine::CheckLen(int k) {
     }
     const std::int64_t need = sum + cutLoss; // remainder d = L - need, ascending with the drum
     const std::int64_t limit = Allowance + Step;
+    const std::int32_t runs = static_cast<std::int32_t>(m_drumLen.size());
     const std::int32_t end = StockHigh + 1;
-    const auto remainder = [&](std::int32_t i) {
-        return StockPieces[static_cast<std::size_t>(i)].L - need;
+    const auto remainder = [&](std::int32_t g) {
+        return m_drumLen[static_cast<std::size_t>(g)] - need;
     };
 
     // The drum that takes it: the first free one with 0 <= d, outside the band, below the limit.
-    std::int32_t taker = firstFreeFrom(need);
-    if (taker < end && remainder(taker) > MaxCutLoss && remainder(taker) < MinRest) {
-        taker = firstFreeFrom(need + MinRest);
+    std::int32_t taker = firstFreeRun(need);
+    if (taker < runs && remainder(taker) > MaxCutLoss && remainder(taker) < MinRest) {
+        taker = firstFreeRun(need + MinRest);
     }
-    if (taker < end && remainder(taker) < limit) {
+    if (taker < runs && remainder(taker) < limit) {
         // The scan would have visited every drum up to and including this one.
-        TotalCalcs += taker;
-        CombCalcs += taker + 1;
-        placeOnDrum(taker, k, sum, remainder(taker));
-        m_next[static_cast<std::size_t>(taker)] = taker + 1;
+        const std::int32_t drum = firstFreeDrum(taker);
+        TotalCalcs += drum;
+        CombCalcs += drum + 1;
+        placeOnDrum(drum, k, sum, remainder(taker));
+        const std::size_t g = static_cast<std::size_t>(taker);
+        if (++m_drumUsed[g] + m_drumStart[g] == m_drumStart[g + 1]) {
+            m_drumLink[g] = taker + 1;
+        }
+        for (int p = 0; p < k; ++p) {
+            const std::int32_t index = CombItems[static_cast<std::size_t>(p)].OrderIndex;
+            const std::size_t run = static_cast<std::size_t>(
+                std::upper_bound(m_allRunStart.begin(), m_allRunStart.end(), index) -
+                m_allRunStart.begin() - 1);
+            m_usedFirst = m_usedFirst && m_allRunStart[run] + m_allUsed[run] == index;
+            ++m_allUsed[run];
+        }
+        m_freeOrder -= k;
         ++m_epoch;
         return true;
     }
@@ -149,15 +264,76 @@ bool FastCuttingEngine::CheckLen(int k) {
     TotalCalcs += end - 1;
     CombCalcs += end;
     std::int64_t best = kNoRemainder;
-    std::int32_t candidate = firstFreeFrom(need + 1);
-    if (candidate < end && remainder(candidate) > MaxCutLoss && remainder(candidate) < MinRest) {
-        candidate = firstFreeFrom(need + MinRest);
+    std::int32_t candidate = firstFreeRun(need + 1);
+    if (candidate < runs && remainder(candidate) > MaxCutLoss && remainder(candidate) < MinRest) {
+        candidate = firstFreeRun(need + MinRest);
     }
-    if (candidate < end) {
+    if (candidate < runs) {
         best = std::min(best, remainder(candidate));
     }
     noteBestRemainder(best);
     return false;
+}
+
+bool FastCuttingEngine::CheckFit(int k) {
+    if (m_plain || !sweeping()) {
+        return CuttingEngine::CheckFit(k); // driven by hand: the lists as they stand
+    }
+    // The counts per run give what the plain pre-check scans the lists for.
+    const auto drumsFull = [this](std::int32_t g) {
+        const std::size_t at = static_cast<std::size_t>(g);
+        return m_drumStart[at] + m_drumUsed[at] == m_drumStart[at + 1];
+    };
+    while (m_longestFree >= 0 && drumsFull(m_longestFree)) {
+        --m_longestFree;
+    }
+    const auto piecesLeft = [this](std::int32_t r) {
+        const std::size_t at = static_cast<std::size_t>(r);
+        return m_allRunStart[at + 1] - m_allRunStart[at] - m_allUsed[at];
+    };
+    while (m_shortestFree >= 0 && piecesLeft(m_shortestFree) == 0) {
+        --m_shortestFree;
+    }
+    const std::int64_t longest =
+        m_longestFree < 0 ? 0 : m_drumLen[static_cast<std::size_t>(m_longestFree)];
+    std::int64_t sum = 0;
+    std::int64_t taken = 0;
+    for (std::int32_t r = m_shortestFree; r >= 0 && taken < k; --r) {
+        const std::int64_t take = std::min<std::int64_t>(piecesLeft(r), k - taken);
+        sum += take *
+               OrderPieces[static_cast<std::size_t>(m_allRunStart[static_cast<std::size_t>(r)])].L;
+        taken += take;
+    }
+    const bool passes = !(longest < sum || m_freeOrder < k);
+    logFitCheck(k, passes, m_freeOrder, longest, sum);
+    return passes;
+}
+
+std::vector<CountedLength> FastCuttingEngine::freeDrums() const {
+    if (!m_countsExact || m_plain || prepareStopped()) {
+        return CuttingEngine::freeDrums();
+    }
+    std::vector<CountedLength> rows;
+    for (std::size_t g = 0; g < m_drumLen.size(); ++g) {
+        if (const std::int32_t left = m_drumStart[g + 1] - m_drumStart[g] - m_drumUsed[g]) {
+            rows.push_back(CountedLength{left, static_cast<std::int32_t>(m_drumLen[g])});
+        }
+    }
+    return rows;
+}
+
+std::vector<CountedLength> FastCuttingEngine::freePieces() const {
+    if (!m_countsExact || m_plain || prepareStopped()) {
+        return CuttingEngine::freePieces();
+    }
+    std::vector<CountedLength> rows;
+    for (std::size_t r = 0; r < m_allUsed.size(); ++r) {
+        if (const std::int32_t left = m_allRunStart[r + 1] - m_allRunStart[r] - m_allUsed[r]) {
+            rows.push_back(
+                CountedLength{left, OrderPieces[static_cast<std::size_t>(m_allRunStart[r])].L});
+        }
+    }
+    return rows;
 }
 
 // --- runs of free order pieces --------------------------------------------------------------
@@ -166,6 +342,14 @@ bool FastCuttingEngine::refreshRuns() {
     if (m_plain) {
         return false;
     }
+    if (!sweeping()) {
+        // Driven by hand: the lists may have been changed since the last step.
+        m_countsExact = false;
+        if (!countOrderRuns()) {
+            return false;
+        }
+        m_runsEpoch = ~std::uint64_t{0};
+    }
     if (m_runsEpoch == m_epoch) {
         return m_runsUsable;
     }
@@ -173,6 +357,7 @@ bool FastCuttingEngine::refreshRuns() {
         m_runsUsable = buildRuns();
     } catch (const std::bad_alloc&) {
         m_plain = true;
+        m_countsExact = false;
         m_runsUsable = false;
     }
     m_runsEpoch = m_epoch;
@@ -180,24 +365,18 @@ bool FastCuttingEngine::refreshRuns() {
 }
 
 bool FastCuttingEngine::buildRuns() {
+    if (!m_usedFirst) {
+        return false;
+    }
     m_len.clear();
     m_start.clear();
     m_rank.clear();
     std::int32_t rank = 0;
-    for (std::size_t r = 0; r + 1 < m_allRunStart.size(); ++r) {
-        const std::int32_t begin = m_allRunStart[r];
+    for (std::size_t r = 0; r < m_allUsed.size(); ++r) {
+        const std::int32_t firstFree = m_allRunStart[r] + m_allUsed[r];
         const std::int32_t end = m_allRunStart[r + 1];
-        std::int32_t firstFree = begin;
-        while (firstFree < end && OrderPieces[static_cast<std::size_t>(firstFree)].Used != 0) {
-            ++firstFree;
-        }
-        for (std::int32_t i = firstFree; i < end; ++i) {
-            if (OrderPieces[static_cast<std::size_t>(i)].Used != 0) {
-                return false; // a used piece after a free one of the same length
-            }
-        }
         if (firstFree < end) {
-            m_len.push_back(OrderPieces[static_cast<std::size_t>(begin)].L);
+            m_len.push_back(OrderPieces[static_cast<std::size_t>(firstFree)].L);
             m_start.push_back(firstFree);
             m_rank.push_back(rank);
             rank += end - firstFree;
@@ -258,24 +437,13 @@ bool FastCuttingEngine::buildRuns() {
         }
     }
 
-    // steps(r, q) for r = 1..19: the prefixes of r members from the free ranks >= q, each
-    // adding the innermost steps from its last member's index to the end of the list.
-    const std::size_t width = static_cast<std::size_t>(m_free) + 1;
-    m_steps.assign(static_cast<std::size_t>(kMaxMembers - 1) * width, 0);
-    const std::int64_t pieces = OrderHigh + 1;
-    for (std::size_t run = 0; run < runs; ++run) {
-        for (std::int32_t rank = m_rank[run]; rank < m_rank[run + 1]; ++rank) {
-            m_steps[static_cast<std::size_t>(rank)] = pieces - (m_start[run] + rank - m_rank[run]);
-        }
-    }
-    for (std::size_t col = width - 1; col-- > 0;) {
-        m_steps[col] = satAdd(m_steps[col], m_steps[col + 1]);
-    }
-    for (std::size_t r = 1; r + 1 < kMaxMembers; ++r) {
-        std::int64_t* row = &m_steps[r * width];
-        const std::int64_t* shorter = row - width;
-        for (std::size_t col = width - 1; col-- > 0;) {
-            row[col] = satAdd(row[col + 1], shorter[col + 1]);
+    // steps(r, q) at the first free rank of each run, from the last run back.
+    constexpr std::size_t kRows = kMaxMembers - 1;
+    m_runSteps.assign((runs + 1) * kRows, 0);
+    for (std::size_t g = runs; g-- > 0;) {
+        for (int r = 1; r <= static_cast<int>(kRows); ++r) {
+            m_runSteps[g * kRows + static_cast<std::size_t>(r - 1)] =
+                runSteps(g, m_rank[g + 1] - m_rank[g], r);
         }
     }
     return true;
@@ -293,18 +461,37 @@ std::int32_t FastCuttingEngine::indexOfRank(std::int32_t rank) const {
 }
 
 std::int64_t FastCuttingEngine::binom(std::int64_t n, int r) const {
-    if (r < 0 || n < r) {
-        return 0;
+    return binomial(n, r);
+}
+
+std::int64_t FastCuttingEngine::runSteps(std::size_t g, std::int64_t n, int r) const {
+    // steps(r, q) = sum over the free ranks j >= q of C(j - q, r - 1) * (pieces - index(j)).
+    // Over the last n free pieces of run g (indexes consecutive, the last `tail` before the end)
+    // this is tail * C(n, r) + C(n, r + 1); the later runs add, by Vandermonde's identity,
+    // C(n, t) * steps(r - t, first rank of the next run) for t < r.
+    constexpr std::size_t kRows = kMaxMembers - 1;
+    const std::int64_t lastIndex = m_start[g] + (m_rank[g + 1] - m_rank[g]) - 1;
+    const std::int64_t tail = OrderHigh + 1 - lastIndex;
+    std::array<std::int64_t, kMaxMembers + 1> scratch;
+    const std::int64_t* c = binomialRow(n, r + 1, scratch);
+    std::int64_t total = satAdd(satMul(tail, c[r]), n > r ? c[r + 1] : 0);
+    const std::int64_t* later = &m_runSteps[(g + 1) * kRows];
+    for (int t = 0; t < r && t <= n && total < kSat; ++t) {
+        total = satAdd(total, satMul(c[t], later[r - t - 1]));
     }
-    return m_binom[static_cast<std::size_t>(n) * (kMaxMembers + 1) + static_cast<std::size_t>(r)];
+    return total;
 }
 
 std::int64_t FastCuttingEngine::steps(int r, std::int32_t q) const {
     if (r < 1 || q >= m_free) {
         return 0;
     }
-    return m_steps[static_cast<std::size_t>(r - 1) * (static_cast<std::size_t>(m_free) + 1) +
-                   static_cast<std::size_t>(q)];
+    constexpr std::size_t kRows = kMaxMembers - 1;
+    const std::size_t g = static_cast<std::size_t>(runOfRank(q));
+    if (q == m_rank[g]) {
+        return m_runSteps[g * kRows + static_cast<std::size_t>(r - 1)];
+    }
+    return runSteps(g, m_rank[g + 1] - q, r);
 }
 
 std::int64_t FastCuttingEngine::countUpTo(int mm, std::int32_t q, std::int64_t t) {
@@ -407,13 +594,9 @@ void FastCuttingEngine::refreshWindows() {
     m_windowsReach = reach;
     const std::int64_t topTotal = MaxStockLength - Allowance; // the quick rejection
     const bool band = MaxCutLoss < MinRest - 1;
-    std::int64_t lastLength = -1;
-    for (std::int32_t i = nextFree(0); i <= StockHigh; i = nextFree(i + 1)) {
-        const std::int64_t length = StockPieces[static_cast<std::size_t>(i)].L;
-        if (length == lastLength) {
-            continue;
-        }
-        lastLength = length;
+    const std::int32_t drumRuns = static_cast<std::int32_t>(m_drumLen.size());
+    for (std::int32_t g = nextFreeRun(0); g < drumRuns; g = nextFreeRun(g + 1)) {
+        const std::int64_t length = m_drumLen[static_cast<std::size_t>(g)];
         const auto addRemainders = [&](std::int64_t dLo, std::int64_t dHi) {
             if (dLo > dHi) {
                 return;

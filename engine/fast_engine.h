@@ -25,14 +25,21 @@ namespace reelcut {
 ///   remembered over whole ranges of thresholds until the next placement;
 /// - only the candidates reached before the cap are searched for anything interesting;
 /// - the stop request is polled before every counted stretch and every innermost position.
-/// Memory grows with the job: two tables of at most 21 entries per order piece, and the ranges
-/// remembered. Where the tables cannot be had, or the used pieces of a length are not the first
-/// of their run (a search driven by hand), the plain fit test and search run instead.
+/// Its tables hold a few entries per run of equal length (of drums and of order pieces), never per
+/// piece, so a job of many pieces of few lengths needs little beyond the piece lists; the counts
+/// of free drums and pieces per run also give the pre-check and what remains. Where the used
+/// pieces or drums of a length are not the first of their run (a search driven by hand), the
+/// plain fit test or search runs instead.
 class FastCuttingEngine : public CuttingEngine {
 public:
     explicit FastCuttingEngine(EngineObserver* observer = nullptr, TickSource ticks = {})
         : CuttingEngine(observer, std::move(ticks)) {}
     bool CheckLen(int k) override;
+    bool CheckFit(int k) override;
+    std::vector<CountedLength> freeDrums() const override;
+    std::vector<CountedLength> freePieces() const override;
+    /// Bytes held by the search's tables (the piece lists not included).
+    std::size_t tableBytes() const;
 
 protected:
     void piecesReady() override;
@@ -58,19 +65,27 @@ private:
         std::int64_t hi;
     };
 
-    // --- drums -----------------------------------------------------------------------------
-    /// The first free drum at or after index i (StockHigh + 1 when none).
-    std::int32_t nextFree(std::int32_t i);
-    /// The first free drum whose length is at least `length`.
-    std::int32_t firstFreeFrom(std::int64_t length);
+    // --- drums, in runs of equal length --------------------------------------------------------
+    /// The first run at or after g that holds a free drum (the number of runs when none).
+    std::int32_t nextFreeRun(std::int32_t g);
+    /// The first run holding a free drum whose length is at least `length`.
+    std::int32_t firstFreeRun(std::int64_t length);
+    /// The index of the first free drum of a run that holds one.
+    std::int32_t firstFreeDrum(std::int32_t g) const;
 
     // --- free order pieces, in runs of equal length ------------------------------------------
+    /// Builds the runs of drums and order pieces with their used counts, once the piece lists
+    /// of a run are complete; false when a stop came first.
+    bool buildTables();
+    /// Finds the runs of order pieces and counts their used pieces; false when a stop came
+    /// first.
+    bool countOrderRuns();
     /// Rebuilds the runs of free pieces after a placement; false when the free pieces of a
     /// length are not the last ones of their run (then the plain search is used).
     bool refreshRuns();
     bool buildRuns();
-    /// The drum links and the binomial table, once the piece lists of a run are complete.
-    void buildTables();
+    /// Steps of prefixes of r members whose first is among the last n free pieces of run g.
+    std::int64_t runSteps(std::size_t g, std::int64_t n, int r) const;
     int runOfRank(std::int32_t rank) const;
     std::int32_t indexOfRank(std::int32_t rank) const;
     std::int64_t binom(std::int64_t n, int r) const;
@@ -124,12 +139,23 @@ private:
     /// Before an innermost step: false (and the cap line when it is due) once a stop is asked.
     bool mayGoOn();
 
-    std::vector<std::int32_t> m_next; ///< path-compressed links to the next free drum
-    std::uint64_t m_epoch = 0;        ///< placements so far; the tables below follow it
-    bool m_plain = false;             ///< the tables could not be had: plain fit test and search
+    std::uint64_t m_epoch = 0;  ///< placements so far; the tables below follow it
+    bool m_plain = false;       ///< the tables could not be had: plain fit test and search
+    bool m_countsExact = false; ///< the used counts below follow every placement
+
+    // Runs of equal length over the drums: the used drums of a run are its first ones.
+    std::vector<std::int64_t> m_drumLen;
+    std::vector<std::int32_t> m_drumStart; ///< index of the run's first drum; +1 entry
+    std::vector<std::int32_t> m_drumUsed;  ///< drums of the run used
+    std::vector<std::int32_t> m_drumLink; ///< path-compressed links to the next run with a free one
+    std::int32_t m_longestFree = -1;      ///< the last run with a free drum, or below it
 
     // Runs of equal length over all order pieces (fixed for the run).
     std::vector<std::int32_t> m_allRunStart;
+    std::vector<std::int32_t> m_allUsed; ///< pieces of the run used
+    bool m_usedFirst = true;             ///< the used pieces of every run are its first ones
+    std::int64_t m_freeOrder = 0;        ///< free order pieces
+    std::int32_t m_shortestFree = -1;    ///< the last run with a free piece, or below it
     // Runs that still hold free pieces (rebuilt after each placement).
     std::uint64_t m_runsEpoch = ~std::uint64_t{0};
     bool m_runsUsable = false;
@@ -141,9 +167,8 @@ private:
     std::vector<std::array<std::int64_t, 21>> m_maxSum; ///< mm longest free from the run on
     std::array<std::int64_t, 21> m_minSum{};            ///< mm shortest free pieces
     std::int32_t m_free = 0;                            ///< free order pieces (ranks 0..m_free-1)
-    std::vector<std::int64_t> m_steps;                  ///< steps(r, q), r = 1..19
-    std::vector<std::int64_t> m_binom;                  ///< C(n, r), r <= 20
-    std::vector<std::vector<CountSpan>> m_countSpans;   ///< per (run, mm), by lo
+    std::vector<std::int64_t> m_runSteps; ///< steps(r, first rank of the run), r = 1..19
+    std::vector<std::vector<CountSpan>> m_countSpans; ///< per (run, mm), by lo
 
     // Totals that can take a drum or lower NextAllowance.
     std::vector<Window> m_windows;

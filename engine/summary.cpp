@@ -3,31 +3,28 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace reelcut {
 
-namespace {
-
-/// Adds one piece of a length: raises the count of its row or appends a row.
-class LengthCounter {
-public:
-    explicit LengthCounter(std::vector<CountedLength>& rows) : m_rows(rows) {}
-    void add(std::int32_t length) {
-        auto [it, inserted] = m_index.try_emplace(length, m_rows.size());
-        if (inserted) {
-            m_rows.push_back(CountedLength{1, length});
-        } else {
-            ++m_rows[it->second].Number;
-        }
+LengthCounter::LengthCounter(std::vector<CountedLength>& rows) : m_rows(rows) {
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        m_index.emplace(m_rows[i].Length, i);
     }
+}
 
-private:
-    std::vector<CountedLength>& m_rows;
-    std::unordered_map<std::int32_t, std::size_t> m_index;
-};
-
-} // namespace
+void LengthCounter::add(std::int32_t length, std::int32_t count) {
+    // The piece lists are sorted: most pieces join the row before them.
+    if (!m_rows.empty() && m_rows.back().Length == length) {
+        m_rows.back().Number += count;
+        return;
+    }
+    auto [it, inserted] = m_index.try_emplace(length, m_rows.size());
+    if (inserted) {
+        m_rows.push_back(CountedLength{count, length});
+    } else {
+        m_rows[it->second].Number += count;
+    }
+}
 
 std::string PlanFigures::utilisationText(char decimalSeparator) const {
     return std::to_string(utilisationPermille / 10) + decimalSeparator +
@@ -69,25 +66,20 @@ Summary summarize(const CuttingEngine& engine) {
         }
     }
 
+    summary.remainingStock = engine.freeDrums();
     LengthCounter stock(summary.remainingStock);
-    for (const TPiece& drum : engine.StockPieces) {
-        if (drum.Used == 0) {
-            stock.add(drum.L);
-        }
-    }
     for (const ResultRow& row : engine.Result) {
         if (row.Drumrest >= engine.MinRest) {
             stock.add(row.Drumrest);
         }
     }
 
-    LengthCounter order(summary.remainingOrder);
-    for (const TPiece& piece : engine.OrderPieces) {
-        if (piece.Used == 0) {
-            order.add(piece.L);
-        }
+    summary.remainingOrder = engine.freePieces();
+    summary.figures = planFigures(engine.Result, engine.MinRest, {});
+    for (const CountedLength& row : summary.remainingOrder) {
+        summary.figures.piecesUnplaced += row.Number;
+        summary.figures.unplacedLength += std::int64_t{row.Number} * row.Length;
     }
-    summary.figures = planFigures(engine.Result, engine.MinRest, engine.OrderPieces);
     return summary;
 }
 

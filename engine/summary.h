@@ -4,11 +4,25 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace reelcut {
 
 class CuttingEngine;
+
+/// Counts pieces by length into rows, keeping the order in which the lengths first come.
+class LengthCounter {
+public:
+    /// Counts on from the rows already there (each length at most once).
+    explicit LengthCounter(std::vector<CountedLength>& rows);
+    /// Adds `count` pieces of a length: raises the count of its row or appends a row.
+    void add(std::int32_t length, std::int32_t count = 1);
+
+private:
+    std::vector<CountedLength>& m_rows;
+    std::unordered_map<std::int32_t, std::size_t> m_index;
+};
 
 /// How good a plan is, in figures.
 struct PlanFigures {

@@ -14,6 +14,7 @@ RunController::RunController(QObject* parent)
 RunController::~RunController() {
     if (m_thread) {
         m_engine->requestStop();
+        releaseFlow();
         m_thread->wait();
         delete m_thread;
     }
@@ -26,6 +27,11 @@ void RunController::start(const CutSettings& settings, std::vector<InputRow> sto
         return;
     }
     m_engine->clearStop();
+    {
+        std::lock_guard lock(m_flowMutex);
+        m_rowsInFlight = 0;
+        m_flowReleased = false;
+    }
     m_engine->log().setEnabled(logEnabled);
     m_engine->log().setDecimalSeparator(decimalSeparator);
     m_thread = QThread::create([this, settings, stock = std::move(stock), order = std::move(order),
@@ -56,12 +62,22 @@ void RunController::usePlainEngine() {
 
 void RunController::requestStop() {
     m_engine->requestStop();
+    releaseFlow();
 }
 
 void RunController::wait() {
     if (m_thread) {
+        releaseFlow();
         m_thread->wait();
     }
+}
+
+void RunController::releaseFlow() {
+    {
+        std::lock_guard lock(m_flowMutex);
+        m_flowReleased = true;
+    }
+    m_flowChanged.notify_all();
 }
 
 void RunController::workerEnded() {
@@ -75,7 +91,25 @@ void RunController::progress(const std::string& text) {
 }
 
 void RunController::placement(const ResultRow& row) {
-    emit rowPlaced(row);
+    // The engine places rows far faster than the window can show them: left unchecked, the
+    // queue grew to seconds of rows, all shown before the window learnt that the run had ended.
+    {
+        std::unique_lock lock(m_flowMutex);
+        m_flowChanged.wait(lock,
+                           [this] { return m_flowReleased || m_rowsInFlight < kRowsInFlight; });
+        ++m_rowsInFlight;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, row] {
+            emit rowPlaced(row);
+            {
+                std::lock_guard lock(m_flowMutex);
+                --m_rowsInFlight;
+            }
+            m_flowChanged.notify_all();
+        },
+        Qt::QueuedConnection);
 }
 
 void RunController::counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) {

@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace reelcut {
@@ -18,7 +20,9 @@ struct RunResult {
 };
 
 /// Runs the engine on a worker thread. Progress, placements and counters reach the window through
-/// queued signals, in the order they happened; finished() comes after all of them.
+/// queued signals, in the order they happened; finished() comes after all of them. The engine
+/// waits while the window has not yet taken a number of placements, so that a stop is never
+/// followed by seconds of rows still on their way.
 class RunController : public QObject, private EngineObserver {
     Q_OBJECT
 public:
@@ -35,8 +39,11 @@ public:
     void usePlainEngine();
     /// Asks the run to stop at the next point the search looks; returns at once.
     void requestStop();
-    /// Blocks until the worker has ended (the finished signal is still queued).
+    /// Blocks until the worker has ended (the finished signal is still queued). The engine no
+    /// longer waits for the window meanwhile.
     void wait();
+    /// Most placements on their way to the window before the engine waits for it.
+    static constexpr int kRowsInFlight = 256;
 
 signals:
     void progressChanged(const QString& text);
@@ -49,10 +56,16 @@ private:
     void placement(const ResultRow& row) override;
     void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override;
     void workerEnded();
+    /// Lets the engine go on without waiting for the window (a stop, a close, wait()).
+    void releaseFlow();
 
     std::unique_ptr<CuttingEngine> m_engine;
     QThread* m_thread = nullptr;
     RunResult m_result;
+    std::mutex m_flowMutex;
+    std::condition_variable m_flowChanged;
+    int m_rowsInFlight = 0; ///< placements emitted that the window has not yet taken
+    bool m_flowReleased = false;
 };
 
 } // namespace reelcut

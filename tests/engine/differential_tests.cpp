@@ -51,6 +51,7 @@ struct JobShape {
     std::int64_t maxCalcs;
     bool stopAtPlacement = false; ///< ask for a stop when a random placement is reported
     int unit = 1;                 ///< order lengths are multiples of this
+    int maxDrums = 0;             ///< most drums per stock row; 0: maxNumber
 };
 
 void PrintTo(const JobShape& shape, std::ostream* out) {
@@ -93,9 +94,9 @@ TEST_P(Differential, FastEngineGivesTheSameRun) {
             palette.push_back(pick(0, shape.maxLength / shape.unit) * shape.unit);
         }
         std::vector<InputRow> stock, order;
+        const int maxDrums = shape.maxDrums > 0 ? shape.maxDrums : shape.maxNumber;
         for (int i = pick(1, shape.maxRows); i > 0; --i) {
-            stock.push_back(
-                {pick(1, shape.maxNumber), pick(shape.maxLength / 4, shape.maxLength * 2)});
+            stock.push_back({pick(1, maxDrums), pick(shape.maxLength / 4, shape.maxLength * 2)});
         }
         for (int i = pick(1, shape.maxRows); i > 0; --i) {
             order.push_back({pick(0, shape.maxNumber),
@@ -138,6 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
                       JobShape{"roundLengths", 40, 6, 10, 8, 1500, 20000, false, 10},
                       JobShape{"lengthsNearTheLimit", 20, 5, 8, 6, 1'000'000'000, 5000}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Runs of more than a thousand pieces whose combinations no drum takes: the fast engine counts
+// the stretches with binomials of the run lengths, well below the step cap.
+TEST(FastEngine, LongRunsCountedBelowTheCapGiveTheSameRun) {
+    const std::vector<InputRow> stock{{3, 1000}, {2, 1500}};
+    const std::vector<InputRow> order{{1200, 700}, {1100, 650}, {5, 30}};
+    for (const std::int64_t maxCalcs : {std::int64_t{800'000}, std::int64_t{3'000'000}}) {
+        SCOPED_TRACE(maxCalcs);
+        RecordingObserver plainSeen, fastSeen;
+        CuttingEngine plain(&plainSeen, [] { return std::uint64_t{0}; });
+        FastCuttingEngine fast(&fastSeen, [] { return std::uint64_t{0}; });
+        const CutSettings cut = settings(1, 1, 10, 250, 1, 1);
+        const Trace expected = run(plain, plainSeen, cut, stock, order, maxCalcs);
+        const Trace actual = run(fast, fastSeen, cut, stock, order, maxCalcs);
+        EXPECT_EQ(actual.rows, expected.rows);
+        EXPECT_EQ(actual.totalCalcs, expected.totalCalcs);
+        EXPECT_EQ(actual.counts, expected.counts);
+        EXPECT_EQ(actual.log, expected.log);
+        EXPECT_EQ(actual.summary, expected.summary);
+    }
+}
 
 // A search driven by hand may mark any piece used, not only the first of its length: the fast
 // engine then searches as the plain one does.
