@@ -63,12 +63,24 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& se
         return outcome;
     }
     outcome.ran = true;
+    const bool logWanted = log.enabled();
+    const std::int64_t listed = static_cast<std::int64_t>(engine.StockPieces.size()) +
+                                static_cast<std::int64_t>(engine.OrderPieces.size());
+    Status logRefused = Status::success();
+    if (logWanted && listed > kMaxLoggedPieces) {
+        log.setEnabled(false);
+        logRefused = Status::failure(
+            "The calculation log is off for this run: it lists every piece, and this job has " +
+            formatGrouped(listed) + ", more than the " + formatGrouped(kMaxLoggedPieces) +
+            " the log takes");
+    }
     engine.startRun();
     engine.sweep();
+    log.setEnabled(logWanted);
     outcome.stopped = engine.StopRequested.load();
     outcome.totalCalcs = engine.TotalCalcs;
     outcome.elapsedMs = engine.elapsedMs();
-    outcome.logSaved = engine.logStatus();
+    outcome.logSaved = logRefused.ok() ? engine.logStatus() : logRefused;
     if (options.appDir) {
         outcome.resultSaved = saveResultFile(engine.Result, *options.appDir / "Result.dat");
     }

@@ -9,6 +9,11 @@
 
 namespace reelcut {
 
+/// Most pieces, stock and order together, that a run lists in the calculation log: the log has a
+/// line for every piece, so a larger job would fill the memory and the disk with its listing.
+/// Beyond it the run goes on with the log off, and says so.
+inline constexpr std::int64_t kMaxLoggedPieces = 2'000'000;
+
 /// Where a run keeps its files.
 struct RunOptions {
     /// The program's folder: Result.dat and Logs/ live in it. Without one nothing is written or

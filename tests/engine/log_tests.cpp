@@ -1,4 +1,5 @@
 // The calculation log: the switch, the line formats, the file and its replacement.
+#include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "engine_fixture.h"
 #include "support/test_support.h"
@@ -114,6 +115,25 @@ TEST(LogFile, HoldsTheWholeRunAndIsReplacedByTheNext) {
     const std::string secondText = readBytes(file);
     EXPECT_EQ(secondText.rfind("Stock\r\n700\r\n------------------\r\nOrders\r\n650\r\n", 0), 0u);
     EXPECT_EQ(secondText.find("600;396;"), std::string::npos);
+}
+
+TEST(LogFile, AJobTooLargeToListRunsWithTheLogOff) {
+    TempFolder dir;
+    ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok());
+    FastCuttingEngine engine;
+    engine.log().setEnabled(true);
+    // One piece over the limit; none fits, so the run itself is short.
+    const std::vector<InputRow> order{InputRow{std::int32_t{kMaxLoggedPieces}, 500}};
+    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({100}), order,
+                                  RunOptions{dir.path()});
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_TRUE(outcome->ran);
+    EXPECT_EQ(outcome->logSaved.message(),
+              "The calculation log is off for this run: it lists every piece, and this job has "
+              "2,000,001, more than the 2,000,000 the log takes");
+    EXPECT_TRUE(engine.log().lines().empty());
+    EXPECT_FALSE(fs::exists(logFilePath(dir.path())));
+    EXPECT_TRUE(engine.log().enabled()) << "the next, smaller run is logged again";
 }
 
 TEST(LogFile, EveryTimingLineHasFourFields) {
