@@ -113,6 +113,7 @@ void RecordTable::reset(State state) {
     m_records.clear();
     m_pending = Record{};
     m_current = -1;
+    m_insertAt = -1;
     m_nextRecId = 1;
     m_state = state;
 }
@@ -245,6 +246,10 @@ Status RecordTable::first() {
 }
 
 Status RecordTable::insert() {
+    return insertAt(-1);
+}
+
+Status RecordTable::insertAt(int position) {
     if (!isOpen())
         return Status::failure(kClosedError);
     if (Status committed = post(); !committed.ok())
@@ -252,7 +257,14 @@ Status RecordTable::insert() {
     m_pending = Record{};
     m_pending.values.resize(m_fields.size());
     m_state = State::Insert;
+    m_insertAt = position < 0 ? -1 : std::min(position, static_cast<int>(m_records.size()));
     return Status::success();
+}
+
+int RecordTable::insertPosition() const {
+    if (m_state != State::Insert)
+        return -1;
+    return m_insertAt < 0 || m_sortField >= 0 ? static_cast<int>(m_records.size()) : m_insertAt;
 }
 
 Status RecordTable::edit() {
@@ -311,7 +323,10 @@ Status RecordTable::post() {
         return Status::failure(kClosedError);
     if (m_state == State::Insert) {
         m_pending.recId = m_nextRecId++;
-        const int position = sortedPosition(m_pending);
+        const int position = m_sortField < 0 && m_insertAt >= 0
+                                 ? std::min(m_insertAt, static_cast<int>(m_records.size()))
+                                 : sortedPosition(m_pending);
+        m_insertAt = -1;
         m_records.insert(m_records.begin() + position, std::move(m_pending));
         m_current = position;
     } else if (m_state == State::Edit) {

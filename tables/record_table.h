@@ -114,8 +114,15 @@ public:
     Status moveTo(int row);
     /// Moves to the first record (commits pending changes). Fails on a closed table.
     Status first();
-    /// Starts a new empty record (pending insert); it becomes current.
+    /// Starts a new empty record (pending insert); it becomes current. A table without a sorted
+    /// field appends it when it is posted.
     Status insert();
+    /// The same, the record to be posted before the committed record at `position` (clamped to
+    /// the records there are); a sorted table still posts it to its sorted place.
+    Status insertAt(int position);
+    /// Where the pending insert of a table without a sorted field will be posted (the record
+    /// count when it is appended); -1 when no insert is pending.
+    int insertPosition() const;
     /// Starts editing the current record.
     Status edit();
     /// Sets a field of the pending record (starting an edit of the current one when browsing).
@@ -171,8 +178,9 @@ private:
 
     State m_state = State::Closed;
     std::vector<Record> m_records;
-    Record m_pending;   ///< the record being inserted or the edit buffer
-    int m_current = -1; ///< current committed record (or insert position)
+    Record m_pending;    ///< the record being inserted or the edit buffer
+    int m_current = -1;  ///< current committed record
+    int m_insertAt = -1; ///< where an unsorted pending insert goes; -1: at the end
     std::int64_t m_nextRecId = 1;
     int m_disabled = 0;
     bool m_changedWhileDisabled = false;

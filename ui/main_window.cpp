@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -118,22 +119,25 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
                              this);
     m_remainingStockModel =
         new RecordTableModel(m_remainingStock,
-                             {Column{number, QT_TRANSLATE_NOOP("Grid", "Number")},
-                              Column{length, QT_TRANSLATE_NOOP("Grid", "Length")},
+                             {Column{number, QT_TRANSLATE_NOOP("Grid", "Number"), true},
+                              Column{length, QT_TRANSLATE_NOOP("Grid", "Length"), true},
                               Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
                              this);
     m_remainingOrderModel =
         new RecordTableModel(m_remainingOrder,
-                             {Column{number, QT_TRANSLATE_NOOP("Grid", "Number")},
-                              Column{length, QT_TRANSLATE_NOOP("Grid", "Length")},
+                             {Column{number, QT_TRANSLATE_NOOP("Grid", "Number"), true},
+                              Column{length, QT_TRANSLATE_NOOP("Grid", "Length"), true},
                               Column{total, QT_TRANSLATE_NOOP("Grid", "Total"), false, true}},
                              this);
-    m_resultModel = new RecordTableModel(m_result,
-                                         {Column{0, QT_TRANSLATE_NOOP("Grid", "Drum remainder")},
-                                          Column{1, QT_TRANSLATE_NOOP("Grid", "Drum length")},
-                                          Column{2, QT_TRANSLATE_NOOP("Grid", "Lengths")},
-                                          Column{3, QT_TRANSLATE_NOOP("Grid", "Total")}},
-                                         this);
+    // The result views can be corrected before they are copied or printed; that changes only
+    // what is shown, never Result.dat, and the next Start replaces it.
+    m_resultModel =
+        new RecordTableModel(m_result,
+                             {Column{0, QT_TRANSLATE_NOOP("Grid", "Drum remainder"), true},
+                              Column{1, QT_TRANSLATE_NOOP("Grid", "Drum length"), true},
+                              Column{2, QT_TRANSLATE_NOOP("Grid", "Lengths"), true},
+                              Column{3, QT_TRANSLATE_NOOP("Grid", "Total"), true}},
+                             this);
     using S = FooterBar::Summary;
     setupGrid(ui->StockGrid, m_stockModel, ui->StockFooter, {}, true);
     ui->StockFooter->attach(ui->StockGrid, {S::Sum, S::None, S::Sum});
@@ -141,11 +145,12 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     setupGrid(ui->OrderGrid, m_orderModel, ui->OrderFooter, {}, true);
     ui->OrderFooter->attach(ui->OrderGrid, {S::Sum, S::None, S::Sum});
     ui->OrderGrid->horizontalHeader()->resizeSection(2, 90);
-    setupGrid(ui->RsGrid1, m_resultModel, ui->RsFooter, {}, false);
+    setupGrid(ui->RsGrid1, m_resultModel, ui->RsFooter, {}, true);
+    ui->RsGrid1->setItemDelegateForColumn(2, new QStyledItemDelegate(ui->RsGrid1)); // text
     ui->RsFooter->attach(ui->RsGrid1, {S::Sum, S::Count, S::None, S::Sum});
-    setupGrid(ui->RStGrid1, m_remainingStockModel, ui->RStFooter, {}, false);
+    setupGrid(ui->RStGrid1, m_remainingStockModel, ui->RStFooter, {}, true);
     ui->RStFooter->attach(ui->RStGrid1, {S::Sum, S::None, S::Sum});
-    setupGrid(ui->ROrGrid1, m_remainingOrderModel, ui->ROrFooter, {}, false);
+    setupGrid(ui->ROrGrid1, m_remainingOrderModel, ui->ROrFooter, {}, true);
     ui->ROrFooter->attach(ui->ROrGrid1, {S::Sum, S::None, S::Sum});
     QHeaderView* resultHeader = ui->RsGrid1->horizontalHeader();
     resultHeader->setSectionResizeMode(QHeaderView::Interactive);
@@ -263,10 +268,16 @@ void TMainForm1::setupGrid(QTableView* view, RecordTableModel* model, FooterBar*
     view->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // Leaving the new row commits it (or drops it when nothing was typed).
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [model](const QModelIndex& current, const QModelIndex& previous) {
+            [model, view](const QModelIndex& current, const QModelIndex& previous) {
                 if (previous.isValid() && previous.row() == model->pendingRow() &&
                     current.row() != previous.row()) {
-                    QTimer::singleShot(0, model, [model] { model->finishPending(); });
+                    // Unless the user is back on a new row by then (Insert again, say).
+                    QTimer::singleShot(0, model, [model, view] {
+                        if (model->pendingRow() >= 0 &&
+                            view->currentIndex().row() != model->pendingRow()) {
+                            model->finishPending();
+                        }
+                    });
                 }
             });
     connect(model, &RecordTableModel::editRefused, this,
@@ -281,15 +292,35 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
         cxLabel1Click();
         return true;
     }
-    // Down on the last row appends a new row, as the grids always allowed.
+    // Down on the last row appends a new row, as the grids always allowed; Insert puts a new row
+    // before the current one. The result views take neither while a run fills them.
     if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
         for (auto [view, model] :
-             {std::pair{ui->StockGrid, m_stockModel}, std::pair{ui->OrderGrid, m_orderModel}}) {
-            if (watched == view && model->pendingRow() < 0 &&
+             {std::pair{ui->StockGrid, m_stockModel}, std::pair{ui->OrderGrid, m_orderModel},
+              std::pair{ui->RsGrid1, m_resultModel}, std::pair{ui->RStGrid1, m_remainingStockModel},
+              std::pair{ui->ROrGrid1, m_remainingOrderModel}}) {
+            if (watched != view) {
+                continue;
+            }
+            const bool resultView = view != ui->StockGrid && view != ui->OrderGrid;
+            if (resultView && m_run->isRunning()) {
+                break;
+            }
+            if (key == Qt::Key_Down && model->pendingRow() < 0 &&
                 view->currentIndex().row() == model->rowCount() - 1) {
                 newRow(view, model);
+                return true;
+            }
+            if (key == Qt::Key_Insert) {
+                const QModelIndex current = view->currentIndex();
+                const int row = model->insertNewRow(current.isValid() ? current.row() : 0);
+                if (row >= 0) {
+                    const QModelIndex cell = model->index(row, 0);
+                    view->setCurrentIndex(cell);
+                    view->scrollTo(cell);
+                }
                 return true;
             }
         }
@@ -887,6 +918,12 @@ CutSettings TMainForm1::currentSettings() {
 }
 
 void TMainForm1::setRunning(bool running) {
+    // A run appends to the result tables: no row of them may be typed meanwhile (the reset of
+    // their models at Start has closed any editor).
+    for (QTableView* view : {ui->RsGrid1, ui->RStGrid1, ui->ROrGrid1}) {
+        view->setEditTriggers(running ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::AllEditTriggers);
+    }
     ui->Button2->setEnabled(!running);
     ui->Button4->setEnabled(running);
     ui->PB1->setRange(0, running ? 0 : 100);

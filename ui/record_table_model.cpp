@@ -35,14 +35,19 @@ int RecordTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 int RecordTableModel::pendingRow() const {
-    return m_table.state() == RecordTable::State::Insert ? m_table.recordCount() : -1;
+    return m_table.insertPosition();
+}
+
+int RecordTableModel::recordOf(int row) const {
+    const int pending = pendingRow();
+    return pending >= 0 && row > pending ? row - 1 : row;
 }
 
 FieldValue RecordTableModel::valueAt(int row, int field) const {
     if (row == pendingRow()) {
         return m_table.pendingValue(field);
     }
-    return m_table.value(row, field);
+    return m_table.value(recordOf(row), field);
 }
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
@@ -90,17 +95,22 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     const int field = m_columns[static_cast<std::size_t>(index.column())].field;
     const std::string text = value.toString().trimmed().toStdString();
-    const int row = index.row();
+    int row = index.row();
     // A cell left as it was (an editor opened and closed) changes nothing.
     if (QString::fromStdString(text) == data(index, Qt::EditRole).toString()) {
         return true;
     }
+    int record = row;
     if (row != pendingRow()) {
+        // A pending row above this one stays when it is committed and goes when it is dropped.
+        const int pending = pendingRow();
+        const bool dropped = pending >= 0 && !m_pendingTouched && row > pending;
         finishPending();
-        if (row >= m_table.recordCount()) {
+        record = dropped ? row - 1 : row;
+        if (record >= m_table.recordCount()) {
             return false;
         }
-        if (Status moved = m_table.moveTo(row); !moved) {
+        if (Status moved = m_table.moveTo(record); !moved) {
             m_lastError = QString::fromStdString(moved.message());
             return false;
         }
@@ -120,8 +130,27 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
         m_table.cancel();
         return false;
     }
+    row = record;
     emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
     return true;
+}
+
+int RecordTableModel::insertNewRow(int beforeRow) {
+    const int pending = pendingRow();
+    int position = beforeRow;
+    if (pending >= 0) {
+        const bool dropped = !m_pendingTouched;
+        finishPending();
+        if (dropped && beforeRow > pending) {
+            --position;
+        }
+    }
+    position = std::clamp(position, 0, m_table.recordCount());
+    beginInsertRows({}, position, position);
+    const Status inserted = m_table.insertAt(position);
+    endInsertRows();
+    m_pendingTouched = false;
+    return inserted ? position : -1;
 }
 
 int RecordTableModel::appendNewRow() {

@@ -7,8 +7,8 @@
 
 namespace reelcut {
 
-/// Shows a record table in a grid. Committed records come first; a new record still being typed
-/// (the table's pending insert) is the last row until it is committed or discarded.
+/// Shows a record table in a grid. A new record still being typed (the table's pending insert) is
+/// shown where it will be posted: the last row after New, before the current row after Insert.
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -38,6 +38,9 @@ public:
     int pendingRow() const;
     /// Starts a new empty record at the end and returns its row.
     int appendNewRow();
+    /// Starts a new empty record before the given row (a new record still being typed is
+    /// finished first) and returns its row.
+    int insertNewRow(int beforeRow);
     /// Commits the new record when something was typed into it, discards it otherwise.
     void finishPending();
     /// Deletes a row; a new record still being typed is discarded instead.
@@ -58,6 +61,8 @@ signals:
 
 private:
     FieldValue valueAt(int row, int field) const;
+    /// The committed record shown in a row other than the pending one.
+    int recordOf(int row) const;
 
     RecordTable& m_table;
     std::vector<Column> m_columns;

@@ -193,6 +193,34 @@ TEST(RecordTableTest, PendingInsertIsNotCountedAndCancelDiscardsIt) {
     EXPECT_EQ(rowsOf(table), (Rows{"1:1,1,1"}));
 }
 
+TEST(RecordTableTest, AnInsertAtAPositionIsPostedBeforeThatRecord) {
+    RecordTable table = openStock();
+    append(table, {1, 1});
+    append(table, {2, 2});
+    ASSERT_TRUE(table.insertAt(1).ok());
+    EXPECT_EQ(table.insertPosition(), 1);
+    ASSERT_TRUE(table.setText(kNumber, "7").ok());
+    ASSERT_TRUE(table.post().ok());
+    EXPECT_EQ(rowsOf(table), (Rows{"1:1,1,1", "3:7,,0", "2:2,2,4"}));
+    EXPECT_EQ(table.currentRow(), 1);
+    EXPECT_EQ(table.insertPosition(), -1);
+
+    ASSERT_TRUE(table.insertAt(99).ok()); // past the end: appended
+    EXPECT_EQ(table.insertPosition(), 3);
+    ASSERT_TRUE(table.post().ok());
+    EXPECT_EQ(table.recordCount(), 4);
+    ASSERT_TRUE(table.insert().ok()); // a plain insert appends even after a positioned one
+    EXPECT_EQ(table.insertPosition(), 4);
+    table.cancel();
+
+    // A sorted table puts the record in its sorted place wherever it was inserted.
+    table.setSort(kNumber, SortOrder::Descending);
+    ASSERT_TRUE(table.insertAt(0).ok());
+    ASSERT_TRUE(table.setText(kNumber, "3").ok());
+    ASSERT_TRUE(table.post().ok());
+    EXPECT_EQ(table.currentRow(), 1);
+}
+
 TEST(RecordTableTest, DeleteKeepsANeighbourCurrent) {
     RecordTable table = openStock();
     append(table, {1, 1});

@@ -1,0 +1,129 @@
+// Editing in the grids as a user does it: Insert in the stock and order grids, and corrections in
+// the result views that change only what is shown.
+#include "window_fixture.h"
+
+#include <QKeyEvent>
+#include <QStackedWidget>
+
+class GridEditingTest : public WindowFixture {
+    Q_OBJECT
+
+    void press(QTableView* view, Qt::Key key) {
+        view->setFocus();
+        QTest::keyClick(view, key);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() { setUpFolder(); }
+    void cleanup() { tearDownWindow(); }
+
+    void insertPutsANewRowBeforeTheCurrentOne_data() {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("first") << 0
+                               << QByteArray(
+                                      "Number\tLength\r\n7\t70\r\n1\t10\r\n2\t20\r\n3\t30\r\n");
+        QTest::newRow("middle") << 1
+                                << QByteArray(
+                                       "Number\tLength\r\n1\t10\r\n7\t70\r\n2\t20\r\n3\t30\r\n");
+        QTest::newRow("last") << 2
+                              << QByteArray(
+                                     "Number\tLength\r\n1\t10\r\n2\t20\r\n7\t70\r\n3\t30\r\n");
+    }
+    void insertPutsANewRowBeforeTheCurrentOne() {
+        QFETCH(int, current);
+        QFETCH(QByteArray, saved);
+        writeAll(path("St.dat"), "Number\tLength\r\n1\t10\r\n2\t20\r\n3\t30\r\n");
+        open();
+        auto* view = child<QTableView>("StockGrid");
+        QAbstractItemModelTester tester(view->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        view->setCurrentIndex(view->model()->index(current, 0));
+        press(view, Qt::Key_Insert);
+        QCOMPARE(view->currentIndex().row(), current);
+        QCOMPARE(gridRows(view->model()).at(static_cast<std::size_t>(current)), "||0");
+        type(view, "7\t70\r");
+        // Leaving the new row commits it where it stands.
+        view->setCurrentIndex(view->model()->index(current == 0 ? 1 : 0, 0));
+        QTRY_COMPARE(view->model()->rowCount(), 4);
+        QCOMPARE(footer("StockFooter", 0), QStringLiteral("13"));
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), saved);
+    }
+
+    void insertAgainDropsAnUntouchedNewRow() {
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t10\r\n2\t20\r\n");
+        open();
+        auto* view = child<QTableView>("OrderGrid");
+        QAbstractItemModelTester tester(view->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        view->setCurrentIndex(view->model()->index(1, 0));
+        press(view, Qt::Key_Insert);
+        QCOMPARE(view->model()->rowCount(), 3);
+        press(view, Qt::Key_Insert); // nothing typed: still one new row, at the same place
+        QCOMPARE(view->model()->rowCount(), 3);
+        QCOMPARE(view->currentIndex().row(), 1);
+        // Delete while the new row is being typed discards it, not a stored row.
+        click("ODelete0");
+        QCOMPARE(gridRows(view->model()), (std::vector<std::string>{"1|10|10", "2|20|40"}));
+    }
+
+    void resultViewsTakeCorrectionsThatNeverReachResultDat() {
+        writeAll(path("St.dat"), "Number\tLength\r\n1\t1000\r\n1\t500\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t600\r\n1\t396\r\n1\t300\r\n");
+        open();
+        child<QSpinBox>("EMin")->setValue(100);
+        click("Button2");
+        waitForRun();
+        const QByteArray result = readAll(path("Result.dat"));
+        auto* view = child<QTableView>("RsGrid1");
+        QAbstractItemModelTester tester(view->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(footer("RsFooter", 0), QStringLiteral("201"));
+
+        // A typed correction of a number and of the lengths text.
+        view->setCurrentIndex(view->model()->index(0, 0));
+        type(view, "5\r");
+        view->setCurrentIndex(view->model()->index(0, 2));
+        type(view, "600;395;\r");
+        QCOMPARE(gridRows(view->model()).front(), "5|1000|600;395;|996");
+        QTRY_COMPARE(footer("RsFooter", 0), QStringLiteral("205"));
+
+        // Down on the last row appends one.
+        view->setCurrentIndex(view->model()->index(1, 0));
+        press(view, Qt::Key_Down);
+        type(view, "7\t800\r");
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTRY_COMPARE(view->model()->rowCount(), 3);
+        QTRY_COMPARE(footer("RsFooter", 1), QStringLiteral("3"));
+        QCOMPARE(footer("RsFooter", 0), QStringLiteral("212"));
+
+        // The remaining stock takes corrections too.
+        auto* remaining = child<QTableView>("RStGrid1");
+        QVERIFY(remaining->model()->setData(remaining->model()->index(0, 0), QStringLiteral("2")));
+        QTRY_COMPARE(footer("RStFooter", 2), QStringLiteral("400"));
+
+        QCOMPARE(readAll(path("Result.dat")), result);
+        click("Button2");
+        waitForRun();
+        QCOMPARE(gridRows(view->model()),
+                 (std::vector<std::string>{"1|1000|600;396;|996", "200|500|300;|300"}));
+    }
+
+    void resultViewsCannotBeTypedIntoDuringARun() {
+        writeAll(path("St.dat"), "Number\tLength\r\n1\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t600\r\n");
+        open();
+        auto* view = child<QTableView>("RsGrid1");
+        QVERIFY(view->editTriggers() != QAbstractItemView::NoEditTriggers);
+        click("Button2");
+        QVERIFY(m_window->isRunning()); // until its end reaches the window's event loop
+        QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+        waitForRun();
+        QVERIFY(view->editTriggers() != QAbstractItemView::NoEditTriggers);
+    }
+};
+
+QTEST_MAIN(GridEditingTest)
+#include "grid_editing_tests.moc"
