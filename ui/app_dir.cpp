@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -57,10 +58,28 @@ LocationFacts currentLocationFacts() {
     return facts;
 }
 
-QString appDir() {
-    const QString dir = chooseLocations(currentLocationFacts()).dataDir;
-    QDir().mkpath(dir); // the per-user folder is made on first start
+QString prepareDataDir(const LocationFacts& facts) {
+    const QString dir = chooseLocations(facts).dataDir;
+    const bool perUser =
+        facts.dataOverride.isEmpty() && !(facts.exeDirWritable && !facts.installed);
+    const bool firstStart = !QFileInfo::exists(dir);
+    QDir().mkpath(dir);
+    if (perUser && firstStart) {
+        const QString examples =
+            withSeparator(facts.exeDir) + QStringLiteral("../share/reelcut/examples/");
+        for (const QString& name : {QStringLiteral("St.dat"), QStringLiteral("Or.dat")}) {
+            if (QFile::copy(examples + name, dir + name)) {
+                // The installed copy is read-only; the user's own is not.
+                QFile::setPermissions(dir + name,
+                                      QFile::permissions(dir + name) | QFileDevice::WriteOwner);
+            }
+        }
+    }
     return dir;
+}
+
+QString appDir() {
+    return prepareDataDir(currentLocationFacts());
 }
 
 QString resourceDir() {

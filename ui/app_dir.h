@@ -31,8 +31,13 @@ Locations chooseLocations(const LocationFacts& facts);
 /// The facts of this process (executable folder, environment, file system).
 LocationFacts currentLocationFacts();
 
-/// The program's data folder (`AppDir` for the files it writes and reads back), created when
-/// missing.
+/// Makes the data folder the facts choose, when missing. A per-user folder made now, on the very
+/// first start of a copy that keeps its files per user, gets the sample stock and order from the
+/// installed examples, so that a new user has something to calculate; never afterwards.
+QString prepareDataDir(const LocationFacts& facts);
+
+/// The program's data folder (`AppDir` for the files it writes and reads back), prepared as
+/// prepareDataDir does.
 QString appDir();
 
 /// The folder holding Languages/ and the help documents.

@@ -1,6 +1,10 @@
 // Where the program keeps its files: beside a portable copy, per user for an installed one.
 #include "ui/app_dir.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace reelcut;
@@ -54,6 +58,49 @@ private slots:
         facts.exeDir = QStringLiteral("/opt/reelcut/bin");
         facts.resourceOverride = QStringLiteral("/srv/reelcut");
         QCOMPARE(chooseLocations(facts).resourceDir, QStringLiteral("/srv/reelcut/"));
+    }
+
+    void aNewUserStartsWithTheSampleJob_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("first start of an installed copy") << true << false << true;
+        QTest::newRow("later start") << true << true << false;
+        QTest::newRow("portable copy") << false << false << false;
+    }
+    void aNewUserStartsWithTheSampleJob() {
+        QFETCH(bool, installed);
+        QFETCH(bool, folderExists);
+        QFETCH(bool, copied);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("share/reelcut/examples")));
+        for (const char* name : {"St.dat", "Or.dat"}) {
+            QFile sample(
+                root.filePath(QStringLiteral("share/reelcut/examples/") + QLatin1String(name)));
+            QVERIFY(sample.open(QIODevice::WriteOnly));
+            sample.write("Number\tLength\r\n1\t100\r\n");
+            sample.close();
+            sample.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        const QString user = root.filePath(QStringLiteral("home/Reelcut"));
+        if (folderExists) {
+            QVERIFY(QDir().mkpath(user)); // a user who emptied the folder keeps it empty
+        }
+        LocationFacts facts;
+        facts.exeDir = root.filePath(QStringLiteral("bin"));
+        facts.userDataDir = user;
+        facts.installed = installed;
+        facts.exeDirWritable = true;
+        const QString dir = prepareDataDir(facts);
+        QVERIFY(QFileInfo(dir).isDir());
+        for (const char* name : {"St.dat", "Or.dat"}) {
+            const QFileInfo copy(user + QLatin1Char('/') + QLatin1String(name));
+            QCOMPARE(copy.exists(), copied);
+            if (copied) {
+                QVERIFY(copy.permissions() & QFile::WriteOwner);
+            }
+        }
     }
 
     void aFolderThatIsReallyAFileIsNotWritable() {
