@@ -173,6 +173,10 @@ std::string formatTableText(const RecordTable& table) {
             out += '\t';
         out += columns[i].name;
     }
+    // A TAB at the very end of a line adds no value, so a last column without a name is marked by
+    // one more TAB, as the file it came from had it.
+    if (!columns.empty() && columns.back().name.empty())
+        out += '\t';
     out += "\r\n";
     for (int row = 0; row < table.recordCount(); ++row) {
         for (std::size_t i = 0; i < columns.size(); ++i) {

@@ -340,6 +340,15 @@ TEST(UnknownColumnsTest, AFileRoundTripsByteForByte) {
     EXPECT_EQ(formatTableText(table), file);
 }
 
+TEST(UnknownColumnsTest, ColumnsWithoutANameRoundTripToo) {
+    for (const std::string file : {"number\t\t\r\n3\t5\r\n", "Number\t\tLength\r\n3\tx\t5\r\n"}) {
+        SCOPED_TRACE(file);
+        RecordTable table = makeNumberLengthTable("QStock");
+        ASSERT_TRUE(loadTableLines(table, decodeTextLines(file)).ok());
+        EXPECT_EQ(formatTableText(table), file);
+    }
+}
+
 TEST(UnknownColumnsTest, EditsKeepTheCarriedValuesInTheirColumns) {
     RecordTable table = makeNumberLengthTable("QOrder");
     ASSERT_TRUE(loadTableLines(table, {"Customer\tNumber\tLength\tNote", "Acme\t2\t1000\tx",
