@@ -850,7 +850,7 @@ void TMainForm1::PrintajGrid(QTableView* grid, const QString& title) {
     m_printer->setDocName(title);
     QTextDocument* document = m_printDocument.get();
     Dialogs::printPreview(this, m_printer.get(), title,
-                          [document](QPrinter* printer) { document->print(printer); });
+                          [document](QPrinter* printer) { printDocument(*document, printer); });
 }
 
 void TMainForm1::SPrintClick() {

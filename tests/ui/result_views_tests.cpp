@@ -1,4 +1,5 @@
 // Result views, copying to and pasting from a spreadsheet, and printing through the preview.
+#include "ui/grid_printer.h"
 #include "window_fixture.h"
 
 #include <QActionGroup>
@@ -237,6 +238,41 @@ private slots:
         click("OPrint");
         QCOMPARE(shownTexts(Dialogs::Kind::Preview).last(), QStringLiteral("Order"));
         QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void printsInsideThePrintersMargins_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<bool>("turned"); // the other orientation, as Page setup may give
+        QTest::newRow("stock, portrait") << QByteArray("SPrint") << false;
+        QTest::newRow("stock, landscape") << QByteArray("SPrint") << true;
+        QTest::newRow("result, landscape") << QByteArray("JvSpeedItem2") << false;
+        QTest::newRow("result, portrait") << QByteArray("JvSpeedItem2") << true;
+    }
+    void printsInsideThePrintersMargins() {
+        QFETCH(QByteArray, button);
+        QFETCH(bool, turned);
+        runSmallJob();
+        const QString pdf = path("print.pdf");
+        Dialogs::setPreviewPdf(pdf);
+        click(button.constData());
+        if (turned) {
+            QPageLayout layout = m_window->printer()->pageLayout();
+            layout.setOrientation(layout.orientation() == QPageLayout::Portrait
+                                      ? QPageLayout::Landscape
+                                      : QPageLayout::Portrait);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageLayout(layout);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printDocument(*m_window->lastPrintDocument(), &printer);
+        }
+        // The page margins are 12.7 mm; the table's left border lies on the margin, the title's
+        // letters a little below the top one.
+        const PageInk ink = pageInk(pdf, 0);
+        QVERIFY2(qAbs(ink.left - 12.7) < 0.4, qPrintable(QString::number(ink.left)));
+        QVERIFY2(ink.top > 12.5 && ink.top < 14.5, qPrintable(QString::number(ink.top)));
+        // The short table ends high on the page, with no page number under it.
+        QVERIFY2(ink.bottom > 0 && ink.bottom < 100, qPrintable(QString::number(ink.bottom)));
     }
 
     void printsLongTablesToPdfOverPagesWithHeaders() {
