@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 
 namespace {
 
@@ -203,6 +204,38 @@ private slots:
             Dialogs::makeBox(nullptr, 0, QStringLiteral("Reelcut"), QStringLiteral("'<b>x</b>'"));
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(box->text(), QStringLiteral("'<b>x</b>'"));
+    }
+
+    void closingMessagesArePlain_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("finished") << texts::finished();
+        QTest::newRow("stopped") << texts::stopped();
+    }
+    void closingMessagesArePlain() {
+        QFETCH(QString, text);
+        // The real message box, answered as a person would.
+        Dialogs::setTestMode(false);
+        const auto testMode = qScopeGuard([] { Dialogs::setTestMode(true); });
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        QString title, shown;
+        QMessageBox::StandardButtons buttons;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                icon = box->icon();
+                title = box->windowTitle();
+                shown = box->text();
+                buttons = box->standardButtons();
+                box->accept();
+            }
+        });
+        answer.start();
+        Dialogs::inform(nullptr, text);
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(title, QApplication::applicationName());
+        QCOMPARE(shown, text);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     void printsEachGridWithItsTitleAndOrientation() {
