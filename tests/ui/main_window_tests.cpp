@@ -1,7 +1,32 @@
 // The main window, headless: start-up and close, settings, grids, runs, and the failures the
 // window must survive without losing the user's data.
+#include "ui/look.h"
 #include "ui/run_controller.h"
 #include "window_fixture.h"
+
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+/// Pixels of a widget's image within a small distance of a colour.
+int pixelsNear(QWidget* widget, const QColor& colour, int tolerance = 12) {
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += qAbs(pixel.red() - colour.red()) <= tolerance &&
+                             qAbs(pixel.green() - colour.green()) <= tolerance &&
+                             qAbs(pixel.blue() - colour.blue()) <= tolerance
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
 
 class MainWindowTest : public WindowFixture {
     Q_OBJECT
@@ -224,6 +249,53 @@ private slots:
         QVERIFY(Dialogs::shown().empty());
         QVERIFY(!QFile::exists(path("Logs/old.txt")));
         QVERIFY(!QFile::exists(path("Result.dat")));
+    }
+
+    void disabledControlsLookDisabled_data() {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QByteArray>("disabled");
+        QTest::addColumn<QByteArray>("enabled");
+        QTest::newRow("idle: Stop") << false << QByteArray("Button4") << QByteArray("Button2");
+        QTest::newRow("running: Start") << true << QByteArray("Button2") << QByteArray("Button4");
+    }
+    void disabledControlsLookDisabled() {
+        QFETCH(bool, running);
+        QFETCH(QByteArray, disabled);
+        QFETCH(QByteArray, enabled);
+        // The program's own look, for this test only.
+        const QString styleName = QApplication::style()->name();
+        const QPalette palette = QApplication::palette();
+        const QFont font = QApplication::font();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setStyle(QStyleFactory::create(styleName));
+            QApplication::setPalette(palette);
+            QApplication::setFont(font);
+        });
+        applyLook(*qApp);
+        for (const QPalette::ColorRole role :
+             {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
+            const QPalette look = QApplication::palette();
+            const QColor grey = look.color(QPalette::Disabled, role);
+            QVERIFY2(grey != look.color(QPalette::Active, role),
+                     QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role));
+            QVERIFY(grey.hsvSaturation() < 40);
+        }
+
+        if (running) {
+            startLongRun();
+        } else {
+            open();
+        }
+        auto* off = child<QPushButton>(disabled.constData());
+        auto* on = child<QPushButton>(enabled.constData());
+        QVERIFY(!off->isEnabled() && on->isEnabled());
+        const QColor text = on->palette().color(QPalette::Active, QPalette::ButtonText);
+        const QColor grey = off->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        QVERIFY(grey != text && grey.hsvSaturation() < 40);
+        // As drawn: the usable button's label in the blue text colour, the other's in grey only.
+        QVERIFY(pixelsNear(on, text) > 0);
+        QCOMPARE(pixelsNear(off, text), 0);
+        QVERIFY(pixelsNear(off, grey) > 0);
     }
 
     void stopsALongRun() {
