@@ -137,9 +137,12 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     using S = FooterBar::Summary;
     setupGrid(ui->StockGrid, m_stockModel, ui->StockFooter, {}, true);
     ui->StockFooter->attach(ui->StockGrid, {S::Sum, S::None, S::Sum});
+    // Total starts at its own width; Number and Length share the rest of the grid.
+    ui->StockGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
     ui->StockGrid->horizontalHeader()->resizeSection(2, 91);
     setupGrid(ui->OrderGrid, m_orderModel, ui->OrderFooter, {}, true);
     ui->OrderFooter->attach(ui->OrderGrid, {S::Sum, S::None, S::Sum});
+    ui->OrderGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
     ui->OrderGrid->horizontalHeader()->resizeSection(2, 90);
     setupGrid(ui->RsGrid1, m_resultModel, ui->RsFooter, {}, false);
     ui->RsFooter->attach(ui->RsGrid1, {S::Sum, S::Count, S::None, S::Sum});

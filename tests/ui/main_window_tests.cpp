@@ -4,6 +4,7 @@
 #include "ui/run_controller.h"
 #include "window_fixture.h"
 
+#include <QHeaderView>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -296,6 +297,25 @@ private slots:
         QVERIFY(pixelsNear(on, text) > 0);
         QCOMPARE(pixelsNear(off, text), 0);
         QVERIFY(pixelsNear(off, grey) > 0);
+    }
+
+    void totalColumnsStartAtTheirWidths_data() {
+        QTest::addColumn<QByteArray>("grid");
+        QTest::addColumn<int>("width");
+        QTest::newRow("stock") << QByteArray("StockGrid") << 91;
+        QTest::newRow("order") << QByteArray("OrderGrid") << 90;
+    }
+    void totalColumnsStartAtTheirWidths() {
+        QFETCH(QByteArray, grid);
+        QFETCH(int, width);
+        open();
+        auto* view = child<QTableView>(grid.constData());
+        const QHeaderView* header = view->horizontalHeader();
+        QCOMPARE(header->sectionSize(2), width);
+        // Number and Length share the rest, and the columns fill the grid.
+        QVERIFY(qAbs(header->sectionSize(0) - header->sectionSize(1)) <= 1);
+        QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
+                 view->viewport()->width());
     }
 
     void stopsALongRun() {
