@@ -892,8 +892,7 @@ CutSettings TMainForm1::currentSettings() {
 void TMainForm1::setRunning(bool running) {
     ui->Button2->setEnabled(!running);
     ui->Button4->setEnabled(running);
-    ui->PB1->setRange(0, running ? 0 : 100);
-    ui->PB1->setValue(0);
+    ui->PB1->setBusy(running);
 }
 
 void TMainForm1::Button2Click() {

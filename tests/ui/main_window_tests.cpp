@@ -27,6 +27,21 @@ int pixelsNear(QWidget* widget, const QColor& colour, int tolerance = 12) {
     return count;
 }
 
+/// The middle of the green chunk in the progress bar's image; -1 when there is none.
+int chunkMiddle(QWidget* bar) {
+    const QImage image = bar->grab().toImage();
+    const int y = image.height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (qAbs(pixel.red() - 40) <= 12 && qAbs(pixel.green() - 211) <= 12 && pixel.blue() <= 12) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return first < 0 ? -1 : (first + last) / 2;
+}
+
 } // namespace
 
 class MainWindowTest : public WindowFixture {
@@ -297,6 +312,30 @@ private slots:
         QVERIFY(pixelsNear(on, text) > 0);
         QCOMPARE(pixelsNear(off, text), 0);
         QVERIFY(pixelsNear(off, grey) > 0);
+    }
+
+    void progressBarBouncesWhileRunning() {
+        startLongRun();
+        auto* bar = child<QProgressBar>("PB1");
+        QVERIFY(bar->isTextVisible() && !bar->text().isEmpty());
+        // Steps of less than half the bar, to the right and back to the left: a bar that only
+        // runs one way jumps back at the end instead.
+        int previous = chunkMiddle(bar);
+        int rightSteps = 0, leftSteps = 0;
+        const auto watch = [&] {
+            const int middle = chunkMiddle(bar);
+            if (previous >= 0 && middle >= 0 && qAbs(middle - previous) < bar->width() / 2) {
+                rightSteps += middle > previous ? 1 : 0;
+                leftSteps += middle < previous ? 1 : 0;
+            }
+            previous = middle;
+            return rightSteps >= 3 && leftSteps >= 3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(watch(), 20000);
+        click("Button4");
+        waitForRun();
+        QCOMPARE(chunkMiddle(bar), -1); // idle: an empty bar
+        QVERIFY(bar->text().isEmpty());
     }
 
     void totalColumnsStartAtTheirWidths_data() {
