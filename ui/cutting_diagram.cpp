@@ -251,8 +251,9 @@ void DiagramWindow::printCutSheet(QPrinter* printer) const {
             titleFont.setBold(true);
             painter.setFont(titleFont);
             const double titleHeight = painter.fontMetrics().height() * 1.4;
+            // At the top, so that the sheet starts at the printer's margin.
             painter.drawText(QRectF(page.left(), top, page.width(), titleHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter,
+                             Qt::AlignLeft | Qt::AlignTop,
                              QCoreApplication::translate("Diagram", "Cutting diagram"));
             painter.setFont(font);
             top += titleHeight;

@@ -97,7 +97,7 @@ bool Dialogs::confirm(QWidget* parent, const QString& text) {
 void Dialogs::inform(QWidget* parent, const QString& text) {
     Answer answer = Answer::Ok;
     if (!answeredByTest(Kind::Inform, text, Answer::Ok, answer)) {
-        auto box = makeBox(parent, QMessageBox::Information, appTitle(), text);
+        auto box = makeBox(parent, QMessageBox::NoIcon, appTitle(), text);
         box->setStandardButtons(QMessageBox::Ok);
         box->exec();
     }

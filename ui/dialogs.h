@@ -22,7 +22,7 @@ public:
 
     /// Question with Yes and No, titled "Confirm"; true unless the answer is No.
     static bool confirm(QWidget* parent, const QString& text);
-    /// Plain message with OK, titled with the application's name.
+    /// Plain message with OK and no icon, titled with the application's name.
     static void inform(QWidget* parent, const QString& text);
     /// Error message with OK, titled with the application's name.
     static void error(QWidget* parent, const QString& text);

@@ -1,7 +1,10 @@
 #include "ui/grid_printer.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -92,6 +95,37 @@ std::unique_ptr<QTextDocument> buildGridDocument(const QTableView& view, const Q
         }
     }
     return document;
+}
+
+void printDocument(const QTextDocument& document, QPagedPaintDevice* printer) {
+    QPainter painter(printer);
+    if (!painter.isActive()) {
+        return;
+    }
+    // QTextDocument::print would add a 2 cm margin and page numbers of its own, on top of the
+    // printer's margins. A copy is laid out for the printer, so that the shown document keeps
+    // its screen layout and never refers to a printer that is gone.
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    QAbstractTextDocumentLayout* layout = copy->documentLayout();
+    layout->setPaintDevice(printer);
+    copy->setDocumentMargin(0);
+    const QSizeF page(printer->width(), printer->height());
+    copy->setPageSize(page);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    const int pages = copy->pageCount();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0) {
+            printer->newPage();
+        }
+        const QRectF view(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        context.clip = view;
+        layout->draw(&painter, context);
+        painter.restore();
+    }
 }
 
 } // namespace reelcut

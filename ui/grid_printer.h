@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class QPagedPaintDevice;
 class QTableView;
 class QTextDocument;
 
@@ -12,5 +13,9 @@ namespace reelcut {
 /// grid's column headers (repeated on every page) and its rows in the grid's look (alignment,
 /// silver columns, grid lines). Footer sums are not printed.
 std::unique_ptr<QTextDocument> buildGridDocument(const QTableView& view, const QString& title);
+
+/// Prints a document page by page inside the printer's margins, with no margin of its own and no
+/// page numbers.
+void printDocument(const QTextDocument& document, QPagedPaintDevice* printer);
 
 } // namespace reelcut

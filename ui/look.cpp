@@ -15,17 +15,38 @@ void applyLook(QApplication& app) {
     QPalette palette = app.style()->standardPalette();
     const QColor face(223, 233, 245); // light blue window face
     const QColor button(207, 221, 238);
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::Button, button);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(238, 244, 251));
-    palette.setColor(QPalette::Highlight, QColor(51, 153, 255));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::WindowText, QColor(21, 66, 139));
-    palette.setColor(QPalette::ButtonText, QColor(21, 66, 139));
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Light, QColor(250, 252, 255));
-    palette.setColor(QPalette::Mid, QColor(141, 178, 227));
+    const QColor text(21, 66, 139);
+    const QColor light(250, 252, 255);
+    const QColor mid(141, 178, 227);
+    // The blue look is for what can be used; the Disabled group keeps the face but greys the
+    // text, so that a control that cannot be used never looks as if it could.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, face);
+        palette.setColor(group, QPalette::Button, button);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::AlternateBase, QColor(238, 244, 251));
+        palette.setColor(group, QPalette::Highlight, QColor(51, 153, 255));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::Light, light);
+        palette.setColor(group, QPalette::Mid, mid);
+    }
+    const QColor greyText(140, 144, 150);
+    palette.setColor(QPalette::Disabled, QPalette::Window, face);
+    palette.setColor(QPalette::Disabled, QPalette::Button, button);
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    palette.setColor(QPalette::Disabled, QPalette::AlternateBase, face);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(160, 160, 160));
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, greyText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, greyText);
+    palette.setColor(QPalette::Disabled, QPalette::BrightText, greyText);
+    palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, greyText);
+    palette.setColor(QPalette::Disabled, QPalette::Light, light);
+    palette.setColor(QPalette::Disabled, QPalette::Mid, mid);
     palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     palette.setColor(QPalette::ToolTipText, Qt::black);
     app.setPalette(palette);

@@ -141,9 +141,12 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     using S = FooterBar::Summary;
     setupGrid(ui->StockGrid, m_stockModel, ui->StockFooter, {}, true);
     ui->StockFooter->attach(ui->StockGrid, {S::Sum, S::None, S::Sum});
+    // Total starts at its own width; Number and Length share the rest of the grid.
+    ui->StockGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
     ui->StockGrid->horizontalHeader()->resizeSection(2, 91);
     setupGrid(ui->OrderGrid, m_orderModel, ui->OrderFooter, {}, true);
     ui->OrderFooter->attach(ui->OrderGrid, {S::Sum, S::None, S::Sum});
+    ui->OrderGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
     ui->OrderGrid->horizontalHeader()->resizeSection(2, 90);
     setupGrid(ui->RsGrid1, m_resultModel, ui->RsFooter, {}, true);
     ui->RsGrid1->setItemDelegateForColumn(2, new QStyledItemDelegate(ui->RsGrid1)); // text
@@ -881,7 +884,7 @@ void TMainForm1::PrintajGrid(QTableView* grid, const QString& title) {
     m_printer->setDocName(title);
     QTextDocument* document = m_printDocument.get();
     Dialogs::printPreview(this, m_printer.get(), title,
-                          [document](QPrinter* printer) { document->print(printer); });
+                          [document](QPrinter* printer) { printDocument(*document, printer); });
 }
 
 void TMainForm1::SPrintClick() {
@@ -926,8 +929,7 @@ void TMainForm1::setRunning(bool running) {
     }
     ui->Button2->setEnabled(!running);
     ui->Button4->setEnabled(running);
-    ui->PB1->setRange(0, running ? 0 : 100);
-    ui->PB1->setValue(0);
+    ui->PB1->setBusy(running);
 }
 
 void TMainForm1::Button2Click() {

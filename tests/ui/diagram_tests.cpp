@@ -84,6 +84,38 @@ private slots:
         QVERIFY(bytes.contains("/MediaBox [0 0 792.000000 612.000000]")); // landscape Letter
     }
 
+    void cutSheetKeepsThePrintersMargins_data() {
+        QTest::addColumn<bool>("turned"); // portrait, as Page setup may give
+        QTest::newRow("landscape") << false;
+        QTest::newRow("portrait") << true;
+    }
+    void cutSheetKeepsThePrintersMargins() {
+        QFETCH(bool, turned);
+        writeAll(path("St.dat"), kStock);
+        writeAll(path("Or.dat"), kOrder);
+        open();
+        click("Button2");
+        waitForRun();
+        DiagramWindow* diagram = openDiagram();
+        const QString pdf = path(QStringLiteral("sheet.pdf"));
+        Dialogs::setPreviewPdf(pdf);
+        m_window->findChild<QPushButton*>(QStringLiteral("DiagramPrint"))->click();
+        Dialogs::setPreviewPdf(QString());
+        if (turned) {
+            QPageLayout layout = m_window->printer()->pageLayout();
+            layout.setOrientation(QPageLayout::Portrait);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageLayout(layout);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            diagram->printCutSheet(&printer);
+        }
+        // The margins are 12.7 mm: the title starts at the left one and just below the top one.
+        const PageInk ink = pageInk(pdf, 0);
+        QVERIFY2(qAbs(ink.left - 12.7) < 0.4, qPrintable(QString::number(ink.left)));
+        QVERIFY2(ink.top > 12.5 && ink.top < 14.5, qPrintable(QString::number(ink.top)));
+    }
+
     void aLongPlanFlowsOverPages() {
         writeAll(path("St.dat"), "Number\tLength\r\n60\t1000\r\n");
         writeAll(path("Or.dat"), "Number\tLength\r\n60\t700\r\n60\t297\r\n");

@@ -1,7 +1,48 @@
 // The main window, headless: start-up and close, settings, grids, runs, and the failures the
 // window must survive without losing the user's data.
+#include "ui/look.h"
 #include "ui/run_controller.h"
 #include "window_fixture.h"
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+/// Pixels of a widget's image within a small distance of a colour.
+int pixelsNear(QWidget* widget, const QColor& colour, int tolerance = 12) {
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += qAbs(pixel.red() - colour.red()) <= tolerance &&
+                             qAbs(pixel.green() - colour.green()) <= tolerance &&
+                             qAbs(pixel.blue() - colour.blue()) <= tolerance
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+/// The middle of the green chunk in the progress bar's image; -1 when there is none.
+int chunkMiddle(QWidget* bar) {
+    const QImage image = bar->grab().toImage();
+    const int y = image.height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (qAbs(pixel.red() - 40) <= 12 && qAbs(pixel.green() - 211) <= 12 && pixel.blue() <= 12) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return first < 0 ? -1 : (first + last) / 2;
+}
+
+} // namespace
 
 class MainWindowTest : public WindowFixture {
     Q_OBJECT
@@ -224,6 +265,96 @@ private slots:
         QVERIFY(Dialogs::shown().empty());
         QVERIFY(!QFile::exists(path("Logs/old.txt")));
         QVERIFY(!QFile::exists(path("Result.dat")));
+    }
+
+    void disabledControlsLookDisabled_data() {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QByteArray>("disabled");
+        QTest::addColumn<QByteArray>("enabled");
+        QTest::newRow("idle: Stop") << false << QByteArray("Button4") << QByteArray("Button2");
+        QTest::newRow("running: Start") << true << QByteArray("Button2") << QByteArray("Button4");
+    }
+    void disabledControlsLookDisabled() {
+        QFETCH(bool, running);
+        QFETCH(QByteArray, disabled);
+        QFETCH(QByteArray, enabled);
+        // The program's own look, for this test only.
+        const QString styleName = QApplication::style()->name();
+        const QPalette palette = QApplication::palette();
+        const QFont font = QApplication::font();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setStyle(QStyleFactory::create(styleName));
+            QApplication::setPalette(palette);
+            QApplication::setFont(font);
+        });
+        applyLook(*qApp);
+        for (const QPalette::ColorRole role :
+             {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
+            const QPalette look = QApplication::palette();
+            const QColor grey = look.color(QPalette::Disabled, role);
+            QVERIFY2(grey != look.color(QPalette::Active, role),
+                     QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role));
+            QVERIFY(grey.hsvSaturation() < 40);
+        }
+
+        if (running) {
+            startLongRun();
+        } else {
+            open();
+        }
+        auto* off = child<QPushButton>(disabled.constData());
+        auto* on = child<QPushButton>(enabled.constData());
+        QVERIFY(!off->isEnabled() && on->isEnabled());
+        const QColor text = on->palette().color(QPalette::Active, QPalette::ButtonText);
+        const QColor grey = off->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        QVERIFY(grey != text && grey.hsvSaturation() < 40);
+        // As drawn: the usable button's label in the blue text colour, the other's in grey only.
+        QVERIFY(pixelsNear(on, text) > 0);
+        QCOMPARE(pixelsNear(off, text), 0);
+        QVERIFY(pixelsNear(off, grey) > 0);
+    }
+
+    void progressBarBouncesWhileRunning() {
+        startLongRun();
+        auto* bar = child<QProgressBar>("PB1");
+        QVERIFY(bar->isTextVisible() && !bar->text().isEmpty());
+        // Steps of less than half the bar, to the right and back to the left: a bar that only
+        // runs one way jumps back at the end instead.
+        int previous = chunkMiddle(bar);
+        int rightSteps = 0, leftSteps = 0;
+        const auto watch = [&] {
+            const int middle = chunkMiddle(bar);
+            if (previous >= 0 && middle >= 0 && qAbs(middle - previous) < bar->width() / 2) {
+                rightSteps += middle > previous ? 1 : 0;
+                leftSteps += middle < previous ? 1 : 0;
+            }
+            previous = middle;
+            return rightSteps >= 3 && leftSteps >= 3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(watch(), 20000);
+        click("Button4");
+        waitForRun();
+        QCOMPARE(chunkMiddle(bar), -1); // idle: an empty bar
+        QVERIFY(bar->text().isEmpty());
+    }
+
+    void totalColumnsStartAtTheirWidths_data() {
+        QTest::addColumn<QByteArray>("grid");
+        QTest::addColumn<int>("width");
+        QTest::newRow("stock") << QByteArray("StockGrid") << 91;
+        QTest::newRow("order") << QByteArray("OrderGrid") << 90;
+    }
+    void totalColumnsStartAtTheirWidths() {
+        QFETCH(QByteArray, grid);
+        QFETCH(int, width);
+        open();
+        auto* view = child<QTableView>(grid.constData());
+        const QHeaderView* header = view->horizontalHeader();
+        QCOMPARE(header->sectionSize(2), width);
+        // Number and Length share the rest, and the columns fill the grid.
+        QVERIFY(qAbs(header->sectionSize(0) - header->sectionSize(1)) <= 1);
+        QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
+                 view->viewport()->width());
     }
 
     void stopsALongRun() {

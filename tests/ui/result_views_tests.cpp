@@ -1,4 +1,5 @@
 // Result views, copying to and pasting from a spreadsheet, and printing through the preview.
+#include "ui/grid_printer.h"
 #include "window_fixture.h"
 
 #include <QActionGroup>
@@ -9,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 
 namespace {
 
@@ -204,6 +206,38 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("'<b>x</b>'"));
     }
 
+    void closingMessagesArePlain_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("finished") << texts::finished();
+        QTest::newRow("stopped") << texts::stopped();
+    }
+    void closingMessagesArePlain() {
+        QFETCH(QString, text);
+        // The real message box, answered as a person would.
+        Dialogs::setTestMode(false);
+        const auto testMode = qScopeGuard([] { Dialogs::setTestMode(true); });
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        QString title, shown;
+        QMessageBox::StandardButtons buttons;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                icon = box->icon();
+                title = box->windowTitle();
+                shown = box->text();
+                buttons = box->standardButtons();
+                box->accept();
+            }
+        });
+        answer.start();
+        Dialogs::inform(nullptr, text);
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(title, QApplication::applicationName());
+        QCOMPARE(shown, text);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
     void printsEachGridWithItsTitleAndOrientation() {
         runSmallJob();
         click("SPrint");
@@ -237,6 +271,41 @@ private slots:
         click("OPrint");
         QCOMPARE(shownTexts(Dialogs::Kind::Preview).last(), QStringLiteral("Order"));
         QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    void printsInsideThePrintersMargins_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<bool>("turned"); // the other orientation, as Page setup may give
+        QTest::newRow("stock, portrait") << QByteArray("SPrint") << false;
+        QTest::newRow("stock, landscape") << QByteArray("SPrint") << true;
+        QTest::newRow("result, landscape") << QByteArray("JvSpeedItem2") << false;
+        QTest::newRow("result, portrait") << QByteArray("JvSpeedItem2") << true;
+    }
+    void printsInsideThePrintersMargins() {
+        QFETCH(QByteArray, button);
+        QFETCH(bool, turned);
+        runSmallJob();
+        const QString pdf = path("print.pdf");
+        Dialogs::setPreviewPdf(pdf);
+        click(button.constData());
+        if (turned) {
+            QPageLayout layout = m_window->printer()->pageLayout();
+            layout.setOrientation(layout.orientation() == QPageLayout::Portrait
+                                      ? QPageLayout::Landscape
+                                      : QPageLayout::Portrait);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageLayout(layout);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printDocument(*m_window->lastPrintDocument(), &printer);
+        }
+        // The page margins are 12.7 mm; the table's left border lies on the margin, the title's
+        // letters a little below the top one.
+        const PageInk ink = pageInk(pdf, 0);
+        QVERIFY2(qAbs(ink.left - 12.7) < 0.4, qPrintable(QString::number(ink.left)));
+        QVERIFY2(ink.top > 12.5 && ink.top < 14.5, qPrintable(QString::number(ink.top)));
+        // The short table ends high on the page, with no page number under it.
+        QVERIFY2(ink.bottom > 0 && ink.bottom < 100, qPrintable(QString::number(ink.bottom)));
     }
 
     void printsLongTablesToPdfOverPagesWithHeaders() {

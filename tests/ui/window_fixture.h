@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPdfDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -51,6 +52,44 @@ inline QStringList shownTexts(Dialogs::Kind kind) {
         }
     }
     return texts;
+}
+
+/// Where the ink of a printed page lies, in millimetres from the paper's left and top edges.
+struct PageInk {
+    double left = -1;
+    double top = -1;
+    double right = -1;
+    double bottom = -1;
+};
+
+/// Renders a page of a PDF file (at 200 dpi) and finds its ink: anything clearly darker than
+/// the paper.
+inline PageInk pageInk(const QString& pdf, int page) {
+    QPdfDocument document;
+    if (document.load(pdf) != QPdfDocument::Error::None || page >= document.pageCount()) {
+        return {};
+    }
+    constexpr double kDpi = 200;
+    const QSizeF points = document.pagePointSize(page);
+    const QImage image =
+        document.render(page, (points * kDpi / 72).toSize()).convertToFormat(QImage::Format_ARGB32);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 128 && qGray(line[x]) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    const double mm = 25.4 / kDpi;
+    return {left * mm, top * mm, (right + 1) * mm, (bottom + 1) * mm};
 }
 
 inline std::vector<std::string> gridRows(QAbstractItemModel* model) {
