@@ -208,6 +208,8 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
 
     m_run = new RunController(this);
     connect(m_run, &RunController::progressChanged, ui->EProgress, &QLineEdit::setText);
+    // The moving bar carries the step and size being searched as its text.
+    connect(m_run, &RunController::progressChanged, ui->PB1, &QProgressBar::setFormat);
     connect(m_run, &RunController::rowPlaced, this, [this](const ResultRow& row) {
         (void)m_resultModel->appendRecord({std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
                                            row.Lengths, std::int64_t{row.Total}});
@@ -929,6 +931,7 @@ void TMainForm1::setRunning(bool running) {
     }
     ui->Button2->setEnabled(!running);
     ui->Button4->setEnabled(running);
+    ui->PB1->setFormat(QString());
     ui->PB1->setBusy(running);
 }
 

@@ -317,7 +317,9 @@ private slots:
     void progressBarBouncesWhileRunning() {
         startLongRun();
         auto* bar = child<QProgressBar>("PB1");
-        QVERIFY(bar->isTextVisible() && !bar->text().isEmpty());
+        QVERIFY(bar->isTextVisible());
+        // Its text is the step and size being searched.
+        QTRY_VERIFY(bar->text().startsWith(QStringLiteral("S:")));
         // Steps of less than half the bar, to the right and back to the left: a bar that only
         // runs one way jumps back at the end instead.
         int previous = chunkMiddle(bar);
