@@ -240,7 +240,12 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
     std::vector<std::size_t> sourceColumn; // of each file column, its place in `columns`
     bool ownColumns = false;
     bool knowsAny = false;
-    for (const std::string_view name : splitValues(lines.front())) {
+    // A byte-order mark left in the text (a file that had two) is no part of the first name: a
+    // save would write it in front, and the next load would take it for the file's own mark.
+    std::string_view header = lines.front();
+    while (header.starts_with(detail::kUtf8Bom))
+        header.remove_prefix(detail::kUtf8Bom.size());
+    for (const std::string_view name : splitValues(header)) {
         int field = table.fieldIndex(name);
         const bool taken = std::find(columns.begin(), columns.end(), field) != columns.end();
         if (detail::equalsIgnoreCase(name, "RecId")) {

@@ -349,6 +349,15 @@ TEST(UnknownColumnsTest, ColumnsWithoutANameRoundTripToo) {
     }
 }
 
+TEST(UnknownColumnsTest, ADoubledByteOrderMarkIsNoPartOfTheFirstName) {
+    RecordTable table = makeNumberLengthTable("QStock");
+    ASSERT_TRUE(loadTableLines(table, decodeTextLines("\xEF\xBB\xBF\xEF\xBB\xBFNumber\tLength\r\n"
+                                                      "2\t100\r\n"))
+                    .ok());
+    EXPECT_EQ(table.fieldCount(), 3) << "nothing carried";
+    EXPECT_EQ(formatTableText(table), "Number\tLength\r\n2\t100\r\n");
+}
+
 TEST(UnknownColumnsTest, EditsKeepTheCarriedValuesInTheirColumns) {
     RecordTable table = makeNumberLengthTable("QOrder");
     ASSERT_TRUE(loadTableLines(table, {"Customer\tNumber\tLength\tNote", "Acme\t2\t1000\tx",
