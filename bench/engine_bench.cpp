@@ -2,6 +2,7 @@
 // and Or.dat, calculated with the default settings) and prints how many times faster the fast
 // engine is; then the fast engine alone on the large jobs under bench/large/ (1000 order pieces
 // of 40 lengths on 500 drums) with "Max. calc. per combi" at 2000, far beyond the plain search.
+#include "app/job_files.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/table_file.h"
@@ -19,12 +20,12 @@ namespace fs = std::filesystem;
 using namespace reelcut;
 
 std::vector<InputRow> loadRows(const fs::path& path, const char* name) {
-    RecordTable table = makeNumberLengthTable(name);
-    if (Status loaded = loadTableFile(table, path); !loaded) {
-        std::cerr << path << ": " << loaded.message() << '\n';
+    auto rows = loadJobRows(path, name);
+    if (!rows) {
+        std::cerr << rows.message() << '\n';
         std::exit(1);
     }
-    return inputRows(table);
+    return std::move(rows).value();
 }
 
 template <class Engine>

@@ -5,6 +5,7 @@
 // Each run is stopped at a random moment within its first SEC seconds (default 10), which covers
 // the expansion, the tables and the first sizes. --reference runs the plain engine instead;
 // --job takes the stock and order from DIR/St.dat and DIR/Or.dat instead.
+#include "app/job_files.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/table_file.h"
@@ -27,12 +28,12 @@ using namespace reelcut;
 using Clock = std::chrono::steady_clock;
 
 std::vector<InputRow> loadRows(const std::string& path, const char* name) {
-    RecordTable table = makeNumberLengthTable(name);
-    if (Status loaded = loadTableFile(table, path); !loaded) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), loaded.message().c_str());
+    auto rows = loadJobRows(path, name);
+    if (!rows) {
+        std::fprintf(stderr, "%s\n", rows.message().c_str());
         std::exit(1);
     }
-    return inputRows(table);
+    return std::move(rows).value();
 }
 
 double msSince(Clock::time_point start) {

@@ -1,10 +1,9 @@
 #include "cli/cli.h"
 
+#include "app/job_files.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
-#include "tables/ini_file.h"
 #include "tables/integer.h"
-#include "tables/table_file.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -25,8 +24,6 @@ namespace reelcut {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kIniSection = "MainForm1";
 
 /// Longest time limit kept; a longer one (or inf) means no limit, which also keeps the deadline
 /// well within what steady_clock can represent.
@@ -171,20 +168,6 @@ private:
     TimeLimit* m_limit = nullptr;
 };
 
-/// Loads a stock or order file into input rows; the message names the file and the line.
-Expected<std::vector<InputRow>> loadRows(const std::string& path, const char* tableName) {
-    RecordTable table = makeNumberLengthTable(tableName);
-    LoadFailure failure;
-    if (Status loaded = loadTableFile(table, path, &failure); !loaded) {
-        std::string message = path + ": ";
-        if (failure.line > 0) {
-            message += "line " + std::to_string(failure.line) + ": ";
-        }
-        return Status::failure(message + loaded.message());
-    }
-    return inputRows(table);
-}
-
 /// The settings: defaults, then the ini file's section, then the flags.
 Expected<CutSettings> readSettings(const std::string& iniPath,
                                    const std::array<std::string, 6>& flagTexts,
@@ -195,18 +178,14 @@ Expected<CutSettings> readSettings(const std::string& iniPath,
         if (!fs::exists(iniPath, ec)) {
             return Status::failure(iniPath + ": the settings file does not exist");
         }
-        IniFile ini;
-        if (Status loaded = ini.load(iniPath); !loaded) {
-            return loaded;
+        SettingsRead read = readSettingsFile(iniPath);
+        if (!read.fileStatus) {
+            return read.fileStatus;
         }
-        for (const SettingInfo& info : kSettingInfos) {
-            auto value =
-                readIntSetting(ini, kIniSection, info.key, info.defaultValue, info.minimum);
-            if (!value) {
-                return Status::failure(iniPath + ": " + value.message());
-            }
-            settings.*info.member = *value;
+        if (!read.problems.empty()) {
+            return Status::failure(iniPath + ": " + read.problems.front().message);
         }
+        settings = read.settings;
     }
     for (std::size_t i = 0; i < kSettingInfos.size(); ++i) {
         if (flagOptions[i]->count() == 0) {
@@ -393,12 +372,12 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << settings.message() << '\n';
         return kExitBadInput;
     }
-    auto stock = loadRows(stockPath, "QStock");
+    auto stock = loadJobRows(stockPath, "QStock");
     if (!stock) {
         err << stock.message() << '\n';
         return kExitBadInput;
     }
-    auto order = loadRows(orderPath, "QOrder");
+    auto order = loadJobRows(orderPath, "QOrder");
     if (!order) {
         err << order.message() << '\n';
         return kExitBadInput;

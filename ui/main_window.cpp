@@ -1,12 +1,12 @@
 #include "ui/main_window.h"
 
+#include "app/job_files.h"
 #include "engine/calc_log.h"
 #include "i18n/help.h"
 #include "i18n/language_kit.h"
 #include "i18n/texts.h"
 #include "tables/atomic_file.h"
 #include "tables/clipboard_text.h"
-#include "tables/ini_file.h"
 #include "tables/table_file.h"
 #include "ui/app_dir.h"
 #include "ui/cutting_diagram.h"
@@ -47,8 +47,6 @@ static void initResources() {
 namespace reelcut {
 
 namespace {
-
-constexpr const char* kSection = "MainForm1";
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -385,28 +383,24 @@ std::filesystem::path TMainForm1::dataPath(const QString& name) const {
 }
 
 void TMainForm1::readSettings() {
-    IniFile ini;
-    if (Status loaded = ini.load(dataPath(QStringLiteral("Reelcut.ini"))); !loaded) {
-        Dialogs::error(this, fromStd(loaded.message()));
+    const SettingsRead read = readSettingsFile(dataPath(QStringLiteral("Reelcut.ini")));
+    if (!read.fileStatus) {
+        Dialogs::error(this, fromStd(read.fileStatus.message()));
     }
     for (const SettingInfo& info : kSettingInfos) {
-        auto* field = findChild<QSpinBox*>(QString::fromLatin1(info.field));
-        auto value = readIntSetting(ini, kSection, info.key, info.defaultValue, info.minimum);
-        if (!value) {
-            Dialogs::error(
-                this, QCoreApplication::translate("TMainForm1", "%1: %2\nThe default %3 is used.")
-                          .arg(m_iniFile, fromStd(value.message()))
-                          .arg(info.defaultValue));
-            field->setValue(info.defaultValue);
-        } else {
-            field->setValue(*value);
-        }
+        findChild<QSpinBox*>(QString::fromLatin1(info.field))->setValue(read.settings.*info.member);
     }
-    if (auto version = ini.value(kSection, "FormVersion")) {
-        m_formVersion = fromStd(*version);
+    for (const SettingProblem& problem : read.problems) {
+        Dialogs::error(this,
+                       QCoreApplication::translate("TMainForm1", "%1: %2\nThe default %3 is used.")
+                           .arg(m_iniFile, fromStd(problem.message))
+                           .arg(problem.setting->defaultValue));
     }
-    if (auto language = ini.value(kSection, "Language")) {
-        m_formLanguage = fromStd(*language);
+    if (read.formVersion) {
+        m_formVersion = fromStd(*read.formVersion);
+    }
+    if (read.language) {
+        m_formLanguage = fromStd(*read.language);
     }
 }
 
@@ -453,47 +447,37 @@ bool TMainForm1::lockDataFolder() {
 
 void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, TableFileState& file) {
     const std::filesystem::path path = dataPath(file.name);
-    file.loadFailed = false;
-    LoadFailure failure;
+    TableLoad load = loadJobTable(path, table.name().c_str());
+    file.stamp = load.stamp;
+    file.loadFailed = !load.status.ok();
     QString message;
-    const Status loaded = reelcut::loadTableFile(table, path, &failure, file.stamp);
-    if (!loaded && file.stamp.kind != FileStamp::Kind::Missing) {
-        file.loadFailed = true;
-        table.cancel(); // the record of the bad line is dropped; the rows before it stay
-        table.open();
+    if (file.loadFailed) {
         QString where = QString::fromStdString(path.string());
         QStringList notes;
-        if (failure.line > 0) {
-            where += QCoreApplication::translate("TMainForm1", ", line %1").arg(failure.line);
+        if (load.badLine > 0) {
+            where += QCoreApplication::translate("TMainForm1", ", line %1").arg(load.badLine);
             notes << QCoreApplication::translate("TMainForm1",
                                                  "The rows before that line are loaded.");
-            // A copy of the file as it was, for the user to mend.
-            const std::filesystem::path kept = dataPath(file.name + QStringLiteral(".bad"));
-            QFile original(QString::fromStdString(path.string()));
-            Status copied = Status::failure(original.errorString().toStdString());
-            if (original.open(QIODevice::ReadOnly)) {
-                const QByteArray bytes = original.readAll();
-                copied = writeFileAtomically(
-                    kept,
-                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            }
-            if (copied) {
+        }
+        if (load.copyDue()) {
+            const auto kept = keepCopyOfBadFile(path);
+            if (kept) {
                 notes << QCoreApplication::translate("TMainForm1",
                                                      "A copy of the file is kept as \"%1\".")
-                             .arg(QString::fromStdString(kept.string()));
+                             .arg(QString::fromStdString(kept->string()));
             } else {
                 notes << QCoreApplication::translate("TMainForm1",
                                                      "No copy of the file could be made: %1")
-                             .arg(fromStd(copied.message()));
+                             .arg(fromStd(kept.message()));
             }
         }
         notes << QCoreApplication::translate(
             "TMainForm1", "The file was left as it was. It is written over at close only if you "
                           "change the table and agree.");
         message = QStringLiteral("%1: %2\n%3")
-                      .arg(where, fromStd(loaded.message()), notes.join(QLatin1Char('\n')));
+                      .arg(where, fromStd(load.status.message()), notes.join(QLatin1Char('\n')));
     }
-    table.open();
+    table = std::move(load.table);
     model->reload();
     file.savedRevision = table.revision();
     // Shown once the table and what is known of its file are settled: a close can come while
@@ -527,18 +511,10 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm1::writeFormStorage() {
-    IniFile ini;
-    const std::filesystem::path path = dataPath(QStringLiteral("Reelcut.ini"));
-    if (Status loaded = ini.load(path); !loaded) {
-        Dialogs::error(this, fromStd(loaded.message()));
-        return;
-    }
-    ini.setValue(kSection, "FormVersion", m_formVersion.toStdString());
-    ini.setValue(kSection, "Language", m_formLanguage.toStdString());
-    if (!ini.modified()) {
-        return; // the file already says so: left untouched
-    }
-    if (Status saved = ini.save(path); !saved) {
+    if (Status saved =
+            reelcut::writeFormStorage(dataPath(QStringLiteral("Reelcut.ini")),
+                                      m_formVersion.toStdString(), m_formLanguage.toStdString());
+        !saved) {
         Dialogs::error(this, fromStd(saved.message()));
     }
 }

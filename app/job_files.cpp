@@ -1,0 +1,83 @@
+#include "app/job_files.h"
+
+#include "engine/run.h"
+#include "tables/atomic_file.h"
+#include "tables/ini_file.h"
+#include "tables/table_file.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace reelcut {
+
+TableLoad loadJobTable(const std::filesystem::path& path, const char* tableName) {
+    TableLoad load{makeNumberLengthTable(tableName), {}, Status::success(), 0};
+    LoadFailure failure;
+    const Status loaded = loadTableFile(load.table, path, &failure, load.stamp);
+    if (!loaded && !load.missing()) {
+        load.status = loaded;
+        load.badLine = failure.line;
+        load.table.cancel(); // the record of the bad line is dropped; the rows before it stay
+    }
+    load.table.open();
+    return load;
+}
+
+Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& path) {
+    std::ifstream original(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    if (!original && !original.eof()) {
+        return Status::failure("Cannot open file \"" + path.string() + "\".");
+    }
+    std::filesystem::path kept = path;
+    kept += ".bad";
+    if (Status written = writeFileAtomically(kept, bytes); !written) {
+        return written;
+    }
+    return kept;
+}
+
+Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
+                                            const char* tableName) {
+    RecordTable table = makeNumberLengthTable(tableName);
+    LoadFailure failure;
+    if (Status loaded = loadTableFile(table, path, &failure); !loaded) {
+        std::string message = path.string() + ": ";
+        if (failure.line > 0) {
+            message += "line " + std::to_string(failure.line) + ": ";
+        }
+        return Status::failure(message + loaded.message());
+    }
+    return inputRows(table);
+}
+
+SettingsRead readSettingsFile(const std::filesystem::path& path) {
+    SettingsRead read;
+    IniFile ini;
+    read.fileStatus = ini.load(path);
+    for (const SettingInfo& info : kSettingInfos) {
+        auto value =
+            readIntSetting(ini, kSettingsSection, info.key, info.defaultValue, info.minimum);
+        if (value) {
+            read.settings.*info.member = *value;
+        } else {
+            read.problems.push_back({&info, value.message()});
+        }
+    }
+    read.formVersion = ini.value(kSettingsSection, "FormVersion");
+    read.language = ini.value(kSettingsSection, "Language");
+    return read;
+}
+
+Status writeFormStorage(const std::filesystem::path& path, const std::string& formVersion,
+                        const std::string& language) {
+    IniFile ini;
+    if (Status loaded = ini.load(path); !loaded) {
+        return loaded;
+    }
+    ini.setValue(kSettingsSection, "FormVersion", formVersion);
+    ini.setValue(kSettingsSection, "Language", language);
+    return ini.modified() ? ini.save(path) : Status::success();
+}
+
+} // namespace reelcut

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/job.h"
+#include "tables/file_stamp.h"
+#include "tables/record_table.h"
+#include "tables/status.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace reelcut {
+
+/// The section of Reelcut.ini that holds the settings and the form-storage entries.
+inline constexpr const char* kSettingsSection = "MainForm1";
+
+/// What loading a stock or order file gave.
+struct TableLoad {
+    RecordTable table;                 ///< open; the rows before a bad line when the load failed
+    FileStamp stamp;                   ///< the bytes that were read (Missing, Unreadable)
+    Status status = Status::success(); ///< why the file could not be loaded whole
+    int badLine = 0;                   ///< 1-based line at fault; 0 when the file was not read
+    /// The file was read but a line is at fault: a copy of it is worth keeping for the user.
+    bool copyDue() const { return !status.ok() && badLine > 0; }
+    /// No file of that name: the table starts empty and the file is made at the next save.
+    bool missing() const { return stamp.kind == FileStamp::Kind::Missing; }
+};
+
+/// Loads St.dat or Or.dat into a fresh stock or order table named tableName.
+TableLoad loadJobTable(const std::filesystem::path& path, const char* tableName);
+
+/// Keeps a copy of a table file that did not load whole as "<file>.bad", for the user to mend;
+/// returns the copy's path, or why it could not be made.
+Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& path);
+
+/// The rows of a stock or order file for a calculation; the message names the file and the line.
+Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
+                                            const char* tableName);
+
+/// A settings value that could not be read; its default is used.
+struct SettingProblem {
+    const SettingInfo* setting = nullptr;
+    std::string message; ///< "'<text>' is not a valid integer value for setting '<key>'"
+};
+
+/// The settings file as the program reads it.
+struct SettingsRead {
+    CutSettings settings;                   ///< defaults where a value is missing or wrong
+    std::vector<SettingProblem> problems;   ///< in the order of the settings
+    Status fileStatus = Status::success();  ///< the file exists but could not be read
+    std::optional<std::string> formVersion; ///< form-storage entry "FormVersion"
+    std::optional<std::string> language;    ///< form-storage entry "Language"
+};
+
+/// Reads the six settings (missing file or key: the default; empty value: 0; below the minimum:
+/// the minimum) and the form-storage entries.
+SettingsRead readSettingsFile(const std::filesystem::path& path);
+
+/// Sets the form-storage entries; the file is written only when they change, and every other
+/// line, its encoding and line ends stay as they are. A file that cannot be read is not written.
+Status writeFormStorage(const std::filesystem::path& path, const std::string& formVersion,
+                        const std::string& language);
+
+} // namespace reelcut

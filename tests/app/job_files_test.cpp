@@ -1,0 +1,89 @@
+// The job's files as every front end reads them: the settings file and the stock and order files.
+#include "app/job_files.h"
+#include "support/test_support.h"
+#include "tables/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace reelcut {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
+
+TEST(SettingsFile, WrongValuesAreReportedAndTakeTheirDefaults) {
+    TempFolder folder;
+    writeBytes(folder / "Reelcut.ini", "[MainForm1]\nEMin_Value=500\nEMax_Value=x\nEStep_Value=-3\n"
+                                       "EFixed_Value=\nLanguage=2\n");
+    const SettingsRead read = readSettingsFile(folder / "Reelcut.ini");
+    ASSERT_TRUE(read.fileStatus.ok());
+    EXPECT_EQ(read.settings.minRest, 500);
+    EXPECT_EQ(read.settings.maxCutLoss, 10) << "the default of a value that is not a number";
+    EXPECT_EQ(read.settings.step, 1) << "raised to the minimum";
+    EXPECT_EQ(read.settings.fixedCutLoss, 0) << "an empty value";
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_EQ(read.problems[0].setting->key, std::string("EMax_Value"));
+    EXPECT_EQ(read.problems[0].message,
+              "'x' is not a valid integer value for setting 'EMax_Value'");
+    EXPECT_EQ(read.language, "2");
+    EXPECT_FALSE(read.formVersion.has_value());
+
+    const SettingsRead none = readSettingsFile(folder / "missing.ini");
+    EXPECT_TRUE(none.fileStatus.ok());
+    EXPECT_EQ(none.settings.minRest, 250);
+    EXPECT_FALSE(readSettingsFile(folder.path()).fileStatus.ok());
+}
+
+TEST(SettingsFile, FormStorageIsWrittenOnlyWhenItChanges) {
+    TempFolder folder;
+    const auto ini = folder / "Reelcut.ini";
+    writeBytes(ini, "; mine\n[MainForm1]\nFormVersion=0\nLanguage=-1\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+    ASSERT_TRUE(writeFormStorage(ini, "0", "-1").ok());
+    struct stat after {};
+    ASSERT_EQ(::stat(ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    ASSERT_TRUE(writeFormStorage(ini, "0", "3").ok());
+    EXPECT_EQ(readBytes(ini), "; mine\n[MainForm1]\nFormVersion=0\nLanguage=3\n");
+    EXPECT_FALSE(writeFormStorage(folder.path(), "0", "3").ok()) << "an unreadable file";
+}
+
+TEST(JobTables, ALoadSaysWhatItKeptAndWhetherACopyIsDue) {
+    TempFolder folder;
+    writeBytes(folder / "bad.dat", "Number\tLength\r\n2\t500\r\n1\tabc\r\n3\t700\r\n");
+    const TableLoad bad = loadJobTable(folder / "bad.dat", "QStock");
+    EXPECT_FALSE(bad.status.ok());
+    EXPECT_EQ(bad.badLine, 3);
+    EXPECT_TRUE(bad.copyDue());
+    EXPECT_EQ(bad.table.recordCount(), 1);
+    EXPECT_TRUE(bad.table.isOpen());
+
+    const TableLoad missing = loadJobTable(folder / "none.dat", "QStock");
+    EXPECT_TRUE(missing.status.ok());
+    EXPECT_TRUE(missing.missing());
+    EXPECT_TRUE(missing.table.isOpen());
+
+    const TableLoad folderLoad = loadJobTable(folder.path(), "QStock");
+    EXPECT_FALSE(folderLoad.status.ok());
+    EXPECT_FALSE(folderLoad.copyDue()) << "nothing was read to copy";
+    EXPECT_EQ(folderLoad.stamp.kind, FileStamp::Kind::Unreadable);
+}
+
+TEST(JobTables, TheCopyOfABadFileIsReportedWhenItCannotBeMade) {
+    TempFolder folder;
+    writeBytes(folder / "St.dat", "Number\tLength\r\nx\r\n");
+    const auto kept = keepCopyOfBadFile(folder / "St.dat");
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(readBytes(*kept), "Number\tLength\r\nx\r\n");
+    setWriteFailureAfter(0);
+    const auto failed = keepCopyOfBadFile(folder / "St.dat");
+    setWriteFailureAfter(-1);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_NE(failed.message().find("No space left on device"), std::string::npos);
+}
+
+} // namespace
+} // namespace reelcut
