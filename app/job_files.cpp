@@ -2,6 +2,7 @@
 
 #include "engine/run.h"
 #include "tables/atomic_file.h"
+#include "tables/clipboard_text.h"
 #include "tables/ini_file.h"
 #include "tables/table_file.h"
 
@@ -49,6 +50,23 @@ Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
         return Status::failure(message + loaded.message());
     }
     return inputRows(table);
+}
+
+PasteRead readPastedTable(std::string_view clipboard, const char* tableName) {
+    const PasteLines paste = pasteLines(clipboard, "Number\tLength");
+    PasteRead read{makeNumberLengthTable(tableName), {}, Status::success(), 0};
+    LoadFailure failure;
+    if (Status loaded = loadTableLines(read.table, paste.lines, &failure); !loaded) {
+        read.status = loaded;
+        if (failure.line > 1 && failure.line <= static_cast<int>(paste.clipboardLine.size())) {
+            read.clipboardLine = paste.clipboardLine[static_cast<std::size_t>(failure.line - 1)];
+        }
+        return read;
+    }
+    for (const std::string& line : paste.lines) {
+        read.fileText += line + "\r\n";
+    }
+    return read;
 }
 
 SettingsRead readSettingsFile(const std::filesystem::path& path) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reelcut {
@@ -37,6 +38,17 @@ Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& p
 /// The rows of a stock or order file for a calculation; the message names the file and the line.
 Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
                                             const char* tableName);
+
+/// Pasted text read as a whole stock or order table, before the table or its file changes.
+struct PasteRead {
+    RecordTable table;                 ///< every pasted row, when the paste is good
+    std::string fileText;              ///< the table file to write: the header, then the rows
+    Status status = Status::success(); ///< why nothing is pasted
+    int clipboardLine = 0;             ///< the pasted line at fault; 0 when none is named
+};
+
+/// Reads clipboard text (rows of Number TAB Length, a header line optional) all or nothing.
+PasteRead readPastedTable(std::string_view clipboard, const char* tableName);
 
 /// A settings value that could not be read; its default is used.
 struct SettingProblem {

@@ -788,24 +788,19 @@ void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, TableFile
         return;
     }
     // All or nothing: the rows are read and checked in full before the table or its file changes.
-    const PasteLines paste =
-        pasteLines(QGuiApplication::clipboard()->text().toStdString(), "Number\tLength");
-    RecordTable pasted = makeNumberLengthTable(model->table().name());
-    LoadFailure failure;
-    if (Status loaded = loadTableLines(pasted, paste.lines, &failure); !loaded) {
+    PasteRead pasted = readPastedTable(QGuiApplication::clipboard()->text().toStdString(),
+                                       model->table().name().c_str());
+    if (!pasted.status) {
         QString where;
-        if (failure.line > 1 && failure.line <= static_cast<int>(paste.clipboardLine.size())) {
+        if (pasted.clipboardLine > 0) {
             where = QCoreApplication::translate("TMainForm1", "Clipboard line %1: ")
-                        .arg(paste.clipboardLine[failure.line - 1]);
+                        .arg(pasted.clipboardLine);
         }
-        Dialogs::error(this, where + fromStd(loaded.message()) + QLatin1Char('\n') +
+        Dialogs::error(this, where + fromStd(pasted.status.message()) + QLatin1Char('\n') +
                                  QCoreApplication::translate("TMainForm1", "Nothing was pasted."));
         return;
     }
-    std::string text;
-    for (const std::string& line : paste.lines) {
-        text += line + "\r\n";
-    }
+    const std::string& text = pasted.fileText;
     if (!m_readOnly) {
         const std::filesystem::path path = dataPath(file.name);
         const FileStamp now = stampFile(path, kMaxTableFileBytes);
@@ -826,7 +821,7 @@ void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, TableFile
         file.stamp = stampOfBytes(text);
         file.loadFailed = false;
     }
-    model->table() = std::move(pasted);
+    model->table() = std::move(pasted.table);
     (void)model->table().first();
     model->reload();
     if (!m_readOnly) {

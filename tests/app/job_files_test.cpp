@@ -85,5 +85,17 @@ TEST(JobTables, TheCopyOfABadFileIsReportedWhenItCannotBeMade) {
     EXPECT_NE(failed.message().find("No space left on device"), std::string::npos);
 }
 
+TEST(Paste, IsReadWholeOrNotAtAll) {
+    const PasteRead good = readPastedTable("2\t500\r\n3\t700\r\n", "QStock");
+    ASSERT_TRUE(good.status.ok());
+    EXPECT_EQ(good.table.recordCount(), 2);
+    EXPECT_EQ(good.fileText, "Number\tLength\r\n2\t500\r\n3\t700\r\n");
+
+    const PasteRead bad = readPastedTable("2\t500\r\n3\tabc\r\n", "QStock");
+    EXPECT_EQ(bad.status.message(), "'abc' is not a valid integer value for field 'Length'");
+    EXPECT_EQ(bad.clipboardLine, 2);
+    EXPECT_TRUE(bad.fileText.empty());
+}
+
 } // namespace
 } // namespace reelcut
