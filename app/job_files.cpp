@@ -52,6 +52,19 @@ Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
     return inputRows(table);
 }
 
+SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, const FileStamp& now) {
+    const bool changedHere = revision != state.savedRevision;
+    if (state.loadFailed)
+        return changedHere ? SaveDecision::AskLoadFailed : SaveDecision::LeaveFile;
+    if (now.kind == FileStamp::Kind::Regular && now != state.stamp)
+        return changedHere ? SaveDecision::AskChangedFile : SaveDecision::LeaveFile;
+    if (!changedHere && now.kind == FileStamp::Kind::Regular)
+        return SaveDecision::LeaveFile; // the file already holds the table
+    // A file that vanished or cannot be read holds nothing to keep: the write restores the
+    // table, or reports why it cannot.
+    return SaveDecision::Write;
+}
+
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName) {
     const PasteLines paste = pasteLines(clipboard, "Number\tLength");
     PasteRead read{makeNumberLengthTable(tableName), {}, Status::success(), 0};

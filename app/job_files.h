@@ -5,6 +5,7 @@
 #include "tables/record_table.h"
 #include "tables/status.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,6 +39,25 @@ Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& p
 /// The rows of a stock or order file for a calculation; the message names the file and the line.
 Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
                                             const char* tableName);
+
+/// What is known of a stock or order file between its load and the next save.
+struct TableFileState {
+    bool loadFailed = false;         ///< not read whole: never written over unasked
+    FileStamp stamp;                 ///< the file as last loaded or saved
+    std::uint64_t savedRevision = 0; ///< the table's revision at that moment
+};
+
+/// What a save of a table over its file may do.
+enum class SaveDecision {
+    Write,          ///< nothing of anyone's is lost by writing
+    LeaveFile,      ///< nothing to save: the file holds the table, or holds another program's
+                    ///< newer version and the table was not changed here
+    AskLoadFailed,  ///< the file did not load whole and the table was changed: ask first
+    AskChangedFile, ///< another program changed the file and the table was changed here too
+};
+
+/// Decides from what was known of the file, the table's revision now and the file now.
+SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, const FileStamp& now);
 
 /// Pasted text read as a whole stock or order table, before the table or its file changes.
 struct PasteRead {

@@ -445,13 +445,12 @@ bool TMainForm1::lockDataFolder() {
     return true;
 }
 
-void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, TableFileState& file) {
+void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, TableFile& file) {
     const std::filesystem::path path = dataPath(file.name);
     TableLoad load = loadJobTable(path, table.name().c_str());
-    file.stamp = load.stamp;
-    file.loadFailed = !load.status.ok();
+    file.state = TableFileState{!load.status.ok(), load.stamp, 0};
     QString message;
-    if (file.loadFailed) {
+    if (file.state.loadFailed) {
         QString where = QString::fromStdString(path.string());
         QStringList notes;
         if (load.badLine > 0) {
@@ -479,7 +478,7 @@ void TMainForm1::loadTableFile(RecordTable& table, RecordTableModel* model, Tabl
     }
     table = std::move(load.table);
     model->reload();
-    file.savedRevision = table.revision();
+    file.state.savedRevision = table.revision();
     // Shown once the table and what is known of its file are settled: a close can come while
     // the message is open.
     if (!message.isEmpty()) {
@@ -519,7 +518,7 @@ void TMainForm1::writeFormStorage() {
     }
 }
 
-void TMainForm1::keepAside(const RecordTable& table, const TableFileState& file) {
+void TMainForm1::keepAside(const RecordTable& table, const TableFile& file) {
     const std::filesystem::path aside = dataPath(file.name + QStringLiteral(".unsaved"));
     const Status saved = saveTableFile(table, aside);
     Dialogs::error(this, saved ? QCoreApplication::translate(
@@ -529,18 +528,16 @@ void TMainForm1::keepAside(const RecordTable& table, const TableFileState& file)
                                : fromStd(saved.message()));
 }
 
-bool TMainForm1::saveTableOnClose(const RecordTable& table, TableFileState& file) {
+bool TMainForm1::saveTableOnClose(const RecordTable& table, TableFile& file) {
     if (m_readOnly) {
         return true;
     }
     const std::filesystem::path path = dataPath(file.name);
     const QString shownPath = QString::fromStdString(path.string());
-    const bool changedHere = table.revision() != file.savedRevision;
-    const FileStamp now = stampFile(path, kMaxTableFileBytes);
-    if (file.loadFailed) {
-        if (!changedHere) {
-            return true; // left as it was
-        }
+    switch (decideSave(file.state, table.revision(), stampFile(path, kMaxTableFileBytes))) {
+    case SaveDecision::LeaveFile:
+        return true;
+    case SaveDecision::AskLoadFailed:
         if (Dialogs::unattended()) {
             keepAside(table, file);
             return true;
@@ -553,10 +550,8 @@ bool TMainForm1::saveTableOnClose(const RecordTable& table, TableFileState& file
                                         .arg(shownPath))) {
             return true;
         }
-    } else if (now.kind == FileStamp::Kind::Regular && now != file.stamp) {
-        if (!changedHere) {
-            return true; // the other program's version stays; this window changed nothing
-        }
+        break;
+    case SaveDecision::AskChangedFile: {
         const int choice = Dialogs::choose(
             this,
             QCoreApplication::translate(
@@ -578,15 +573,16 @@ bool TMainForm1::saveTableOnClose(const RecordTable& table, TableFileState& file
             }
             return true;
         }
-    } else if (!changedHere && now == file.stamp && now.kind == FileStamp::Kind::Regular) {
-        return true; // the file already holds the table
+        break;
+    }
+    case SaveDecision::Write:
+        break;
     }
     for (;;) {
         const Status saved = saveTableFile(table, path);
         if (saved) {
-            file.stamp = stampOfBytes(formatTableText(table));
-            file.savedRevision = table.revision();
-            file.loadFailed = false;
+            file.state =
+                TableFileState{false, stampOfBytes(formatTableText(table)), table.revision()};
             return true;
         }
         switch (
@@ -783,7 +779,7 @@ void TMainForm1::RCopyToClipboard0Click() {
     }
 }
 
-void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, TableFileState& file) {
+void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, TableFile& file) {
     if (!Dialogs::confirm(this, texts::deleteAll())) {
         return;
     }
@@ -804,7 +800,7 @@ void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, TableFile
     if (!m_readOnly) {
         const std::filesystem::path path = dataPath(file.name);
         const FileStamp now = stampFile(path, kMaxTableFileBytes);
-        if (now.kind == FileStamp::Kind::Regular && now != file.stamp &&
+        if (now.kind == FileStamp::Kind::Regular && now != file.state.stamp &&
             !Dialogs::confirm(this, QCoreApplication::translate(
                                         "TMainForm1", "%1 was changed by another program since "
                                                       "this window loaded or saved it.\nReplace "
@@ -818,14 +814,14 @@ void TMainForm1::pasteTable(QTableView* view, RecordTableModel* model, TableFile
                                QCoreApplication::translate("TMainForm1", "Nothing was pasted."));
             return;
         }
-        file.stamp = stampOfBytes(text);
-        file.loadFailed = false;
+        file.state.stamp = stampOfBytes(text);
+        file.state.loadFailed = false;
     }
     model->table() = std::move(pasted.table);
     (void)model->table().first();
     model->reload();
     if (!m_readOnly) {
-        file.savedRevision = model->table().revision();
+        file.state.savedRevision = model->table().revision();
     }
     if (model->rowCount() > 0) {
         view->setCurrentIndex(model->index(0, 0));

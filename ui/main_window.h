@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/job_files.h"
 #include "engine/job.h"
 #include "engine/summary.h"
 #include "tables/file_stamp.h"
@@ -102,23 +103,21 @@ private:
     void readSettings();
     void writeFormStorage();
     /// A stock or order table's file and what this window knows of it.
-    struct TableFileState {
-        QString name;                    ///< St.dat or Or.dat
-        bool loadFailed = false;         ///< not read whole: never written over unasked
-        FileStamp stamp;                 ///< the file as last loaded or saved here
-        std::uint64_t savedRevision = 0; ///< the table's revision at that moment
+    struct TableFile {
+        QString name; ///< St.dat or Or.dat
+        TableFileState state;
     };
     /// Takes the data folder's lock, or asks whether to look read-only or quit; false to quit.
     bool lockDataFolder();
-    void loadTableFile(RecordTable& table, RecordTableModel* model, TableFileState& file);
-    bool saveTableOnClose(const RecordTable& table, TableFileState& file);
+    void loadTableFile(RecordTable& table, RecordTableModel* model, TableFile& file);
+    bool saveTableOnClose(const RecordTable& table, TableFile& file);
     /// Where no one can be asked: the table goes beside its file as "<name>.unsaved".
-    void keepAside(const RecordTable& table, const TableFileState& file);
+    void keepAside(const RecordTable& table, const TableFile& file);
     void newRow(QTableView* view, RecordTableModel* model);
     void deleteRow(QTableView* view, RecordTableModel* model);
     void deleteAll(RecordTableModel* model);
     void copyTable(RecordTableModel* model, const std::vector<int>& fields);
-    void pasteTable(QTableView* view, RecordTableModel* model, TableFileState& file);
+    void pasteTable(QTableView* view, RecordTableModel* model, TableFile& file);
     /// Prints a grid through the preview with the given title.
     void PrintajGrid(QTableView* grid, const QString& title);
     void setPrintOrientation(bool landscape);
@@ -138,8 +137,8 @@ private:
     bool m_closed = false;
     bool m_readOnly = false;
     std::unique_ptr<QLockFile> m_lock; ///< held on the data folder while the window has it
-    TableFileState m_stockFile{QStringLiteral("St.dat"), false, {}, 0};
-    TableFileState m_orderFile{QStringLiteral("Or.dat"), false, {}, 0};
+    TableFile m_stockFile{QStringLiteral("St.dat"), {}};
+    TableFile m_orderFile{QStringLiteral("Or.dat"), {}};
     QString m_formVersion = QStringLiteral("0");   ///< form storage entry "FormVersion"
     QString m_formLanguage = QStringLiteral("-1"); ///< form storage entry "Language"
 

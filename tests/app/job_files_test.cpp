@@ -85,6 +85,41 @@ TEST(JobTables, TheCopyOfABadFileIsReportedWhenItCannotBeMade) {
     EXPECT_NE(failed.message().find("No space left on device"), std::string::npos);
 }
 
+struct SaveCase {
+    const char* name;
+    bool loadFailed;
+    bool changedHere;
+    FileStamp now;
+    SaveDecision expected;
+    friend void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SaveDecisionTest : public ::testing::TestWithParam<SaveCase> {};
+
+const FileStamp kLoaded = stampOfBytes("Number\tLength\r\n1\t100\r\n");
+const FileStamp kTheirs = stampOfBytes("Number\tLength\r\n7\t700\r\n");
+const FileStamp kMissing{};
+const FileStamp kUnreadable{FileStamp::Kind::Unreadable, 0, 0};
+
+TEST_P(SaveDecisionTest, NothingOfAnyonesIsWrittenOver) {
+    const SaveCase& c = GetParam();
+    const TableFileState state{c.loadFailed, kLoaded, 5};
+    EXPECT_EQ(decideSave(state, c.changedHere ? 6 : 5, c.now), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveDecisionTest,
+    ::testing::Values(
+        SaveCase{"UnchangedFileHoldsIt", false, false, kLoaded, SaveDecision::LeaveFile},
+        SaveCase{"ChangedHere", false, true, kLoaded, SaveDecision::Write},
+        SaveCase{"ChangedOutsideOnly", false, false, kTheirs, SaveDecision::LeaveFile},
+        SaveCase{"ChangedBothWays", false, true, kTheirs, SaveDecision::AskChangedFile},
+        SaveCase{"FileGone", false, false, kMissing, SaveDecision::Write},
+        SaveCase{"FileNowUnreadable", false, true, kUnreadable, SaveDecision::Write},
+        SaveCase{"LoadFailedUnchanged", true, false, kLoaded, SaveDecision::LeaveFile},
+        SaveCase{"LoadFailedChanged", true, true, kUnreadable, SaveDecision::AskLoadFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Paste, IsReadWholeOrNotAtAll) {
     const PasteRead good = readPastedTable("2\t500\r\n3\t700\r\n", "QStock");
     ASSERT_TRUE(good.status.ok());
