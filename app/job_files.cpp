@@ -56,7 +56,13 @@ SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, con
     const bool changedHere = revision != state.savedRevision;
     if (state.loadFailed)
         return changedHere ? SaveDecision::AskLoadFailed : SaveDecision::LeaveFile;
-    if (now.kind == FileStamp::Kind::Regular && now != state.stamp)
+    // Another program's version: a different file, or one that can no longer be read (grown past
+    // the size limit, say) where a readable one was loaded.
+    const bool changedOutside =
+        now != state.stamp &&
+        (now.kind == FileStamp::Kind::Regular ||
+         (now.kind == FileStamp::Kind::Unreadable && state.stamp.kind == FileStamp::Kind::Regular));
+    if (changedOutside)
         return changedHere ? SaveDecision::AskChangedFile : SaveDecision::LeaveFile;
     if (!changedHere && now.kind == FileStamp::Kind::Regular)
         return SaveDecision::LeaveFile; // the file already holds the table

@@ -101,6 +101,11 @@ const FileStamp kTheirs = stampOfBytes("Number\tLength\r\n7\t700\r\n");
 const FileStamp kMissing{};
 const FileStamp kUnreadable{FileStamp::Kind::Unreadable, 0, 0};
 
+TEST(SaveDecision, AFolderWhereNoFileWasIsTriedAndReported) {
+    // Nothing was there to keep: the write is tried, and its failure offers Retry.
+    EXPECT_EQ(decideSave(TableFileState{false, kMissing, 5}, 6, kUnreadable), SaveDecision::Write);
+}
+
 TEST_P(SaveDecisionTest, NothingOfAnyonesIsWrittenOver) {
     const SaveCase& c = GetParam();
     const TableFileState state{c.loadFailed, kLoaded, 5};
@@ -115,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"ChangedOutsideOnly", false, false, kTheirs, SaveDecision::LeaveFile},
         SaveCase{"ChangedBothWays", false, true, kTheirs, SaveDecision::AskChangedFile},
         SaveCase{"FileGone", false, false, kMissing, SaveDecision::Write},
-        SaveCase{"FileNowUnreadable", false, true, kUnreadable, SaveDecision::Write},
+        SaveCase{"FileNowUnreadable", false, true, kUnreadable, SaveDecision::AskChangedFile},
         SaveCase{"LoadFailedUnchanged", true, false, kLoaded, SaveDecision::LeaveFile},
         SaveCase{"LoadFailedChanged", true, true, kUnreadable, SaveDecision::AskLoadFailed}),
     [](const auto& info) { return std::string(info.param.name); });
