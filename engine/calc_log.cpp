@@ -35,24 +35,6 @@ Status writeFailure(const std::filesystem::path& path, int error) {
                            std::system_category().message(error));
 }
 
-/// Writes everything, resuming after short writes; returns 0 or the errno of the failure.
-int writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (written == 0) { // no progress and no error: the disk is full
-            return ENOSPC;
-        }
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 } // namespace
 
 Status CalcLog::replaceFile() {

@@ -95,7 +95,8 @@ void removeStaleTemporaries(const std::filesystem::path& folder, const std::stri
 /// Bytes after which a test makes writing fail (as a full disk would); negative: never.
 std::atomic<long long> g_failAfterBytes{-1};
 
-/// Writes everything, resuming after short writes; returns 0 or the errno of the failure.
+} // namespace
+
 int writeAll(int fd, std::string_view data) {
     long long budget = g_failAfterBytes.load();
     while (!data.empty()) {
@@ -119,8 +120,6 @@ int writeAll(int fd, std::string_view data) {
     }
     return 0;
 }
-
-} // namespace
 
 std::filesystem::path resolveLinks(const std::filesystem::path& path) {
     std::filesystem::path current = path;

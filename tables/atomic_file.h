@@ -26,6 +26,10 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view d
 /// no link; the last link's target when that does not exist yet).
 std::filesystem::path resolveLinks(const std::filesystem::path& path);
 
+/// Writes all of data to an open file, resuming after short writes and interruptions; returns 0 or
+/// the errno of the failure (ENOSPC when the disk takes nothing more). The test seam below applies.
+int writeAll(int fd, std::string_view data);
+
 /// For tests: every later write fails with "No space left on device" once this many bytes of a
 /// file have been written; a negative count turns the failure off.
 void setWriteFailureAfter(long long bytes);
