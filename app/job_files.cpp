@@ -71,6 +71,30 @@ SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, con
     return SaveDecision::Write;
 }
 
+bool fileChangedOutside(const TableFileState& state, const std::filesystem::path& path) {
+    const FileStamp now = stampFile(path, kMaxTableFileBytes);
+    return now.kind == FileStamp::Kind::Regular && now != state.stamp;
+}
+
+Status saveJobTable(const RecordTable& table, const std::filesystem::path& path,
+                    TableFileState& state) {
+    if (Status written = saveTableFile(table, path); !written) {
+        return written;
+    }
+    state = TableFileState{false, stampOfBytes(formatTableText(table)), table.revision()};
+    return Status::success();
+}
+
+Expected<std::filesystem::path> keepTableAside(const RecordTable& table,
+                                               const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += ".unsaved";
+    if (Status saved = saveTableFile(table, aside); !saved) {
+        return saved;
+    }
+    return aside;
+}
+
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName) {
     const PasteLines paste = pasteLines(clipboard, "Number\tLength");
     PasteRead read{makeNumberLengthTable(tableName), {}, Status::success(), 0};
@@ -86,6 +110,16 @@ PasteRead readPastedTable(std::string_view clipboard, const char* tableName) {
         read.fileText += line + "\r\n";
     }
     return read;
+}
+
+Status savePastedTable(const PasteRead& pasted, const std::filesystem::path& path,
+                       TableFileState& state) {
+    if (Status written = writeFileAtomically(path, pasted.fileText); !written) {
+        return written;
+    }
+    state.stamp = stampOfBytes(pasted.fileText);
+    state.loadFailed = false;
+    return Status::success();
 }
 
 SettingsRead readSettingsFile(const std::filesystem::path& path) {

@@ -59,6 +59,18 @@ enum class SaveDecision {
 /// Decides from what was known of the file, the table's revision now and the file now.
 SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, const FileStamp& now);
 
+/// Whether the file is no longer what was last loaded or saved: another program wrote it.
+bool fileChangedOutside(const TableFileState& state, const std::filesystem::path& path);
+
+/// Writes a table over its file and, when that worked, notes the file as holding it.
+Status saveJobTable(const RecordTable& table, const std::filesystem::path& path,
+                    TableFileState& state);
+
+/// Where no one can be asked whether a file may be written over: keeps the table beside it as
+/// "<file>.unsaved" and returns that path.
+Expected<std::filesystem::path> keepTableAside(const RecordTable& table,
+                                               const std::filesystem::path& path);
+
 /// Pasted text read as a whole stock or order table, before the table or its file changes.
 struct PasteRead {
     RecordTable table;                 ///< every pasted row, when the paste is good
@@ -69,6 +81,11 @@ struct PasteRead {
 
 /// Reads clipboard text (rows of Number TAB Length, a header line optional) all or nothing.
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName);
+
+/// Writes a good paste over the table's file and notes the file as holding it; the table itself
+/// is the caller's to replace once this has worked, and then to note its revision as saved.
+Status savePastedTable(const PasteRead& pasted, const std::filesystem::path& path,
+                       TableFileState& state);
 
 /// A settings value that could not be read; its default is used.
 struct SettingProblem {

@@ -109,6 +109,18 @@ void RecordTable::setChangeListener(ChangeListener listener) {
     m_listener = std::move(listener);
 }
 
+void RecordTable::replaceWith(RecordTable&& other) {
+    ChangeListener listener = std::move(m_listener);
+    const std::uint64_t revision = m_revision;
+    const int disabled = m_disabled;
+    *this = std::move(other);
+    m_listener = std::move(listener);
+    m_disabled = disabled;
+    // Later than any revision either table had, so that a comparison with a saved one holds.
+    m_revision = std::max(revision, m_revision);
+    changed();
+}
+
 void RecordTable::reset(State state) {
     m_records.clear();
     m_pending = Record{};

@@ -82,6 +82,9 @@ public:
     void setSort(int field, SortOrder order);
     void setCalcFunction(CalcFunction calc);
     void setChangeListener(ChangeListener listener);
+    /// Takes the definition, records and state of another table (a loaded file, a paste) and
+    /// tells this table's listener, which stays.
+    void replaceWith(RecordTable&& other);
 
     // --- open / close -----------------------------------------------------------------------
     bool isOpen() const { return m_state != State::Closed; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 namespace reelcut {
@@ -42,5 +43,15 @@ QString appDir();
 
 /// The folder holding Languages/ and the help documents.
 QString resourceDir();
+
+/// The data folder as a window uses it, and whether that window may write there.
+struct DataFolder {
+    QString dir;           ///< ends with a separator
+    bool readOnly = false; ///< another window holds the folder: nothing is written
+    /// A file of the folder; the folder itself for an empty name.
+    std::filesystem::path path(const QString& name) const {
+        return std::filesystem::path((dir + name).toStdString());
+    }
+};
 
 } // namespace reelcut

@@ -20,8 +20,27 @@ QVariant toVariant(const FieldValue& value) {
 
 } // namespace
 
+std::vector<RecordTableModel::Column>
+RecordTableModel::numberLengthColumns(const RecordTable& table) {
+    return {Column{table.fieldIndex("Number"), QT_TRANSLATE_NOOP("Grid", "Number"), true},
+            Column{table.fieldIndex("Length"), QT_TRANSLATE_NOOP("Grid", "Length"), true},
+            Column{table.fieldIndex("Total"), QT_TRANSLATE_NOOP("Grid", "Total"), false, true}};
+}
+
 RecordTableModel::RecordTableModel(RecordTable& table, std::vector<Column> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_table(table), m_columns(std::move(columns)) {}
+    : QAbstractTableModel(parent), m_table(table), m_columns(std::move(columns)) {
+    // A change made past the model (a load, a paste, emptied for a run) resets the views; the
+    // model's own edits tell the views row by row.
+    m_table.setChangeListener([this] {
+        if (m_ownChanges == 0) {
+            reload();
+        }
+    });
+}
+
+RecordTableModel::~RecordTableModel() {
+    m_table.setChangeListener({});
+}
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
@@ -89,6 +108,7 @@ Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
 }
 
 bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const OwnChange own(m_ownChanges);
     m_lastError.clear();
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) {
         return false;
@@ -136,6 +156,7 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
 }
 
 int RecordTableModel::insertNewRow(int beforeRow) {
+    const OwnChange own(m_ownChanges);
     const int pending = pendingRow();
     int position = beforeRow;
     if (pending >= 0) {
@@ -154,6 +175,7 @@ int RecordTableModel::insertNewRow(int beforeRow) {
 }
 
 int RecordTableModel::appendNewRow() {
+    const OwnChange own(m_ownChanges);
     finishPending();
     const int row = m_table.recordCount();
     beginInsertRows({}, row, row);
@@ -164,6 +186,7 @@ int RecordTableModel::appendNewRow() {
 }
 
 void RecordTableModel::finishPending() {
+    const OwnChange own(m_ownChanges);
     const int row = pendingRow();
     if (row < 0) {
         return;
@@ -180,6 +203,7 @@ void RecordTableModel::finishPending() {
 }
 
 Status RecordTableModel::deleteRow(int row) {
+    const OwnChange own(m_ownChanges);
     const int pending = pendingRow();
     if (pending >= 0) {
         m_pendingTouched = false;
@@ -205,6 +229,7 @@ Status RecordTableModel::deleteRow(int row) {
 }
 
 Status RecordTableModel::appendRecord(const std::vector<FieldValue>& values) {
+    const OwnChange own(m_ownChanges);
     if (!m_table.isOpen() || m_table.state() != RecordTable::State::Browse) {
         return Status::failure(RecordTable::kClosedError);
     }

@@ -19,7 +19,12 @@ public:
         bool silver = false;   ///< drawn with a silver background (calculated columns)
     };
 
+    /// The columns of a stock or order table: Number and Length typed, Total calculated (silver).
+    static std::vector<Column> numberLengthColumns(const RecordTable& table);
+
+    /// Follows the table's changes from then on (one model per table).
     RecordTableModel(RecordTable& table, std::vector<Column> columns, QObject* parent = nullptr);
+    ~RecordTableModel() override;
 
     RecordTable& table() { return m_table; }
     const RecordTable& table() const { return m_table; }
@@ -47,7 +52,8 @@ public:
     Status deleteRow(int row);
     /// Appends and commits a whole record (values in field order).
     Status appendRecord(const std::vector<FieldValue>& values);
-    /// Tells the views that the table changed as a whole (load, empty, ...).
+    /// Tells the views that the table changed as a whole; a change of the table made past the
+    /// model does this by itself.
     void reload();
     /// The last error of setData, for the window to show.
     const QString& lastError() const { return m_lastError; }
@@ -64,6 +70,15 @@ private:
     /// The committed record shown in a row other than the pending one.
     int recordOf(int row) const;
 
+    /// Counts the model's own changes under way, which it announces itself.
+    struct OwnChange {
+        explicit OwnChange(int& count) : m_count(count) { ++m_count; }
+        ~OwnChange() { --m_count; }
+        OwnChange(const OwnChange&) = delete;
+        OwnChange& operator=(const OwnChange&) = delete;
+        int& m_count;
+    };
+    int m_ownChanges = 0;
     RecordTable& m_table;
     std::vector<Column> m_columns;
     bool m_pendingTouched = false;

@@ -1,0 +1,239 @@
+#include "ui/result_pane.h"
+
+#include "i18n/texts.h"
+#include "tables/clipboard_text.h"
+#include "ui/cutting_diagram.h"
+#include "ui/dialogs.h"
+#include "ui/footer_bar.h"
+#include "ui/grid_setup.h"
+#include "ui/print_service.h"
+#include "ui/record_table_model.h"
+#include "ui_main_window.h"
+
+#include <QActionGroup>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPrinter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace reelcut {
+
+ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& printing,
+                       std::function<std::int64_t()> minRest)
+    : QObject(window), m_window(window), m_form(form), m_printing(printing),
+      m_minRest(std::move(minRest)), m_result(makeResultTable()),
+      m_remainingStock(makeNumberLengthTable("QRStock")),
+      m_remainingOrder(makeNumberLengthTable("QROrder")) {
+    using Column = RecordTableModel::Column;
+    // The result views can be corrected before they are copied or printed; that changes only
+    // what is shown, never Result.dat, and the next Start replaces it.
+    m_resultModel =
+        new RecordTableModel(m_result,
+                             {Column{0, QT_TRANSLATE_NOOP("Grid", "Drum remainder"), true},
+                              Column{1, QT_TRANSLATE_NOOP("Grid", "Drum length"), true},
+                              Column{2, QT_TRANSLATE_NOOP("Grid", "Lengths"), true},
+                              Column{3, QT_TRANSLATE_NOOP("Grid", "Total"), true}},
+                             this);
+    m_remainingStockModel = new RecordTableModel(
+        m_remainingStock, RecordTableModel::numberLengthColumns(m_remainingStock), this);
+    m_remainingOrderModel = new RecordTableModel(
+        m_remainingOrder, RecordTableModel::numberLengthColumns(m_remainingOrder), this);
+
+    using S = FooterBar::Summary;
+    const auto idle = [this] { return !m_running; };
+    setupGrid(form.RsGrid1, m_resultModel, window, true);
+    form.RsGrid1->setItemDelegateForColumn(2, new QStyledItemDelegate(form.RsGrid1)); // text
+    form.RsFooter->attach(form.RsGrid1, {S::Sum, S::Count, S::None, S::Sum});
+    setupGrid(form.RStGrid1, m_remainingStockModel, window, true);
+    form.RStFooter->attach(form.RStGrid1, {S::Sum, S::None, S::Sum});
+    setupGrid(form.ROrGrid1, m_remainingOrderModel, window, true);
+    form.ROrFooter->attach(form.ROrGrid1, {S::Sum, S::None, S::Sum});
+    for (auto [view, model] :
+         {std::pair{form.RsGrid1, m_resultModel}, std::pair{form.RStGrid1, m_remainingStockModel},
+          std::pair{form.ROrGrid1, m_remainingOrderModel}}) {
+        new RowKeys(view, model, idle);
+    }
+    QHeaderView* resultHeader = form.RsGrid1->horizontalHeader();
+    resultHeader->setSectionResizeMode(QHeaderView::Interactive);
+    resultHeader->setSectionResizeMode(2, QHeaderView::Stretch);
+    resultHeader->resizeSection(0, 99);
+    resultHeader->resizeSection(1, 88);
+    resultHeader->resizeSection(3, 99);
+
+    PopView = new QMenu(window);
+    PopView->setObjectName(QStringLiteral("PopView"));
+    auto* views = new QActionGroup(PopView);
+    views->setExclusive(true);
+    for (auto [action, name, page] :
+         {std::tuple{&Lengths1, "Lengths1", form.RsPage},
+          std::tuple{&Remainingstock1, "Remainingstock1", form.RStPage},
+          std::tuple{&Remainingorder1, "Remainingorder1", form.ROrPage}}) {
+        QAction* view = PopView->addAction(QString());
+        view->setObjectName(QString::fromLatin1(name));
+        view->setCheckable(true);
+        views->addAction(view);
+        connect(view, &QAction::triggered, this, [this, view, page] { showView(view, page); });
+        *action = view;
+    }
+    Lengths1->setChecked(true);
+    form.ResultGrid->setCurrentWidget(form.RsPage);
+    form.JvSpeedItem3->setMenu(PopView);
+    form.JvSpeedItem3->setPopupMode(QToolButton::InstantPopup);
+    Diagram1 = new QToolButton(form.ResultBar);
+    Diagram1->setObjectName(QStringLiteral("Diagram1"));
+    Diagram1->setGeometry(99, 3, 32, 26);
+    Diagram1->setAutoRaise(true);
+    Diagram1->setIcon(QIcon(QStringLiteral(":/icons/diagram.png")));
+    connect(Diagram1, &QToolButton::clicked, this, &ResultPane::showDiagram);
+    connect(form.JvSpeedItem1, &QToolButton::clicked, this, &ResultPane::copy);
+    connect(form.JvSpeedItem2, &QToolButton::clicked, this, &ResultPane::print);
+}
+
+ResultPane::~ResultPane() {
+    // The models follow the tables: they go first.
+    delete m_resultModel;
+    delete m_remainingStockModel;
+    delete m_remainingOrderModel;
+}
+
+void ResultPane::showView(QAction* view, QWidget* page) {
+    view->setChecked(true);
+    m_form.ResultGrid->setCurrentWidget(page);
+}
+
+// --- a run -------------------------------------------------------------------------------------
+
+void ResultPane::setRunning(bool running) {
+    m_running = running;
+    // A run appends to the result tables: no row of them may be typed meanwhile (the reset of
+    // their models at Start has closed any editor).
+    for (QTableView* view : {m_form.RsGrid1, m_form.RStGrid1, m_form.ROrGrid1}) {
+        view->setEditTriggers(running ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::AllEditTriggers);
+    }
+}
+
+void ResultPane::clear() {
+    m_result.empty();
+    m_figures = PlanFigures{};
+    refreshDiagram();
+    m_remainingStock.empty();
+    m_remainingOrder.empty();
+}
+
+void ResultPane::addPlacement(const ResultRow& row) {
+    (void)m_resultModel->appendRecord(
+        {std::int64_t{row.Drumrest}, std::int64_t{row.Drum}, row.Lengths, std::int64_t{row.Total}});
+    refreshDiagram();
+}
+
+void ResultPane::showOutcome(const RunOutcome& outcome) {
+    m_figures = outcome.summary.figures;
+    m_form.ECutlosstotal->setText(QString::number(outcome.summary.totalScrap));
+    m_form.EBacktostock->setText(QString::number(outcome.summary.backToStock));
+    for (const CountedLength& row : outcome.summary.remainingStock) {
+        (void)m_remainingStockModel->appendRecord(
+            {std::int64_t{row.Number}, std::int64_t{row.Length}});
+    }
+    for (const CountedLength& row : outcome.summary.remainingOrder) {
+        (void)m_remainingOrderModel->appendRecord(
+            {std::int64_t{row.Number}, std::int64_t{row.Length}});
+    }
+}
+
+void ResultPane::runEnded() {
+    refreshDiagram();
+    if (m_resultModel->rowCount() > 0) {
+        m_form.RsGrid1->setCurrentIndex(m_resultModel->index(0, 0));
+        m_form.RsGrid1->scrollToTop();
+    }
+}
+
+// --- copy and print ----------------------------------------------------------------------------
+
+void ResultPane::copy() {
+    RecordTableModel* model = m_resultModel;
+    std::vector<int> fields{0, 1, 2, 3};
+    if (Remainingstock1->isChecked()) {
+        model = m_remainingStockModel;
+        fields = {0, 1};
+    } else if (Remainingorder1->isChecked()) {
+        model = m_remainingOrderModel;
+        fields = {0, 1};
+    }
+    model->finishPending();
+    auto text = formatClipboardText(model->table(), fields);
+    if (!text) {
+        Dialogs::error(m_window, QString::fromStdString(text.message()));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+}
+
+void ResultPane::print() {
+    if (Lengths1->isChecked()) {
+        m_printing.printGrid(m_window, *m_form.RsGrid1, texts::result(), true);
+    } else if (Remainingstock1->isChecked()) {
+        m_printing.printGrid(m_window, *m_form.RStGrid1, texts::remainingStock(), true);
+    } else if (Remainingorder1->isChecked()) {
+        m_printing.printGrid(m_window, *m_form.ROrGrid1, texts::remainingOrder(), true);
+    }
+}
+
+// --- the cutting diagram -----------------------------------------------------------------------
+
+void ResultPane::showDiagram() {
+    if (!m_diagramWindow) {
+        m_diagramWindow = new DiagramWindow(m_window);
+        connect(m_diagramWindow, &DiagramWindow::printRequested, this, [this] {
+            const DiagramWindow* diagram = m_diagramWindow;
+            Dialogs::printPreview(
+                m_diagramWindow, m_printing.printer(true),
+                QCoreApplication::translate("Diagram", "Cutting diagram"),
+                [diagram](QPrinter* printer) { diagram->printCutSheet(printer); });
+        });
+    }
+    m_diagramRefreshPending = false;
+    const std::int64_t minRest = m_minRest();
+    PlanFigures figures = m_figures;
+    if (m_running || figures.drumsUsed != m_result.recordCount()) {
+        // While a run goes on, the figures of the drums cut so far.
+        std::vector<ResultRow> rows;
+        for (const DiagramGroup& group : groupDrums(m_result)) {
+            rows.insert(rows.end(), static_cast<std::size_t>(group.count), group.row);
+        }
+        figures = planFigures(rows, minRest, {});
+    }
+    m_diagramWindow->showPlan(m_result, minRest, figures);
+    m_diagramWindow->show();
+    m_diagramWindow->raise();
+}
+
+void ResultPane::refreshDiagram() {
+    // Rows arrive in bursts during a run: redraw the open diagram once they have.
+    if (!m_diagramWindow || !m_diagramWindow->isVisible() || m_diagramRefreshPending) {
+        return;
+    }
+    m_diagramRefreshPending = true;
+    QTimer::singleShot(100, this, [this] {
+        if (m_diagramRefreshPending) {
+            showDiagram();
+        }
+    });
+}
+
+void ResultPane::retranslate() {
+    Diagram1->setToolTip(QCoreApplication::translate("TMainForm1", "Cutting diagram"));
+    Lengths1->setText(QCoreApplication::translate("TMainForm1", "Lengths "));
+    Remainingstock1->setText(QCoreApplication::translate("TMainForm1", "Remaining stock"));
+    Remainingorder1->setText(QCoreApplication::translate("TMainForm1", "Remaining order"));
+    for (RecordTableModel* model : {m_resultModel, m_remainingStockModel, m_remainingOrderModel}) {
+        model->retranslate();
+    }
+}
+
+} // namespace reelcut

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/job.h"
+#include "engine/run.h"
+#include "engine/summary.h"
+#include "tables/record_table.h"
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace Ui {
+class MainForm1;
+}
+
+namespace reelcut {
+
+class DiagramWindow;
+class PrintService;
+class RecordTableModel;
+
+/// The result of a run: the views of the result rows, the remaining stock and the remaining order
+/// (chosen with the View button), their copy and print, the totals, and the cutting diagram.
+class ResultPane : public QObject {
+public:
+    /// The pane takes its controls from the form; minRest gives the minimum rest length that the
+    /// diagram draws remainders against.
+    ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& printing,
+               std::function<std::int64_t()> minRest);
+    ~ResultPane() override;
+
+    RecordTable& resultTable() { return m_result; }
+    RecordTable& remainingStockTable() { return m_remainingStock; }
+    RecordTable& remainingOrderTable() { return m_remainingOrder; }
+
+    /// While a run fills the views no row of them may be typed.
+    void setRunning(bool running);
+    /// Before a run: the views, the figures and the diagram are emptied.
+    void clear();
+    /// A drum cut by the running job.
+    void addPlacement(const ResultRow& row);
+    /// What the run left: the totals, the remaining stock and order, the plan figures.
+    void showOutcome(const RunOutcome& outcome);
+    /// After a run: the diagram follows, and the cursor goes to the first result row.
+    void runEnded();
+    /// Texts built here follow the language.
+    void retranslate();
+
+private:
+    void showView(QAction* view, QWidget* page);
+    void copy();
+    void print();
+    void showDiagram();
+    void refreshDiagram();
+
+    QWidget* m_window;
+    Ui::MainForm1& m_form;
+    PrintService& m_printing;
+    std::function<std::int64_t()> m_minRest;
+    bool m_running = false;
+
+    RecordTable m_result;         ///< `QResult`
+    RecordTable m_remainingStock; ///< `QRStock`
+    RecordTable m_remainingOrder; ///< `QROrder`
+    RecordTableModel* m_resultModel;
+    RecordTableModel* m_remainingStockModel;
+    RecordTableModel* m_remainingOrderModel;
+    QMenu* PopView;                           ///< the View button's menu of result views
+    QAction* Lengths1;                        ///< view: the result rows
+    QAction* Remainingstock1;                 ///< view: the remaining stock
+    QAction* Remainingorder1;                 ///< view: the remaining order
+    QToolButton* Diagram1;                    ///< result tool bar: the cutting diagram
+    DiagramWindow* m_diagramWindow = nullptr; ///< made on first use
+    PlanFigures m_figures;                    ///< of the last finished run
+    bool m_diagramRefreshPending = false;
+};
+
+} // namespace reelcut

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/job_files.h"
+#include "engine/job.h"
+
+#include <QObject>
+#include <QString>
+
+class QSpinBox;
+class QWidget;
+
+namespace reelcut {
+
+/// The six cut settings, one field each, found by the settings table's field names.
+class SettingsPanel : public QObject {
+public:
+    explicit SettingsPanel(QWidget* window);
+
+    /// Shows the settings read from the settings file, and reports what could not be read (a
+    /// value that is not a number falls back to its default).
+    void show(const SettingsRead& read, const QString& iniFile);
+    /// The settings as the fields hold them, a value still being typed included.
+    CutSettings current() const;
+    /// The minimum rest length as the field holds it.
+    std::int64_t minRest() const;
+
+private:
+    QSpinBox* field(const SettingInfo& info) const;
+
+    QWidget* m_window;
+};
+
+} // namespace reelcut

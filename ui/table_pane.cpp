@@ -1,0 +1,273 @@
+#include "ui/table_pane.h"
+
+#include "engine/run.h"
+#include "i18n/texts.h"
+#include "tables/clipboard_text.h"
+#include "tables/table_file.h"
+#include "ui/app_dir.h"
+#include "ui/dialogs.h"
+#include "ui/footer_bar.h"
+#include "ui/grid_setup.h"
+#include "ui/print_service.h"
+#include "ui/record_table_model.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolButton>
+
+namespace reelcut {
+
+namespace {
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString shown(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
+
+TablePane::TablePane(QWidget* window, const char* tableName, QString fileName, Controls controls,
+                     int totalWidth, std::function<QString()> title, const DataFolder& folder,
+                     PrintService& printing)
+    : QObject(window), m_window(window), m_table(makeNumberLengthTable(tableName)),
+      m_controls(controls), m_fileName(std::move(fileName)), m_title(std::move(title)),
+      m_folder(folder), m_printing(printing) {
+    m_model = new RecordTableModel(m_table, RecordTableModel::numberLengthColumns(m_table), this);
+    QTableView* grid = m_controls.grid;
+    setupGrid(grid, m_model, window, true);
+    new RowKeys(grid, m_model);
+    using S = FooterBar::Summary;
+    m_controls.footer->attach(grid, {S::Sum, S::None, S::Sum});
+    // Total starts at its own width; Number and Length share the rest of the grid.
+    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
+    grid->horizontalHeader()->resizeSection(2, totalWidth);
+
+    connect(m_controls.newRow, &QToolButton::clicked, this, &TablePane::newRow);
+    connect(m_controls.deleteRow, &QToolButton::clicked, this, &TablePane::deleteRow);
+    connect(m_controls.deleteAll, &QToolButton::clicked, this, &TablePane::deleteAll);
+    connect(m_controls.copy, &QToolButton::clicked, this, &TablePane::copy);
+    connect(m_controls.paste, &QToolButton::clicked, this, &TablePane::paste);
+    connect(m_controls.print, &QToolButton::clicked, this, &TablePane::print);
+}
+
+TablePane::~TablePane() {
+    // The model follows the table: it goes first.
+    delete m_model;
+}
+
+std::vector<InputRow> TablePane::rows() {
+    return inputRows(m_table);
+}
+
+void TablePane::commitTyping() {
+    if (QWidget* editor = QApplication::focusWidget();
+        editor && m_controls.grid->isAncestorOf(editor)) {
+        m_controls.grid->setFocus();
+    }
+    m_model->finishPending();
+}
+
+void TablePane::retranslate() {
+    m_model->retranslate();
+}
+
+// --- the file ----------------------------------------------------------------------------------
+
+void TablePane::load() {
+    const std::filesystem::path path = m_folder.path(m_fileName);
+    TableLoad load = loadJobTable(path, m_table.name().c_str());
+    m_file = TableFileState{!load.status.ok(), load.stamp, 0};
+    QString message;
+    if (m_file.loadFailed) {
+        QString where = shown(path);
+        QStringList notes;
+        if (load.badLine > 0) {
+            where += QCoreApplication::translate("TMainForm1", ", line %1").arg(load.badLine);
+            notes << QCoreApplication::translate("TMainForm1",
+                                                 "The rows before that line are loaded.");
+        }
+        if (load.copyDue()) {
+            const auto kept = keepCopyOfBadFile(path);
+            notes << (kept ? QCoreApplication::translate("TMainForm1",
+                                                         "A copy of the file is kept as \"%1\".")
+                                 .arg(shown(*kept))
+                           : QCoreApplication::translate("TMainForm1",
+                                                         "No copy of the file could be made: %1")
+                                 .arg(fromStd(kept.message())));
+        }
+        notes << QCoreApplication::translate(
+            "TMainForm1", "The file was left as it was. It is written over at close only if you "
+                          "change the table and agree.");
+        message = QStringLiteral("%1: %2\n%3")
+                      .arg(where, fromStd(load.status.message()), notes.join(QLatin1Char('\n')));
+    }
+    m_table.replaceWith(std::move(load.table));
+    m_file.savedRevision = m_table.revision();
+    // Shown once the table and what is known of its file are settled: a close can come while
+    // the message is open.
+    if (!message.isEmpty()) {
+        Dialogs::error(m_window, message);
+    }
+}
+
+void TablePane::keepAside() {
+    const auto aside = keepTableAside(m_table, m_folder.path(m_fileName));
+    Dialogs::error(m_window,
+                   aside ? QCoreApplication::translate(
+                               "TMainForm1", "%1 was left as it was; the table is kept as \"%2\".")
+                               .arg(m_fileName, shown(*aside))
+                         : fromStd(aside.message()));
+}
+
+bool TablePane::saveOnClose() {
+    m_model->finishPending();
+    if (m_folder.readOnly) {
+        return true;
+    }
+    const std::filesystem::path path = m_folder.path(m_fileName);
+    switch (decideSave(m_file, m_table.revision(), stampFile(path, kMaxTableFileBytes))) {
+    case SaveDecision::LeaveFile:
+        return true;
+    case SaveDecision::AskLoadFailed:
+        if (Dialogs::unattended()) {
+            keepAside();
+            return true;
+        }
+        if (!Dialogs::confirm(m_window, QCoreApplication::translate(
+                                            "TMainForm1",
+                                            "%1 could not be read completely when it was loaded, "
+                                            "and was left as it was.\nReplace it with the table "
+                                            "as it is now?")
+                                            .arg(shown(path)))) {
+            return true;
+        }
+        break;
+    case SaveDecision::AskChangedFile: {
+        const int choice = Dialogs::choose(
+            m_window,
+            QCoreApplication::translate(
+                "TMainForm1",
+                "%1 was changed by another program since this window loaded or saved it.\n"
+                "Keep mine: replace it with the table of this window.\nKeep the file's: leave it "
+                "as it is; the changes made here are not saved.")
+                .arg(shown(path)),
+            {QCoreApplication::translate("TMainForm1", "Keep mine"),
+             QCoreApplication::translate("TMainForm1", "Keep the file's"),
+             QCoreApplication::translate("TMainForm1", "Cancel")},
+            1);
+        if (choice == 2) {
+            return false;
+        }
+        if (choice == 1) {
+            if (Dialogs::unattended()) {
+                keepAside();
+            }
+            return true;
+        }
+        break;
+    }
+    case SaveDecision::Write:
+        break;
+    }
+    for (;;) {
+        const Status saved = saveJobTable(m_table, path, m_file);
+        if (saved) {
+            return true;
+        }
+        switch (
+            Dialogs::askRetry(m_window, fromStd(saved.message()),
+                              QCoreApplication::translate("TMainForm1", "Close without saving"))) {
+        case Dialogs::Answer::Retry:
+            continue;
+        case Dialogs::Answer::Cancel:
+            return false;
+        default:
+            return true;
+        }
+    }
+}
+
+// --- the tool bar ------------------------------------------------------------------------------
+
+void TablePane::newRow() {
+    startNewRow(m_controls.grid, m_model);
+}
+
+void TablePane::deleteRow() {
+    const QModelIndex current = m_controls.grid->currentIndex();
+    if (Status deleted = m_model->deleteRow(current.isValid() ? current.row() : 0); !deleted) {
+        Dialogs::error(m_window, fromStd(deleted.message()));
+    }
+}
+
+void TablePane::deleteAll() {
+    if (Dialogs::confirm(m_window, texts::deleteAll())) {
+        m_table.empty();
+    }
+}
+
+void TablePane::copy() {
+    m_model->finishPending();
+    auto text = formatClipboardText(m_table, {0, 1});
+    if (!text) {
+        Dialogs::error(m_window, fromStd(text.message()));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+}
+
+void TablePane::paste() {
+    if (!Dialogs::confirm(m_window, texts::deleteAll())) {
+        return;
+    }
+    // All or nothing: the rows are read and checked in full before the table or its file changes.
+    PasteRead pasted =
+        readPastedTable(QGuiApplication::clipboard()->text().toStdString(), m_table.name().c_str());
+    const QString nothingPasted = QCoreApplication::translate("TMainForm1", "Nothing was pasted.");
+    if (!pasted.status) {
+        QString where;
+        if (pasted.clipboardLine > 0) {
+            where = QCoreApplication::translate("TMainForm1", "Clipboard line %1: ")
+                        .arg(pasted.clipboardLine);
+        }
+        Dialogs::error(m_window, where + fromStd(pasted.status.message()) + QLatin1Char('\n') +
+                                     nothingPasted);
+        return;
+    }
+    if (!m_folder.readOnly) {
+        const std::filesystem::path path = m_folder.path(m_fileName);
+        if (fileChangedOutside(m_file, path) &&
+            !Dialogs::confirm(m_window, QCoreApplication::translate(
+                                            "TMainForm1",
+                                            "%1 was changed by another program since this window "
+                                            "loaded or saved it.\nReplace it with the pasted rows?")
+                                            .arg(shown(path)))) {
+            return;
+        }
+        if (Status written = savePastedTable(pasted, path, m_file); !written) {
+            Dialogs::error(m_window,
+                           fromStd(written.message()) + QLatin1Char('\n') + nothingPasted);
+            return;
+        }
+    }
+    m_table.replaceWith(std::move(pasted.table));
+    (void)m_table.first();
+    if (!m_folder.readOnly) {
+        m_file.savedRevision = m_table.revision();
+    }
+    if (m_model->rowCount() > 0) {
+        m_controls.grid->setCurrentIndex(m_model->index(0, 0));
+    }
+}
+
+void TablePane::print() {
+    m_printing.printGrid(m_window, *m_controls.grid, m_title(), false);
+}
+
+} // namespace reelcut

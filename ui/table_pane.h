@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/job_files.h"
+#include "engine/job.h"
+#include "tables/record_table.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QTableView;
+class QToolButton;
+class QWidget;
+
+namespace reelcut {
+
+class FooterBar;
+class PrintService;
+class RecordTableModel;
+struct DataFolder;
+
+/// The stock or the order: its table and file, the grid with its footer of sums, and the tool bar
+/// (New, Delete, Delete all, Copy, Paste, Print).
+class TablePane : public QObject {
+public:
+    /// The pane's controls on the form.
+    struct Controls {
+        QTableView* grid;
+        FooterBar* footer;
+        QToolButton* newRow;
+        QToolButton* deleteRow;
+        QToolButton* deleteAll;
+        QToolButton* copy;
+        QToolButton* paste;
+        QToolButton* print;
+    };
+
+    /// The table is named tableName and kept in the data folder as fileName; the Total column
+    /// starts totalWidth pixels wide; the print is titled as `title` says in the current language.
+    TablePane(QWidget* window, const char* tableName, QString fileName, Controls controls,
+              int totalWidth, std::function<QString()> title, const DataFolder& folder,
+              PrintService& printing);
+    ~TablePane() override;
+
+    RecordTable& table() { return m_table; }
+    RecordTableModel* model() const { return m_model; }
+    /// The Number and Length of every row, a row still being typed included.
+    std::vector<InputRow> rows();
+    /// Loads the file (a missing file gives an empty table); a file that does not load whole is
+    /// reported, a copy of it kept as "<file>.bad" when a line is at fault, and the file left
+    /// alone.
+    void load();
+    /// Saves the table over its file at close where nothing of anyone's is lost, asking where it
+    /// must; false when the user cancels the close.
+    bool saveOnClose();
+    /// A value still being typed into the grid is taken, and a new row committed or dropped.
+    void commitTyping();
+    /// Header captions follow the language.
+    void retranslate();
+
+private:
+    void newRow();
+    void deleteRow();
+    void deleteAll();
+    void copy();
+    void paste();
+    void print();
+    /// Where no one can be asked: the table goes beside its file as "<name>.unsaved".
+    void keepAside();
+
+    QWidget* m_window;
+    RecordTable m_table;
+    RecordTableModel* m_model;
+    Controls m_controls;
+    QString m_fileName; ///< St.dat or Or.dat
+    std::function<QString()> m_title;
+    const DataFolder& m_folder;
+    PrintService& m_printing;
+    TableFileState m_file; ///< what is known of the file since it was loaded or saved
+};
+
+} // namespace reelcut
