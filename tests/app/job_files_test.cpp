@@ -2,6 +2,7 @@
 #include "app/job_files.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
+#include "tables/file_stamp.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -135,6 +136,51 @@ TEST(Paste, IsReadWholeOrNotAtAll) {
     EXPECT_EQ(bad.status.message(), "'abc' is not a valid integer value for field 'Length'");
     EXPECT_EQ(bad.clipboardLine, 2);
     EXPECT_TRUE(bad.fileText.empty());
+}
+
+TEST(JobTables, ASaveNotesTheFileOnlyWhenItWorked) {
+    TempFolder folder;
+    RecordTable table = makeNumberLengthTable("QStock");
+    table.open();
+    ASSERT_TRUE(table.appendRecord({std::int64_t{2}, std::int64_t{500}}).ok());
+    const TableFileState before{true, {}, 7};
+
+    TableFileState failed = before;
+    std::filesystem::create_directory(folder / "St.dat");
+    EXPECT_FALSE(saveJobTable(table, folder / "St.dat", failed).ok());
+    EXPECT_EQ(failed.loadFailed, before.loadFailed);
+    EXPECT_EQ(failed.savedRevision, before.savedRevision);
+
+    TableFileState saved = before;
+    ASSERT_TRUE(saveJobTable(table, folder / "Or.dat", saved).ok());
+    EXPECT_EQ(readBytes(folder / "Or.dat"), "Number\tLength\r\n2\t500\r\n");
+    EXPECT_EQ(decideSave(saved, table.revision(), stampFile(folder / "Or.dat", 1 << 20)),
+              SaveDecision::LeaveFile);
+    EXPECT_FALSE(fileChangedOutside(saved, folder / "Or.dat"));
+    writeBytes(folder / "Or.dat", "Number\tLength\r\n3\t500\r\n");
+    EXPECT_TRUE(fileChangedOutside(saved, folder / "Or.dat"));
+    EXPECT_FALSE(fileChangedOutside(saved, folder / "gone.dat")) << "nothing there to lose";
+
+    const auto aside = keepTableAside(table, folder / "Or.dat");
+    ASSERT_TRUE(aside.ok());
+    EXPECT_EQ(aside->filename(), "Or.dat.unsaved");
+    EXPECT_EQ(readBytes(*aside), "Number\tLength\r\n2\t500\r\n");
+    EXPECT_FALSE(keepTableAside(table, folder / "missing" / "Or.dat").ok());
+}
+
+TEST(Paste, AGoodPasteReplacesTheFileAndAFailedWriteLeavesItsState) {
+    TempFolder folder;
+    const PasteRead pasted = readPastedTable("2\t500\r\n", "QStock");
+    ASSERT_TRUE(pasted.status.ok());
+    TableFileState state{true, {}, 3};
+    ASSERT_TRUE(savePastedTable(pasted, folder / "St.dat", state).ok());
+    EXPECT_EQ(readBytes(folder / "St.dat"), pasted.fileText);
+    EXPECT_FALSE(state.loadFailed) << "the file now holds a whole table";
+    EXPECT_FALSE(fileChangedOutside(state, folder / "St.dat"));
+
+    TableFileState kept{true, {}, 3};
+    EXPECT_FALSE(savePastedTable(pasted, folder / "gone" / "St.dat", kept).ok());
+    EXPECT_TRUE(kept.loadFailed);
 }
 
 } // namespace

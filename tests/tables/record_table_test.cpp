@@ -354,5 +354,25 @@ TEST(RecordTableTest, ChangeListenerWaitsForTheLastEnableControls) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST(RecordTableTest, ReplacingTheContentKeepsTheListenerAndMovesTheRevisionOn) {
+    RecordTable table = openStock();
+    append(table, {1, 100});
+    int calls = 0;
+    table.setChangeListener([&] { ++calls; });
+    const std::uint64_t before = table.revision();
+
+    RecordTable loaded = openStock();
+    append(loaded, {2, 200});
+    append(loaded, {3, 300});
+    table.replaceWith(std::move(loaded));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(table.recordCount(), 2);
+    EXPECT_EQ(table.value(1, kLength), FieldValue{std::int64_t{300}});
+    EXPECT_GT(table.revision(), before) << "a saved revision of the old content must not match";
+
+    append(table, {4, 400});
+    EXPECT_EQ(calls, 2) << "the listener stays with the table";
+}
+
 } // namespace
 } // namespace reelcut

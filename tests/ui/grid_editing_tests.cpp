@@ -1,8 +1,10 @@
 // Editing in the grids as a user does it: Insert in the stock and order grids, and corrections in
 // the result views that change only what is shown.
+#include "ui/record_table_model.h"
 #include "window_fixture.h"
 
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QStackedWidget>
 
 class GridEditingTest : public WindowFixture {
@@ -109,6 +111,36 @@ private slots:
         waitForRun();
         QCOMPARE(gridRows(view->model()),
                  (std::vector<std::string>{"1|1000|600;396;|996", "200|500|300;|300"}));
+    }
+
+    void aModelFollowsChangesMadePastIt() {
+        // A load, a paste or a new run changes the table itself: the grid must show it without
+        // being told, and stay consistent for the views.
+        reelcut::RecordTable table = reelcut::makeNumberLengthTable("QStock");
+        table.open();
+        reelcut::RecordTableModel model(table,
+                                        reelcut::RecordTableModel::numberLengthColumns(table));
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+        QVERIFY(model.appendRecord({std::int64_t{2}, std::int64_t{500}}).ok());
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(resets.count(), 0); // the model's own change is told row by row
+
+        reelcut::RecordTable loaded = reelcut::makeNumberLengthTable("QStock");
+        loaded.open();
+        QVERIFY(loaded.appendRecord({std::int64_t{1}, std::int64_t{10}}).ok());
+        QVERIFY(loaded.appendRecord({std::int64_t{3}, std::int64_t{30}}).ok());
+        table.replaceWith(std::move(loaded));
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(1, 2)).toLongLong(), 90);
+
+        table.empty();
+        QCOMPARE(resets.count(), 2);
+        QCOMPARE(model.rowCount(), 0);
     }
 
     void resultViewsCannotBeTypedIntoDuringARun() {
