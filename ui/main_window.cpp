@@ -6,6 +6,7 @@
 #include "i18n/language_kit.h"
 #include "i18n/texts.h"
 #include "ui/dialogs.h"
+#include "ui/folder_lock.h"
 #include "ui/result_pane.h"
 #include "ui/run_controller.h"
 #include "ui/settings_panel.h"
@@ -184,7 +185,8 @@ void TMainForm1::showEvent(QShowEvent* event) {
 void TMainForm1::FormShow() {
     setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
     Oboji();
-    if (!lockDataFolder()) {
+    m_lock = lockDataFolder(this, m_folder);
+    if (!m_lock && !m_folder.readOnly) {
         m_closed = true; // nothing was read, so nothing is saved
         QTimer::singleShot(0, this, &QWidget::close);
         return;
@@ -221,47 +223,6 @@ void TMainForm1::Oboji() {
                      palette.color(QPalette::Mid).name(),
                      bar == ui->TotalsBar ? QString() : QStringLiteral("border-bottom: none;")));
     }
-}
-
-bool TMainForm1::lockDataFolder() {
-    m_lock = std::make_unique<QLockFile>(m_folder.dir + QStringLiteral("Reelcut.lock"));
-    // Held for as long as the window is open, so never stale by age; a lock whose process is
-    // gone is taken over.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        return true;
-    }
-    const QString folder = QDir::toNativeSeparators(m_folder.dir);
-    QString text;
-    if (m_lock->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        m_lock->getLockInfo(&pid, &host, &application);
-        text = QCoreApplication::translate(
-                   "TMainForm1",
-                   "The data folder %1 is in use by another Reelcut window (process %2 on %3).\n"
-                   "Open it read-only (nothing is saved), or quit?")
-                   .arg(folder)
-                   .arg(pid)
-                   .arg(host);
-    } else {
-        text = QCoreApplication::translate(
-                   "TMainForm1",
-                   "The data folder %1 cannot be locked, so changes could not be saved safely.\n"
-                   "Open it read-only (nothing is saved), or quit?")
-                   .arg(folder);
-    }
-    m_lock.reset();
-    const int choice = Dialogs::choose(this, text,
-                                       {QCoreApplication::translate("TMainForm1", "Open read-only"),
-                                        QCoreApplication::translate("TMainForm1", "Quit")},
-                                       1);
-    if (choice != 0) {
-        return false;
-    }
-    m_folder.readOnly = true;
-    return true;
 }
 
 // --- close -------------------------------------------------------------------------------------

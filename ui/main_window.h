@@ -70,8 +70,6 @@ private:
     /// The tool bars and the totals bar in the window face of the look.
     void Oboji();
     void retranslateUi();
-    /// Takes the data folder's lock, or asks whether to look read-only or quit; false to quit.
-    bool lockDataFolder();
     void startRun(); ///< Start (`Button2`)
     void stopRun();  ///< Stop (`Button4`)
     void runFinished(const RunResult& result);
