@@ -52,9 +52,6 @@ public:
     Status deleteRow(int row);
     /// Appends and commits a whole record (values in field order).
     Status appendRecord(const std::vector<FieldValue>& values);
-    /// Tells the views that the table changed as a whole; a change of the table made past the
-    /// model does this by itself.
-    void reload();
     /// The last error of setData, for the window to show.
     const QString& lastError() const { return m_lastError; }
 
@@ -66,6 +63,8 @@ signals:
     void editRefused(const QString& message);
 
 private:
+    /// Tells the views that the table changed as a whole (a change made past the model).
+    void reload();
     FieldValue valueAt(int row, int field) const;
     /// The committed record shown in a row other than the pending one.
     int recordOf(int row) const;
