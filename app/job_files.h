@@ -74,6 +74,7 @@ PasteRead readPastedTable(std::string_view clipboard, const char* tableName);
 struct SettingProblem {
     const SettingInfo* setting = nullptr;
     std::string message; ///< "'<text>' is not a valid integer value for setting '<key>'"
+    Status status = Status::success(); ///< the same as a failure, with its kind and values
 };
 
 /// The settings file as the program reads it.
