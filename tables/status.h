@@ -62,6 +62,8 @@ struct ErrorValues {
     std::optional<std::int64_t> maximum{};
     std::optional<std::int64_t> count{};
     std::optional<int> errorNumber{}; ///< the system's errno
+
+    bool operator==(const ErrorValues&) const = default;
 };
 
 /// Outcome of an operation that can fail; a failure carries its kind, its values and the English
