@@ -13,28 +13,20 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <utility>
 
 namespace reelcut {
 
 /// Shows the values a failure names when a case fails.
 void PrintTo(const ErrorValues& v, std::ostream* out) {
-    const auto show = [out](const char* name, const auto& value) {
-        if (value) {
-            *out << name << '=' << *value << ' ';
-        }
+    const auto show = [out](const auto&... named) {
+        ((named.second ? void(*out << named.first << '=' << *named.second << ' ') : void()), ...);
     };
-    show("path", v.path);
-    show("line", v.line);
-    show("table", v.table);
-    show("row", v.row);
-    show("field", v.field);
-    show("setting", v.setting);
-    show("text", v.text);
-    show("value", v.value);
-    show("minimum", v.minimum);
-    show("maximum", v.maximum);
-    show("count", v.count);
-    show("errorNumber", v.errorNumber);
+    show(std::pair("path", v.path), std::pair("line", v.line), std::pair("table", v.table),
+         std::pair("row", v.row), std::pair("field", v.field), std::pair("setting", v.setting),
+         std::pair("text", v.text), std::pair("value", v.value), std::pair("minimum", v.minimum),
+         std::pair("maximum", v.maximum), std::pair("count", v.count),
+         std::pair("errorNumber", v.errorNumber));
 }
 
 namespace {
