@@ -28,7 +28,7 @@ Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& p
     std::ifstream original(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
     if (!original && !original.eof()) {
-        return Status::failure("Cannot open file \"" + path.string() + "\".");
+        return Status::failure(ErrorKind::FileUnreadable, {.path = path.string()});
     }
     std::filesystem::path kept = path;
     kept += ".bad";
@@ -43,11 +43,11 @@ Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
     RecordTable table = makeNumberLengthTable(tableName);
     LoadFailure failure;
     if (Status loaded = loadTableFile(table, path, &failure); !loaded) {
-        std::string message = path.string() + ": ";
+        ErrorValues place{.path = path.string()};
         if (failure.line > 0) {
-            message += "line " + std::to_string(failure.line) + ": ";
+            place.line = failure.line;
         }
-        return Status::failure(message + loaded.message());
+        return Status::failure(ErrorKind::InFile, std::move(place), std::move(loaded));
     }
     return inputRows(table);
 }
@@ -132,7 +132,7 @@ SettingsRead readSettingsFile(const std::filesystem::path& path) {
         if (value) {
             read.settings.*info.member = *value;
         } else {
-            read.problems.push_back({&info, value.message()});
+            read.problems.push_back({&info, value.message(), value.status()});
         }
     }
     read.formVersion = ini.value(kSettingsSection, "FormVersion");

@@ -91,6 +91,7 @@ Status savePastedTable(const PasteRead& pasted, const std::filesystem::path& pat
 struct SettingProblem {
     const SettingInfo* setting = nullptr;
     std::string message; ///< "'<text>' is not a valid integer value for setting '<key>'"
+    Status status = Status::success(); ///< the same as a failure, with its kind and values
 };
 
 /// The settings file as the program reads it.

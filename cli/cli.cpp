@@ -183,7 +183,8 @@ Expected<CutSettings> readSettings(const std::string& iniPath,
             return read.fileStatus;
         }
         if (!read.problems.empty()) {
-            return Status::failure(iniPath + ": " + read.problems.front().message);
+            return Status::failure(ErrorKind::InFile, {.path = iniPath},
+                                   read.problems.front().status);
         }
         settings = read.settings;
     }

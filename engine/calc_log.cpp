@@ -31,8 +31,8 @@ std::string joinedLines(const std::vector<std::string>& lines, std::size_t first
 }
 
 Status writeFailure(const std::filesystem::path& path, int error) {
-    return Status::failure("Cannot write to file \"" + path.string() + "\". " +
-                           std::system_category().message(error));
+    return Status::failure(ErrorKind::CannotWriteFile,
+                           {.path = path.string(), .errorNumber = error});
 }
 
 } // namespace
@@ -107,8 +107,11 @@ Status prepareLogFolder(const std::filesystem::path& appDir, bool logEnabled) {
         return Status::success();
     }
     if (!std::filesystem::create_directory(folder, ec) || ec) {
-        return Status::failure("Cannot create the folder \"" + folder.string() + "\". " +
-                               (ec ? ec.message() : std::string("A file of that name exists")));
+        if (!ec) {
+            return Status::failure(ErrorKind::FolderNameTaken, {.path = folder.string()});
+        }
+        return Status::failure(ErrorKind::FolderNotCreated,
+                               {.path = folder.string(), .errorNumber = ec.value()});
     }
     return Status::success();
 }

@@ -41,21 +41,21 @@ Expected<std::int64_t> countPieces(const char* tableName, RowRefusal::Table tabl
             continue;
         }
         if (row.length.value_or(0) < 0) {
-            std::string reason =
-                "the length " + number(*row.length) + " is negative; lengths must be 0 or more";
-            std::string message =
-                std::string(tableName) + " row " + number(std::int64_t(i) + 1) + ": " + reason;
+            Status refused = Status::failure(
+                ErrorKind::NegativeLength,
+                {.table = tableName, .row = std::int64_t(i) + 1, .value = *row.length});
             if (refusedRow) {
-                *refusedRow = RowRefusal{table, i, std::move(reason)};
+                // The reason is the text after "<table> row <n>: ".
+                const std::string& message = refused.message();
+                *refusedRow = RowRefusal{table, i, message.substr(message.find(": ") + 2)};
             }
-            return Status::failure(std::move(message));
+            return refused;
         }
         pieces += *row.number;
     }
     if (pieces > kMaxPieces) {
-        return Status::failure(std::string(tableName) + " holds " + formatGrouped(pieces) +
-                               " pieces in all; at most " + formatGrouped(kMaxPieces) +
-                               " can be calculated");
+        return Status::failure(ErrorKind::TooManyPieces,
+                               {.table = tableName, .maximum = kMaxPieces, .count = pieces});
     }
     return pieces;
 }
@@ -104,8 +104,9 @@ Status validateSettings(const CutSettings& settings) {
     for (const SettingInfo& info : kSettingInfos) {
         const std::int32_t value = settings.*info.member;
         if (value < info.minimum) {
-            return Status::failure("The setting '" + std::string(info.field) + "' is " +
-                                   number(value) + "; it must be at least " + number(info.minimum));
+            return Status::failure(
+                ErrorKind::SettingBelowMinimum,
+                {.setting = info.label, .value = value, .minimum = info.minimum});
         }
     }
     return Status::success();
@@ -198,7 +199,7 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
             !expand(m_stockByLength, StockPieces) || !expand(m_orderByLength, OrderPieces);
     } catch (const std::bad_alloc&) {
         reset();
-        return Status::failure("Not enough memory for the pieces of this job");
+        return Status::failure(ErrorKind::OutOfMemory, {});
     }
     if (m_prepareStopped) {
         // Released by the next reset(), as the lists of any run are: freeing gigabytes takes
@@ -555,19 +556,6 @@ std::string formatSeconds2(std::uint64_t ms, char decimalSeparator) {
 std::string formatSeconds1(std::uint64_t ms, char decimalSeparator) {
     const std::uint64_t tenths = ms / 100 + (ms % 100 >= 50 ? 1 : 0);
     return std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10);
-}
-
-std::string formatGrouped(std::int64_t value, char separator) {
-    const std::string digits =
-        std::to_string(value < 0 ? -(value + 1) + 1ULL : std::uint64_t(value));
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            out += separator;
-        }
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
 }
 
 } // namespace reelcut

@@ -2,6 +2,7 @@
 
 #include "engine/calc_log.h"
 #include "engine/job.h"
+#include "tables/integer.h"
 
 #include <array>
 #include <atomic>
@@ -187,7 +188,5 @@ std::int64_t nextAllowanceFor(std::int64_t bestRemainder, std::int64_t step);
 std::string formatSeconds2(std::uint64_t ms, char decimalSeparator = '.');
 /// "0.0": milliseconds as seconds with one decimal, rounded half up.
 std::string formatSeconds1(std::uint64_t ms, char decimalSeparator = '.');
-/// A whole number grouped in thousands.
-std::string formatGrouped(std::int64_t value, char separator = ',');
 
 } // namespace reelcut

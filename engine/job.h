@@ -23,9 +23,11 @@ struct CutSettings {
     bool operator==(const CutSettings&) const = default;
 };
 
-/// Describes one cut setting: its field, settings-file key, command-line flag, default and minimum.
+/// Describes one cut setting: its field, label, settings-file key, command-line flag, default and
+/// minimum.
 struct SettingInfo {
     const char* field; ///< the window's field name, e.g. "EFixed"
+    const char* label; ///< the caption the window shows beside the field, as messages name it
     const char* key;   ///< key in section MainForm1 of Reelcut.ini
     const char* flag;  ///< command-line flag without dashes
     std::int32_t defaultValue;
@@ -35,15 +37,15 @@ struct SettingInfo {
 
 /// The settings in the order the settings file lists them.
 inline constexpr std::array<SettingInfo, 6> kSettingInfos{{
-    {"EFixed", "EFixed_Value", "fixed", 1, 0, &CutSettings::fixedCutLoss},
-    {"EVariable", "EVariable_Value", "variable", 1, 0, &CutSettings::variableCutLoss},
-    {"EMax", "EMax_Value", "max", 10, 1, &CutSettings::maxCutLoss},
-    {"EMin", "EMin_Value", "min", 250, 1, &CutSettings::minRest},
-    {"EStep", "EStep_Value", "step", 1, 1, &CutSettings::step},
-    {"EMaxCalc", "EMaxCalc_Value", "max-calc", 1, 1, &CutSettings::maxCalc},
+    {"EFixed", "Fixed", "EFixed_Value", "fixed", 1, 0, &CutSettings::fixedCutLoss},
+    {"EVariable", "Variable", "EVariable_Value", "variable", 1, 0, &CutSettings::variableCutLoss},
+    {"EMax", "Maximum cut loss length", "EMax_Value", "max", 10, 1, &CutSettings::maxCutLoss},
+    {"EMin", "Minimum rest length", "EMin_Value", "min", 250, 1, &CutSettings::minRest},
+    {"EStep", "Calculation precision", "EStep_Value", "step", 1, 1, &CutSettings::step},
+    {"EMaxCalc", "Max. calc. per combi", "EMaxCalc_Value", "max-calc", 1, 1, &CutSettings::maxCalc},
 }};
 
-/// Refuses a setting below its minimum, naming the setting and the value.
+/// Refuses a setting below its minimum, naming the setting by its label and the value.
 Status validateSettings(const CutSettings& settings);
 
 /// One row of the stock or order table; either field may be empty.

@@ -69,10 +69,8 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& se
     Status logRefused = Status::success();
     if (logWanted && listed > kMaxLoggedPieces) {
         log.setEnabled(false);
-        logRefused = Status::failure(
-            "The calculation log is off for this run: it lists every piece, and this job has " +
-            formatGrouped(listed) + ", more than the " + formatGrouped(kMaxLoggedPieces) +
-            " the log takes");
+        logRefused =
+            Status::failure(ErrorKind::LogTooLarge, {.maximum = kMaxLoggedPieces, .count = listed});
     }
     engine.startRun();
     engine.sweep();

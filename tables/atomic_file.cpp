@@ -24,8 +24,8 @@ constexpr long kStaleSeconds = 5;
 constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 Status createFailure(const std::filesystem::path& path, int error) {
-    return Status::failure("Cannot create file \"" + path.string() + "\". " +
-                           detail::errnoText(error));
+    return Status::failure(ErrorKind::CannotCreateFile,
+                           {.path = path.string(), .errorNumber = error});
 }
 
 /// Creates a new file next to the target. mkstemp is not used because it creates the file with

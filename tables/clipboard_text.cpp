@@ -22,7 +22,7 @@ std::size_t characterCount(std::string_view text) {
 Expected<std::string> formatClipboardText(const RecordTable& table,
                                           const std::vector<int>& fields) {
     if (!table.isOpen()) {
-        return Status::failure(RecordTable::kClosedError);
+        return Status::failure(ErrorKind::DatasetClosed, {});
     }
     std::string out;
     for (int row = 0; row < table.recordCount(); ++row) {

@@ -95,7 +95,7 @@ Status IniFile::load(const std::filesystem::path& path) {
     std::string bytes;
     if (const int error = detail::readFile(path, bytes, kMaxIniFileBytes); error != 0) {
         if (error != ENOENT)
-            return Status::failure(detail::readFailureText(path, error, kMaxIniFileBytes));
+            return detail::readFailure(path, error, kMaxIniFileBytes);
         bytes.clear();
     }
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
@@ -232,8 +232,8 @@ Expected<std::int32_t> readIntSetting(const IniFile& ini, std::string_view secti
     } else if (text) {
         const std::optional<std::int32_t> number = parseInt32(*text);
         if (!number) {
-            return Status::failure(invalidIntegerMessage(*text) + " for setting '" +
-                                   std::string(key) + "'");
+            return Status::failure(ErrorKind::InvalidSettingInteger,
+                                   {.setting = std::string(key), .text = printableValue(*text)});
         }
         result = *number;
     }

@@ -71,4 +71,17 @@ std::string invalidIntegerMessage(std::string_view text) {
     return message;
 }
 
+std::string formatGrouped(std::int64_t value, char separator) {
+    const std::string digits =
+        std::to_string(value < 0 ? -(value + 1) + 1ULL : std::uint64_t(value));
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += separator;
+        }
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
 } // namespace reelcut

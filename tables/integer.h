@@ -20,4 +20,7 @@ std::string printableValue(std::string_view text);
 /// The user-facing conversion error: "'<text>' is not a valid integer value" (the text printable).
 std::string invalidIntegerMessage(std::string_view text);
 
+/// A whole number grouped in thousands.
+std::string formatGrouped(std::int64_t value, char separator = ',');
+
 } // namespace reelcut

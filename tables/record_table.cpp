@@ -42,16 +42,16 @@ void truncateToCharacters(std::string& text, int limit) {
 }
 
 Status listIndexError(std::size_t index) {
-    return Status::failure("List index out of bounds (" + std::to_string(index) + ")");
+    return Status::failure(ErrorKind::ListIndexOutOfBounds,
+                           {.value = static_cast<std::int64_t>(index)});
 }
 
-Status cannotModify(const FieldDef& def) {
-    return Status::failure("Field '" + def.name + "' cannot be modified");
+Status fieldError(ErrorKind kind, const FieldDef& def) {
+    return Status::failure(kind, {.field = def.name});
 }
 
-Status typeMismatch(const FieldDef& def, const char* expected, const char* actual) {
-    return Status::failure("Type mismatch for field '" + def.name + "', expecting: " + expected +
-                           " actual: " + actual);
+Status closedError() {
+    return Status::failure(ErrorKind::DatasetClosed, {});
 }
 
 } // namespace
@@ -189,19 +189,19 @@ Status RecordTable::checkValue(int field, FieldValue& value) const {
     if (def.type == FieldType::Integer) {
         const auto* number = std::get_if<std::int64_t>(&value);
         if (number == nullptr)
-            return typeMismatch(def, "Integer", "Text");
+            return fieldError(ErrorKind::IntegerExpected, def);
         constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
         constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
         if (!def.calculated && (*number < kMin || *number > kMax)) {
             return Status::failure(
-                "'" + std::to_string(*number) + "' is not a valid value for field '" + def.name +
-                "'. The allowed range is " + std::to_string(kMin) + " to " + std::to_string(kMax));
+                ErrorKind::ValueOutOfRange,
+                {.field = def.name, .value = *number, .minimum = kMin, .maximum = kMax});
         }
         return Status::success();
     }
     auto* text = std::get_if<std::string>(&value);
     if (text == nullptr)
-        return typeMismatch(def, "Text", "Integer");
+        return fieldError(ErrorKind::TextExpected, def);
     // A longer text is cut to the field size, as the table file's fixed-size text fields always
     // did, rather than refused.
     if (def.size > 0)
@@ -211,7 +211,7 @@ Status RecordTable::checkValue(int field, FieldValue& value) const {
 
 Status RecordTable::appendRecord(const std::vector<FieldValue>& values) {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     Record record;
     record.values.resize(m_fields.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -239,18 +239,18 @@ int RecordTable::currentRow() const {
 
 Status RecordTable::moveTo(int row) {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     if (Status committed = post(); !committed.ok())
         return committed;
     if (row < 0 || row >= recordCount())
-        return Status::failure("Record index out of range (" + std::to_string(row) + ")");
+        return Status::failure(ErrorKind::RecordIndexOutOfRange, {.value = row});
     m_current = row;
     return Status::success();
 }
 
 Status RecordTable::first() {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     if (Status committed = post(); !committed.ok())
         return committed;
     m_current = m_records.empty() ? -1 : 0;
@@ -263,7 +263,7 @@ Status RecordTable::insert() {
 
 Status RecordTable::insertAt(int position) {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     if (Status committed = post(); !committed.ok())
         return committed;
     m_pending = Record{};
@@ -281,7 +281,7 @@ int RecordTable::insertPosition() const {
 
 Status RecordTable::edit() {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     if (m_state == State::Edit || m_state == State::Insert)
         return Status::success();
     // Typing into an empty grid starts a new record, as the dataset grids always did.
@@ -296,11 +296,11 @@ Status RecordTable::edit() {
 
 Status RecordTable::setValue(int field, FieldValue value) {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     if (field < 0 || field >= fieldCount())
         return listIndexError(static_cast<std::size_t>(field < 0 ? 0 : field));
     if (m_fields[static_cast<std::size_t>(field)].calculated)
-        return cannotModify(m_fields[static_cast<std::size_t>(field)]);
+        return fieldError(ErrorKind::FieldReadOnly, m_fields[static_cast<std::size_t>(field)]);
     if (Status checked = checkValue(field, value); !checked.ok())
         return checked;
     if (m_state == State::Browse) {
@@ -314,25 +314,26 @@ Status RecordTable::setValue(int field, FieldValue value) {
 
 Status RecordTable::setText(int field, std::string_view text) {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     if (field < 0 || field >= fieldCount())
         return listIndexError(static_cast<std::size_t>(field < 0 ? 0 : field));
     const FieldDef& def = m_fields[static_cast<std::size_t>(field)];
     if (def.calculated)
-        return cannotModify(def);
+        return fieldError(ErrorKind::FieldReadOnly, def);
     if (text.empty())
         return setValue(field, FieldValue{});
     if (def.type == FieldType::Text)
         return setValue(field, std::string(text));
     const auto number = parseInt32(text);
     if (!number)
-        return Status::failure(invalidIntegerMessage(text) + " for field '" + def.name + "'");
+        return Status::failure(ErrorKind::InvalidFieldInteger,
+                               {.field = def.name, .text = printableValue(text)});
     return setValue(field, std::int64_t{*number});
 }
 
 Status RecordTable::post() {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     if (m_state == State::Insert) {
         m_pending.recId = m_nextRecId++;
         const int position = m_sortField < 0 && m_insertAt >= 0
@@ -375,13 +376,13 @@ void RecordTable::cancel() {
 
 Status RecordTable::deleteCurrent() {
     if (!isOpen())
-        return Status::failure(kClosedError);
+        return closedError();
     if (m_state == State::Insert) {
         cancel();
         return Status::success();
     }
     if (m_records.empty())
-        return Status::failure(kEmptyError);
+        return Status::failure(ErrorKind::DatasetEmpty, {});
     m_pending = Record{};
     m_state = State::Browse;
     const int row = m_current < 0 ? 0 : m_current;

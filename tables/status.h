@@ -1,32 +1,106 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 namespace reelcut {
 
-/// Outcome of an operation that can fail; a failure carries the text the user is shown.
+/// Every failure the libraries report, so that a front end can put it in the user's language.
+/// Each kind names the values it carries; `message()` is always its English text.
+enum class ErrorKind {
+    None,  ///< no failure
+    Other, ///< a front end's own failure: only its text
+    // Reading a file: path.
+    FileNotRegular, ///< a folder, device or pipe in the file's place
+    FileTooLarge,   ///< path, maximum (megabytes)
+    FileUnreadable, ///< path, errorNumber (none: no reason is known)
+    // The table file.
+    HeaderNamesNoField,   ///< text (the first line), field (the names it may hold, comma-separated)
+    LineHasTooManyValues, ///< value (the first index too many), count (values), maximum (columns)
+    // The record table.
+    ListIndexOutOfBounds,  ///< value (the index)
+    RecordIndexOutOfRange, ///< value (the row)
+    FieldReadOnly,         ///< field
+    IntegerExpected,       ///< field (a text given to an integer field)
+    TextExpected,          ///< field (an integer given to a text field)
+    ValueOutOfRange,       ///< value, field, minimum, maximum
+    InvalidFieldInteger,   ///< text, field
+    DatasetClosed,
+    DatasetEmpty,
+    // The settings file.
+    InvalidSettingInteger, ///< text, setting (its key in the settings file)
+    // Writing files and folders: path, errorNumber.
+    CannotCreateFile,
+    CannotWriteFile,
+    FolderNotCreated,
+    FolderNameTaken, ///< path (a file stands where the folder should be)
+    // The job.
+    SettingBelowMinimum, ///< setting (its label in the window), value, minimum
+    NegativeLength,      ///< table ("Stock" or "Order"), row (from 1), value
+    TooManyPieces,       ///< table, count, maximum
+    OutOfMemory,
+    LogTooLarge, ///< count (pieces), maximum (pieces the log takes)
+    // A failure placed in a file: path, line (none: the file as a whole), and the inner failure.
+    InFile,
+};
+
+/// The values a failure names; which ones a kind carries is listed at the kind.
+struct ErrorValues {
+    std::optional<std::string> path{};    ///< the file or folder
+    std::optional<std::int64_t> line{};   ///< 1-based line of the file
+    std::optional<std::string> table{};   ///< "Stock" or "Order"
+    std::optional<std::int64_t> row{};    ///< 1-based row of that table
+    std::optional<std::string> field{};   ///< the field's name
+    std::optional<std::string> setting{}; ///< the setting's label, or its key in the settings file
+    std::optional<std::string> text{};    ///< the text at fault, as printableValue shows it
+    std::optional<std::int64_t> value{};  ///< the number at fault
+    std::optional<std::int64_t> minimum{};
+    std::optional<std::int64_t> maximum{};
+    std::optional<std::int64_t> count{};
+    std::optional<int> errorNumber{}; ///< the system's errno
+
+    bool operator==(const ErrorValues&) const = default;
+};
+
+/// Outcome of an operation that can fail; a failure carries its kind, its values and the English
+/// text the user is shown.
 class [[nodiscard]] Status {
 public:
     /// A successful outcome.
     static Status success() { return Status(); }
-    /// A failed outcome with its user-facing message.
-    static Status failure(std::string message) { return Status(std::move(message)); }
+    /// A front end's own failure: only its text.
+    static Status failure(std::string message);
+    /// A failure of the library; its English text is made from the kind and the values.
+    static Status failure(ErrorKind kind, ErrorValues values);
+    /// A failure that places another one: "<path>: line <line>: <inner>".
+    static Status failure(ErrorKind kind, ErrorValues values, Status inner);
 
-    bool ok() const { return !m_message.has_value(); }
+    bool ok() const { return m_failure == nullptr; }
     explicit operator bool() const { return ok(); }
-    /// The user-facing message; empty on success.
-    const std::string& message() const {
-        static const std::string kEmpty;
-        return m_message ? *m_message : kEmpty;
-    }
+    /// ErrorKind::None on success.
+    ErrorKind kind() const { return m_failure ? m_failure->kind : ErrorKind::None; }
+    /// The values the failure names; none on success.
+    const ErrorValues& values() const;
+    /// The failure this one places; nullptr when it places none.
+    const Status* inner() const { return m_failure ? m_failure->inner.get() : nullptr; }
+    /// The English text; empty on success.
+    const std::string& message() const;
 
 private:
+    struct Failure {
+        ErrorKind kind = ErrorKind::Other;
+        ErrorValues values;
+        std::shared_ptr<const Status> inner;
+        std::string message;
+    };
     Status() = default;
-    explicit Status(std::string message) : m_message(std::move(message)) {}
-    std::optional<std::string> m_message;
+    explicit Status(Failure failure)
+        : m_failure(std::make_shared<const Failure>(std::move(failure))) {}
+    std::shared_ptr<const Failure> m_failure; ///< null on success
 };
 
 /// A value, or the failure that prevented it.

@@ -281,8 +281,8 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
         }
         if (failure != nullptr)
             failure->line = 1;
-        return Status::failure("The first line '" + printableValue(lines.front()) +
-                               "' names none of the fields " + names);
+        return Status::failure(ErrorKind::HeaderNamesNoField,
+                               {.field = names, .text = printableValue(lines.front())});
     }
     if (ownColumns) {
         for (std::size_t i = 0; i < fileColumns.size(); ++i) {
@@ -310,11 +310,10 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
         const std::vector<std::string_view> values = splitValues(lines[i]);
         for (std::size_t n = 0; n < values.size(); ++n) {
             if (n >= columns.size()) {
-                return stop(Status::failure("List index out of bounds (" + std::to_string(n) +
-                                            "): the line has " + std::to_string(values.size()) +
-                                            " values, more than the " +
-                                            std::to_string(columns.size()) +
-                                            " columns named in the header"),
+                return stop(Status::failure(ErrorKind::LineHasTooManyValues,
+                                            {.value = static_cast<std::int64_t>(n),
+                                             .maximum = static_cast<std::int64_t>(columns.size()),
+                                             .count = static_cast<std::int64_t>(values.size())}),
                             i);
             }
             if (columns[n] < 0 || values[n].empty())
@@ -339,7 +338,7 @@ Status loadTableFile(RecordTable& table, const std::filesystem::path& path, Load
             failure->line = 0;
         stamp = FileStamp{error == ENOENT ? FileStamp::Kind::Missing : FileStamp::Kind::Unreadable,
                           0, 0};
-        return Status::failure(detail::readFailureText(path, error, kMaxTableFileBytes));
+        return detail::readFailure(path, error, kMaxTableFileBytes);
     }
     stamp = stampOfBytes(bytes);
     return loadTableLines(table, decodeTextLines(bytes), failure);

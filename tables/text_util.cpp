@@ -93,17 +93,16 @@ int readFile(const std::filesystem::path& path, std::string& bytes, std::uint64_
     return 0;
 }
 
-std::string readFailureText(const std::filesystem::path& path, int error, std::uint64_t maxBytes) {
-    std::string reason;
-    if (error == kNotRegularFile) {
-        reason = "It is not a regular file (a folder, device or pipe), so it is not read.";
-    } else if (error == kFileTooLarge) {
-        reason = "It is larger than " + std::to_string(maxBytes / (1024 * 1024)) +
-                 " MB, the most this file may hold, so it is not read.";
-    } else {
-        reason = errnoText(error);
+Status readFailure(const std::filesystem::path& path, int error, std::uint64_t maxBytes) {
+    if (error == kNotRegularFile)
+        return Status::failure(ErrorKind::FileNotRegular, {.path = path.string()});
+    if (error == kFileTooLarge) {
+        return Status::failure(ErrorKind::FileTooLarge,
+                               {.path = path.string(),
+                                .maximum = static_cast<std::int64_t>(maxBytes / (1024 * 1024))});
     }
-    return "Cannot open file \"" + path.string() + "\". " + reason;
+    return Status::failure(ErrorKind::FileUnreadable,
+                           {.path = path.string(), .errorNumber = error});
 }
 
 std::string errnoText(int error) {

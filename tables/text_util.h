@@ -2,6 +2,8 @@
 
 // Helpers shared by the table library's sources; not part of its public interface.
 
+#include "tables/status.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -29,8 +31,8 @@ inline constexpr int kFileTooLarge = -2;   ///< more bytes than the caller allow
 /// waiting for a writer or reading for ever.
 int readFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t maxBytes);
 
-/// "Cannot open file \"<path>\". <reason>" for a readFile failure.
-std::string readFailureText(const std::filesystem::path& path, int error, std::uint64_t maxBytes);
+/// The failure of a readFile call: not a regular file, too large, or the system's error.
+Status readFailure(const std::filesystem::path& path, int error, std::uint64_t maxBytes);
 
 /// The system's description of an errno value.
 std::string errnoText(int error);

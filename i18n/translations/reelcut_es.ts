@@ -45,8 +45,8 @@
     </message>
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="222"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="256"/>
-        <location filename="../../ui/main_window.cpp" line="687"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="257"/>
+        <location filename="../../ui/main_window.cpp" line="719"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
@@ -75,6 +75,234 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="14"/>
+        <source>Fixed</source>
+        <translation>Fija</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="15"/>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="16"/>
+        <source>Maximum cut loss length</source>
+        <translation>Pérdida de corte máxima</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="17"/>
+        <source>Minimum rest length</source>
+        <translation>Longitud mínima de resto</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="18"/>
+        <source>Calculation precision</source>
+        <translation>Precisión de cálculo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="19"/>
+        <source>Max. calc. per combi</source>
+        <translation>Cálc. máx. por combinación</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="20"/>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="21"/>
+        <source>Order</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="30"/>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="31"/>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="32"/>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="33"/>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="34"/>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha superado la cuota de disco</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="35"/>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="36"/>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="37"/>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="38"/>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="39"/>
+        <source>File exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="89"/>
+        <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. No es un archivo normal (es una carpeta, un dispositivo o una tubería), por lo que no se lee.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="94"/>
+        <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. Ocupa más de %2 MB, el máximo que puede tener este archivo, por lo que no se lee.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="100"/>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="102"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="105"/>
+        <source>The first line &apos;%1&apos; names none of the fields %2</source>
+        <translation>La primera línea &quot;%1&quot; no nombra ninguno de los campos %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="109"/>
+        <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
+        <translation>Índice de lista fuera de límites (%1): la línea tiene %2 valores, más que las %3 columnas que nombra la cabecera</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de límites (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="117"/>
+        <source>Record index out of range (%1)</source>
+        <translation>Índice de registro fuera de rango (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="120"/>
+        <source>Field &apos;%1&apos; cannot be modified</source>
+        <translation>El campo &quot;%1&quot; no se puede modificar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="123"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
+        <translation>Tipo incompatible para el campo &quot;%1&quot;; se esperaba: entero, se recibió: texto</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="127"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
+        <translation>Tipo incompatible para el campo &quot;%1&quot;; se esperaba: texto, se recibió: entero</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="131"/>
+        <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
+        <translation>&quot;%1&quot; no es un valor válido para el campo &quot;%2&quot;. El rango permitido es de %3 a %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="136"/>
+        <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
+        <translation>&quot;%1&quot; no es un valor entero válido para el campo &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>No se puede realizar esta operación en un conjunto de datos cerrado</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="143"/>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>No se puede realizar esta operación en un conjunto de datos vacío</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="146"/>
+        <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
+        <translation>&quot;%1&quot; no es un valor entero válido para el ajuste &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="153"/>
+        <source>Cannot write to file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir en el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="156"/>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="159"/>
+        <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;. Ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="163"/>
+        <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
+        <translation>El ajuste &quot;%1&quot; vale %2; debe ser al menos %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
+        <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
+        <translation>%1, fila %2: la longitud %3 es negativa; las longitudes deben ser 0 o más</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="171"/>
+        <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
+        <translation>%1 suma %2 piezas en total; como máximo se pueden calcular %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="175"/>
+        <source>Not enough memory for the pieces of this job</source>
+        <translation>No hay memoria suficiente para las piezas de este cálculo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
+        <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
+        <translation>El registro de cálculo está desactivado en este cálculo: enumera cada pieza, y este cálculo tiene %1, más de las %2 que admite el registro</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="185"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="187"/>
+        <source>%1: line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <location filename="../../ui/main_window.cpp" line="108"/>
@@ -97,22 +325,22 @@
         <location filename="../../ui/main_window.cpp" line="116"/>
         <location filename="../../ui/main_window.cpp" line="122"/>
         <location filename="../../ui/main_window.cpp" line="128"/>
-        <location filename="../../ui/main_window.cpp" line="134"/>
+        <location filename="../../ui/main_window.cpp" line="137"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="131"/>
+        <location filename="../../ui/main_window.cpp" line="134"/>
         <source>Drum remainder</source>
         <translation>Resto bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="132"/>
+        <location filename="../../ui/main_window.cpp" line="135"/>
         <source>Drum length</source>
         <translation>Long. bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="133"/>
+        <location filename="../../ui/main_window.cpp" line="136"/>
         <source>Lengths</source>
         <translation>Longitudes</translation>
     </message>
@@ -185,7 +413,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="295"/>
+        <location filename="../../ui/main_window.ui" line="294"/>
         <source>Print grid</source>
         <translation>Imprimir tabla</translation>
     </message>
@@ -211,7 +439,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="281"/>
+        <location filename="../../ui/main_window.ui" line="280"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
@@ -316,37 +544,37 @@
         <translation>Cálculos realizados:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="287"/>
         <source>Copy to clipboard</source>
         <translation>Copiar al portapapeles</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="302"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>View</source>
         <translation>Vista</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Total scrap</source>
         <translation>Desperdicio total</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="352"/>
+        <location filename="../../ui/main_window.ui" line="351"/>
         <source>Back to stock</source>
         <translation>Vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="364"/>
+        <location filename="../../ui/main_window.ui" line="363"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="373"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="378"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -407,7 +635,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="42"/>
+        <location filename="../../ui/run_controller.cpp" line="48"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>No hay memoria suficiente para completar el cálculo.</translation>
     </message>
@@ -415,58 +643,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="329"/>
+        <location filename="../../ui/main_window.cpp" line="364"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 El registro de cálculo está desactivado.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="395"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Se utiliza el valor por defecto %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="431"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>, line %1</source>
         <translation>, línea %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="432"/>
+        <location filename="../../ui/main_window.cpp" line="458"/>
         <source>The rows before that line are loaded.</source>
         <translation>Las filas anteriores a esa línea se han cargado.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="445"/>
+        <location filename="../../ui/main_window.cpp" line="464"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Se guarda una copia del archivo como «%1».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="449"/>
+        <location filename="../../ui/main_window.cpp" line="468"/>
         <source>No copy of the file could be made: %1</source>
         <translation>No se pudo hacer una copia del archivo: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="473"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>El archivo se ha dejado como estaba. Al cerrar solo se sobrescribe si usted cambia la tabla y lo acepta.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="509"/>
+        <location filename="../../ui/main_window.cpp" line="524"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 se ha dejado como estaba; la tabla se guarda como «%2».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="533"/>
+        <location filename="../../ui/main_window.cpp" line="545"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 no se pudo leer por completo al cargarlo y se ha dejado como estaba.
 ¿Reemplazarlo por la tabla tal como está ahora?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="546"/>
+        <location filename="../../ui/main_window.cpp" line="557"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -475,109 +703,109 @@ Conservar la mía: reemplazarlo por la tabla de esta ventana.
 Conservar la del archivo: dejarlo como está; los cambios hechos aquí no se guardan.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="552"/>
+        <location filename="../../ui/main_window.cpp" line="563"/>
         <source>Keep mine</source>
         <translation>Conservar la mía</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="553"/>
+        <location filename="../../ui/main_window.cpp" line="564"/>
         <source>Keep the file&apos;s</source>
         <translation>Conservar la del archivo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="554"/>
+        <location filename="../../ui/main_window.cpp" line="565"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="578"/>
+        <location filename="../../ui/main_window.cpp" line="590"/>
         <source>Close without saving</source>
         <translation>Cerrar sin guardar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="762"/>
+        <location filename="../../ui/main_window.cpp" line="792"/>
         <source>Clipboard line %1: </source>
         <translation>Portapapeles, línea %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="766"/>
-        <location filename="../../ui/main_window.cpp" line="786"/>
+        <location filename="../../ui/main_window.cpp" line="796"/>
+        <location filename="../../ui/main_window.cpp" line="814"/>
         <source>Nothing was pasted.</source>
         <translation>No se ha pegado nada.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="777"/>
+        <location filename="../../ui/main_window.cpp" line="804"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 ha sido modificado por otro programa desde que esta ventana lo cargó o guardó.
 ¿Reemplazarlo por las filas pegadas?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="984"/>
+        <location filename="../../ui/main_window.cpp" line="1017"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir el documento de ayuda &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="993"/>
+        <location filename="../../ui/main_window.cpp" line="1026"/>
         <source>The web address %1 could not be opened.</source>
         <translation>No se pudo abrir la dirección web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1019"/>
+        <location filename="../../ui/main_window.cpp" line="1053"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1024"/>
+        <location filename="../../ui/main_window.cpp" line="1057"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1027"/>
+        <location filename="../../ui/main_window.cpp" line="1060"/>
         <source>Lengths </source>
         <translation>Longitudes </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1028"/>
+        <location filename="../../ui/main_window.cpp" line="1061"/>
         <source>Remaining stock</source>
         <translation>Stock restante</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1029"/>
+        <location filename="../../ui/main_window.cpp" line="1062"/>
         <source>Remaining order</source>
         <translation>Pedido pendiente</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1021"/>
+        <location filename="../../ui/main_window.cpp" line="1054"/>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="391"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>La carpeta de datos %1 la está usando otra ventana de Reelcut (proceso %2 en %3).
 ¿Abrirla en solo lectura (no se guarda nada) o salir?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="399"/>
+        <location filename="../../ui/main_window.cpp" line="430"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>La carpeta de datos %1 no se puede bloquear, así que los cambios no podrían guardarse con seguridad.
 ¿Abrirla en solo lectura (no se guarda nada) o salir?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="408"/>
+        <location filename="../../ui/main_window.cpp" line="438"/>
         <source>Open read-only</source>
         <translation>Abrir en solo lectura</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="439"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1026"/>
+        <location filename="../../ui/main_window.cpp" line="1059"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>

@@ -45,8 +45,8 @@
     </message>
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="222"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="256"/>
-        <location filename="../../ui/main_window.cpp" line="687"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="257"/>
+        <location filename="../../ui/main_window.cpp" line="719"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>
@@ -75,6 +75,234 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="14"/>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="15"/>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="16"/>
+        <source>Maximum cut loss length</source>
+        <translation>Perte de coupe maximale</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="17"/>
+        <source>Minimum rest length</source>
+        <translation>Longueur min. du reste</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="18"/>
+        <source>Calculation precision</source>
+        <translation>Précision de calcul</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="19"/>
+        <source>Max. calc. per combi</source>
+        <translation>Calculs max. par combinaison</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="20"/>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="21"/>
+        <source>Order</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="30"/>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="31"/>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="32"/>
+        <source>Operation not permitted</source>
+        <translation>Opération non autorisée</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="33"/>
+        <source>No space left on device</source>
+        <translation>Plus d’espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="34"/>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="35"/>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="36"/>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="37"/>
+        <source>Not a directory</source>
+        <translation>N’est pas un dossier</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="38"/>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="39"/>
+        <source>File exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="89"/>
+        <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». Ce n’est pas un fichier ordinaire (mais un dossier, un périphérique ou un tube), il n’est donc pas lu.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="94"/>
+        <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». Il dépasse %2&#xa0;Mo, le maximum pour ce fichier, il n’est donc pas lu.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="100"/>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="102"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="105"/>
+        <source>The first line &apos;%1&apos; names none of the fields %2</source>
+        <translation>La première ligne «&#xa0;%1&#xa0;» ne nomme aucun des champs %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="109"/>
+        <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
+        <translation>Indice de liste hors limites (%1)&#xa0;: la ligne contient %2&#xa0;valeurs, plus que les %3&#xa0;colonnes nommées dans l’en-tête</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="117"/>
+        <source>Record index out of range (%1)</source>
+        <translation>Indice d’enregistrement hors limites (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="120"/>
+        <source>Field &apos;%1&apos; cannot be modified</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="123"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
+        <translation>Type incompatible pour le champ «&#xa0;%1&#xa0;», attendu&#xa0;: entier, reçu&#xa0;: texte</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="127"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
+        <translation>Type incompatible pour le champ «&#xa0;%1&#xa0;», attendu&#xa0;: texte, reçu&#xa0;: entier</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="131"/>
+        <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur valide pour le champ «&#xa0;%2&#xa0;». La plage autorisée va de %3 à %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="136"/>
+        <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide pour le champ «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Impossible d’effectuer cette opération sur un ensemble de données fermé</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="143"/>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>Impossible d’effectuer cette opération sur un ensemble de données vide</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="146"/>
+        <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide pour le paramètre «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="153"/>
+        <source>Cannot write to file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’écrire dans le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="156"/>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="159"/>
+        <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». Un fichier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="163"/>
+        <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
+        <translation>Le paramètre «&#xa0;%1&#xa0;» vaut %2&#xa0;; il doit valoir au moins %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
+        <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
+        <translation>%1, ligne %2&#xa0;: la longueur %3 est négative&#xa0;; les longueurs doivent valoir 0 ou plus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="171"/>
+        <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
+        <translation>%1 compte %2&#xa0;pièces au total&#xa0;; %3 au plus peuvent être calculées</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="175"/>
+        <source>Not enough memory for the pieces of this job</source>
+        <translation>Mémoire insuffisante pour les pièces de ce calcul</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
+        <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
+        <translation>Le journal de calcul est désactivé pour ce calcul&#xa0;: il liste chaque pièce, et ce calcul en compte %1, plus que les %2 que le journal accepte</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="185"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="187"/>
+        <source>%1: line %2: %3</source>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <location filename="../../ui/main_window.cpp" line="108"/>
@@ -97,22 +325,22 @@
         <location filename="../../ui/main_window.cpp" line="116"/>
         <location filename="../../ui/main_window.cpp" line="122"/>
         <location filename="../../ui/main_window.cpp" line="128"/>
-        <location filename="../../ui/main_window.cpp" line="134"/>
+        <location filename="../../ui/main_window.cpp" line="137"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="131"/>
+        <location filename="../../ui/main_window.cpp" line="134"/>
         <source>Drum remainder</source>
         <translation>Reste touret</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="132"/>
+        <location filename="../../ui/main_window.cpp" line="135"/>
         <source>Drum length</source>
         <translation>Long. touret</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="133"/>
+        <location filename="../../ui/main_window.cpp" line="136"/>
         <source>Lengths</source>
         <translation>Longueurs</translation>
     </message>
@@ -185,7 +413,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="295"/>
+        <location filename="../../ui/main_window.ui" line="294"/>
         <source>Print grid</source>
         <translation>Imprimer le tableau</translation>
     </message>
@@ -211,7 +439,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="281"/>
+        <location filename="../../ui/main_window.ui" line="280"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
@@ -316,37 +544,37 @@
         <translation>Calculs effectués&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="287"/>
         <source>Copy to clipboard</source>
         <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="302"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>View</source>
         <translation>Affichage</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Total scrap</source>
         <translation>Total des chutes</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="352"/>
+        <location filename="../../ui/main_window.ui" line="351"/>
         <source>Back to stock</source>
         <translation>Retour en stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="364"/>
+        <location filename="../../ui/main_window.ui" line="363"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="373"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="378"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -407,7 +635,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="42"/>
+        <location filename="../../ui/run_controller.cpp" line="48"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Mémoire insuffisante pour terminer le calcul.</translation>
     </message>
@@ -415,58 +643,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="329"/>
+        <location filename="../../ui/main_window.cpp" line="364"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Le journal de calcul est désactivé.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="395"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1&#xa0;: %2
 La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="431"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>, line %1</source>
         <translation>, ligne %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="432"/>
+        <location filename="../../ui/main_window.cpp" line="458"/>
         <source>The rows before that line are loaded.</source>
         <translation>Les lignes précédant cette ligne sont chargées.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="445"/>
+        <location filename="../../ui/main_window.cpp" line="464"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Une copie du fichier est conservée sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="449"/>
+        <location filename="../../ui/main_window.cpp" line="468"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Aucune copie du fichier n&apos;a pu être faite : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="473"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Le fichier a été laissé tel quel. Il n&apos;est écrasé à la fermeture que si vous modifiez le tableau et l&apos;acceptez.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="509"/>
+        <location filename="../../ui/main_window.cpp" line="524"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 a été laissé tel quel ; le tableau est conservé sous « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="533"/>
+        <location filename="../../ui/main_window.cpp" line="545"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 n&apos;a pas pu être lu entièrement au chargement et a été laissé tel quel.
 Le remplacer par le tableau tel qu&apos;il est maintenant ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="546"/>
+        <location filename="../../ui/main_window.cpp" line="557"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -475,109 +703,109 @@ Garder la mienne : le remplacer par le tableau de cette fenêtre.
 Garder celle du fichier : le laisser tel quel ; les modifications faites ici ne sont pas enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="552"/>
+        <location filename="../../ui/main_window.cpp" line="563"/>
         <source>Keep mine</source>
         <translation>Garder la mienne</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="553"/>
+        <location filename="../../ui/main_window.cpp" line="564"/>
         <source>Keep the file&apos;s</source>
         <translation>Garder celle du fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="554"/>
+        <location filename="../../ui/main_window.cpp" line="565"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="578"/>
+        <location filename="../../ui/main_window.cpp" line="590"/>
         <source>Close without saving</source>
         <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="762"/>
+        <location filename="../../ui/main_window.cpp" line="792"/>
         <source>Clipboard line %1: </source>
         <translation>Presse-papiers, ligne %1&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="766"/>
-        <location filename="../../ui/main_window.cpp" line="786"/>
+        <location filename="../../ui/main_window.cpp" line="796"/>
+        <location filename="../../ui/main_window.cpp" line="814"/>
         <source>Nothing was pasted.</source>
         <translation>Rien n’a été collé.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="777"/>
+        <location filename="../../ui/main_window.cpp" line="804"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l&apos;a chargé ou enregistré.
 Le remplacer par les lignes collées ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="984"/>
+        <location filename="../../ui/main_window.cpp" line="1017"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossible d’ouvrir le document d’aide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="993"/>
+        <location filename="../../ui/main_window.cpp" line="1026"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossible d’ouvrir l’adresse web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1019"/>
+        <location filename="../../ui/main_window.cpp" line="1053"/>
         <source> (read-only)</source>
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1024"/>
+        <location filename="../../ui/main_window.cpp" line="1057"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1027"/>
+        <location filename="../../ui/main_window.cpp" line="1060"/>
         <source>Lengths </source>
         <translation>Longueurs </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1028"/>
+        <location filename="../../ui/main_window.cpp" line="1061"/>
         <source>Remaining stock</source>
         <translation>Stock restant</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1029"/>
+        <location filename="../../ui/main_window.cpp" line="1062"/>
         <source>Remaining order</source>
         <translation>Reste de la commande</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1021"/>
+        <location filename="../../ui/main_window.cpp" line="1054"/>
         <source>Files are kept in %1</source>
         <translation>Les fichiers sont conservés dans %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="391"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Le dossier de données %1 est utilisé par une autre fenêtre Reelcut (processus %2 sur %3).
 L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="399"/>
+        <location filename="../../ui/main_window.cpp" line="430"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Le dossier de données %1 ne peut pas être verrouillé, les modifications ne pourraient donc pas être enregistrées en toute sécurité.
 L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="408"/>
+        <location filename="../../ui/main_window.cpp" line="438"/>
         <source>Open read-only</source>
         <translation>Ouvrir en lecture seule</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="439"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1026"/>
+        <location filename="../../ui/main_window.cpp" line="1059"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>

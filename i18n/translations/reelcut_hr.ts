@@ -45,8 +45,8 @@
     </message>
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="222"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="256"/>
-        <location filename="../../ui/main_window.cpp" line="687"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="257"/>
+        <location filename="../../ui/main_window.cpp" line="719"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
@@ -75,6 +75,234 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="14"/>
+        <source>Fixed</source>
+        <translation>Fiksni</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="15"/>
+        <source>Variable</source>
+        <translation>Promjenjivi</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="16"/>
+        <source>Maximum cut loss length</source>
+        <translation>Najveći gubitak rezanja</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="17"/>
+        <source>Minimum rest length</source>
+        <translation>Najmanja duljina ostatka</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="18"/>
+        <source>Calculation precision</source>
+        <translation>Preciznost izračuna</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="19"/>
+        <source>Max. calc. per combi</source>
+        <translation>Maks. izračuna po komb.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="20"/>
+        <source>Stock</source>
+        <translation>Zaliha</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="21"/>
+        <source>Order</source>
+        <translation>Narudžba</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="30"/>
+        <source>No such file or directory</source>
+        <translation>Nema takve datoteke ili mape</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="31"/>
+        <source>Permission denied</source>
+        <translation>Pristup odbijen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="32"/>
+        <source>Operation not permitted</source>
+        <translation>Operacija nije dopuštena</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="33"/>
+        <source>No space left on device</source>
+        <translation>Na uređaju nema više mjesta</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="34"/>
+        <source>Disk quota exceeded</source>
+        <translation>Prekoračena je kvota diska</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="35"/>
+        <source>File too large</source>
+        <translation>Datoteka je prevelika</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="36"/>
+        <source>Is a directory</source>
+        <translation>To je mapa</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="37"/>
+        <source>Not a directory</source>
+        <translation>To nije mapa</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="38"/>
+        <source>Read-only file system</source>
+        <translation>Datotečni sustav samo za čitanje</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="39"/>
+        <source>File exists</source>
+        <translation>Datoteka već postoji</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="89"/>
+        <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
+        <translation>Datoteku „%1“ nije moguće otvoriti. To nije obična datoteka (nego mapa, uređaj ili cijev), pa se ne čita.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="94"/>
+        <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
+        <translation>Datoteku „%1“ nije moguće otvoriti. Veća je od %2 MB, najviše što ova datoteka smije imati, pa se ne čita.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="100"/>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>Datoteku „%1“ nije moguće otvoriti.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="102"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Datoteku „%1“ nije moguće otvoriti. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="105"/>
+        <source>The first line &apos;%1&apos; names none of the fields %2</source>
+        <translation>Prvi redak „%1“ ne navodi nijedno od polja %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="109"/>
+        <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
+        <translation>Indeks popisa izvan granica (%1): redak ima %2 vrijednosti, više od %3 stupaca navedenih u zaglavlju</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indeks popisa izvan granica (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="117"/>
+        <source>Record index out of range (%1)</source>
+        <translation>Indeks zapisa izvan raspona (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="120"/>
+        <source>Field &apos;%1&apos; cannot be modified</source>
+        <translation>Polje „%1“ nije moguće mijenjati</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="123"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
+        <translation>Neslaganje tipa za polje „%1“, očekivano: cijeli broj, stvarno: tekst</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="127"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
+        <translation>Neslaganje tipa za polje „%1“, očekivano: tekst, stvarno: cijeli broj</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="131"/>
+        <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
+        <translation>„%1“ nije valjana vrijednost za polje „%2“. Dopušteni raspon je od %3 do %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="136"/>
+        <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
+        <translation>„%1“ nije valjana cjelobrojna vrijednost za polje „%2“</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Ova se operacija ne može izvesti na zatvorenom skupu podataka</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="143"/>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>Ova se operacija ne može izvesti na praznom skupu podataka</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="146"/>
+        <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
+        <translation>„%1“ nije valjana cjelobrojna vrijednost za postavku „%2“</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Datoteku „%1“ nije moguće stvoriti. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="153"/>
+        <source>Cannot write to file &quot;%1&quot;. %2</source>
+        <translation>U datoteku „%1“ nije moguće pisati. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="156"/>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>Mapu „%1“ nije moguće stvoriti. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="159"/>
+        <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
+        <translation>Mapu „%1“ nije moguće stvoriti. Postoji datoteka tog imena</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="163"/>
+        <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
+        <translation>Postavka „%1“ iznosi %2; mora biti najmanje %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
+        <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
+        <translation>%1, redak %2: duljina %3 je negativna; duljine moraju biti 0 ili više</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="171"/>
+        <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
+        <translation>%1 ima ukupno %2 komada; izračunati se može najviše %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="175"/>
+        <source>Not enough memory for the pieces of this job</source>
+        <translation>Nema dovoljno memorije za komade ovog izračuna</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
+        <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
+        <translation>Dnevnik izračuna isključen je za ovaj izračun: navodi svaki komad, a ovaj izračun ih ima %1, više od %2 koliko dnevnik prima</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="185"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="187"/>
+        <source>%1: line %2: %3</source>
+        <translation>%1, redak %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <location filename="../../ui/main_window.cpp" line="108"/>
@@ -97,22 +325,22 @@
         <location filename="../../ui/main_window.cpp" line="116"/>
         <location filename="../../ui/main_window.cpp" line="122"/>
         <location filename="../../ui/main_window.cpp" line="128"/>
-        <location filename="../../ui/main_window.cpp" line="134"/>
+        <location filename="../../ui/main_window.cpp" line="137"/>
         <source>Total</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="131"/>
+        <location filename="../../ui/main_window.cpp" line="134"/>
         <source>Drum remainder</source>
         <translation>Ostatak na bubnju</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="132"/>
+        <location filename="../../ui/main_window.cpp" line="135"/>
         <source>Drum length</source>
         <translation>Dulj. bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="133"/>
+        <location filename="../../ui/main_window.cpp" line="136"/>
         <source>Lengths</source>
         <translation>Komadi</translation>
     </message>
@@ -185,7 +413,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="295"/>
+        <location filename="../../ui/main_window.ui" line="294"/>
         <source>Print grid</source>
         <translation>Ispiši tablicu</translation>
     </message>
@@ -211,7 +439,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="281"/>
+        <location filename="../../ui/main_window.ui" line="280"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
@@ -316,37 +544,37 @@
         <translation>Izvršenih izračuna:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="287"/>
         <source>Copy to clipboard</source>
         <translation>Kopiraj u međuspremnik</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="302"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>View</source>
         <translation>Prikaz</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Total scrap</source>
         <translation>Ukupni otpad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="352"/>
+        <location filename="../../ui/main_window.ui" line="351"/>
         <source>Back to stock</source>
         <translation>Povrat na zalihu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="364"/>
+        <location filename="../../ui/main_window.ui" line="363"/>
         <source>Help</source>
         <translation>Pomoć</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="373"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="378"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -407,7 +635,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="42"/>
+        <location filename="../../ui/run_controller.cpp" line="48"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Nema dovoljno memorije za dovršetak izračuna.</translation>
     </message>
@@ -415,58 +643,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="329"/>
+        <location filename="../../ui/main_window.cpp" line="364"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Dnevnik izračuna je isključen.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="395"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Koristi se zadana vrijednost %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="431"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>, line %1</source>
         <translation>, redak %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="432"/>
+        <location filename="../../ui/main_window.cpp" line="458"/>
         <source>The rows before that line are loaded.</source>
         <translation>Retci prije tog retka su učitani.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="445"/>
+        <location filename="../../ui/main_window.cpp" line="464"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopija datoteke sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="449"/>
+        <location filename="../../ui/main_window.cpp" line="468"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Kopija datoteke nije se mogla napraviti: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="473"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Datoteka je ostavljena kakva je bila. Pri zatvaranju prepisuje se samo ako promijenite tablicu i pristanete.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="509"/>
+        <location filename="../../ui/main_window.cpp" line="524"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 je ostavljen kakav je bio; tablica je sačuvana kao „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="533"/>
+        <location filename="../../ui/main_window.cpp" line="545"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 se pri učitavanju nije mogao potpuno pročitati i ostavljen je kakav je bio.
 Zamijeniti ga tablicom kakva je sada?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="546"/>
+        <location filename="../../ui/main_window.cpp" line="557"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -475,109 +703,109 @@ Zadrži moju: zamijeni ga tablicom ovog prozora.
 Zadrži onu iz datoteke: ostavi ga kakav jest; ovdje napravljene promjene neće se spremiti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="552"/>
+        <location filename="../../ui/main_window.cpp" line="563"/>
         <source>Keep mine</source>
         <translation>Zadrži moju</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="553"/>
+        <location filename="../../ui/main_window.cpp" line="564"/>
         <source>Keep the file&apos;s</source>
         <translation>Zadrži onu iz datoteke</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="554"/>
+        <location filename="../../ui/main_window.cpp" line="565"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="578"/>
+        <location filename="../../ui/main_window.cpp" line="590"/>
         <source>Close without saving</source>
         <translation>Zatvori bez spremanja</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="762"/>
+        <location filename="../../ui/main_window.cpp" line="792"/>
         <source>Clipboard line %1: </source>
         <translation>Međuspremnik, redak %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="766"/>
-        <location filename="../../ui/main_window.cpp" line="786"/>
+        <location filename="../../ui/main_window.cpp" line="796"/>
+        <location filename="../../ui/main_window.cpp" line="814"/>
         <source>Nothing was pasted.</source>
         <translation>Ništa nije zalijepljeno.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="777"/>
+        <location filename="../../ui/main_window.cpp" line="804"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 je promijenio drugi program otkako ga je ovaj prozor učitao ili spremio.
 Zamijeniti ga zalijepljenim retcima?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="984"/>
+        <location filename="../../ui/main_window.cpp" line="1017"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="993"/>
+        <location filename="../../ui/main_window.cpp" line="1026"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1019"/>
+        <location filename="../../ui/main_window.cpp" line="1053"/>
         <source> (read-only)</source>
         <translation> (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1024"/>
+        <location filename="../../ui/main_window.cpp" line="1057"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1027"/>
+        <location filename="../../ui/main_window.cpp" line="1060"/>
         <source>Lengths </source>
         <translation>Komadi </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1028"/>
+        <location filename="../../ui/main_window.cpp" line="1061"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1029"/>
+        <location filename="../../ui/main_window.cpp" line="1062"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1021"/>
+        <location filename="../../ui/main_window.cpp" line="1054"/>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="391"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Mapu podataka %1 koristi drugi prozor programa Reelcut (proces %2 na %3).
 Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="399"/>
+        <location filename="../../ui/main_window.cpp" line="430"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Mapa podataka %1 ne može se zaključati, pa se promjene ne bi mogle sigurno spremiti.
 Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="408"/>
+        <location filename="../../ui/main_window.cpp" line="438"/>
         <source>Open read-only</source>
         <translation>Otvori samo za čitanje</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="439"/>
         <source>Quit</source>
         <translation>Izađi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1026"/>
+        <location filename="../../ui/main_window.cpp" line="1059"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>

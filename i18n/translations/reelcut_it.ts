@@ -45,8 +45,8 @@
     </message>
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="222"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="256"/>
-        <location filename="../../ui/main_window.cpp" line="687"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="257"/>
+        <location filename="../../ui/main_window.cpp" line="719"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>
@@ -75,6 +75,234 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="14"/>
+        <source>Fixed</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="15"/>
+        <source>Variable</source>
+        <translation>Variabile</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="16"/>
+        <source>Maximum cut loss length</source>
+        <translation>Perdita di taglio massima</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="17"/>
+        <source>Minimum rest length</source>
+        <translation>Lunghezza minima residuo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="18"/>
+        <source>Calculation precision</source>
+        <translation>Precisione di calcolo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="19"/>
+        <source>Max. calc. per combi</source>
+        <translation>Max. calcoli per combinaz.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="20"/>
+        <source>Stock</source>
+        <translation>Magazzino</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="21"/>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="30"/>
+        <source>No such file or directory</source>
+        <translation>File o directory inesistente</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="31"/>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="32"/>
+        <source>Operation not permitted</source>
+        <translation>Operazione non consentita</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="33"/>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="34"/>
+        <source>Disk quota exceeded</source>
+        <translation>Quota del disco superata</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="35"/>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="36"/>
+        <source>Is a directory</source>
+        <translation>È una directory</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="37"/>
+        <source>Not a directory</source>
+        <translation>Non è una directory</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="38"/>
+        <source>Read-only file system</source>
+        <translation>File system di sola lettura</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="39"/>
+        <source>File exists</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="89"/>
+        <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. Non è un file normale (ma una cartella, un dispositivo o una pipe), quindi non viene letto.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="94"/>
+        <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. È più grande di %2 MB, il massimo consentito per questo file, quindi non viene letto.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="100"/>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="102"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="105"/>
+        <source>The first line &apos;%1&apos; names none of the fields %2</source>
+        <translation>La prima riga &quot;%1&quot; non nomina nessuno dei campi %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="109"/>
+        <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
+        <translation>Indice di elenco fuori dai limiti (%1): la riga ha %2 valori, più delle %3 colonne indicate nell&apos;intestazione</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice di elenco fuori dai limiti (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="117"/>
+        <source>Record index out of range (%1)</source>
+        <translation>Indice di record fuori intervallo (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="120"/>
+        <source>Field &apos;%1&apos; cannot be modified</source>
+        <translation>Il campo &quot;%1&quot; non può essere modificato</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="123"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
+        <translation>Tipo non corrispondente per il campo &quot;%1&quot;: previsto intero, ricevuto testo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="127"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
+        <translation>Tipo non corrispondente per il campo &quot;%1&quot;: previsto testo, ricevuto intero</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="131"/>
+        <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
+        <translation>&quot;%1&quot; non è un valore valido per il campo &quot;%2&quot;. L&apos;intervallo consentito va da %3 a %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="136"/>
+        <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
+        <translation>&quot;%1&quot; non è un valore intero valido per il campo &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Impossibile eseguire questa operazione su un dataset chiuso</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="143"/>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>Impossibile eseguire questa operazione su un dataset vuoto</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="146"/>
+        <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
+        <translation>&quot;%1&quot; non è un valore intero valido per l&apos;impostazione &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="153"/>
+        <source>Cannot write to file &quot;%1&quot;. %2</source>
+        <translation>Impossibile scrivere nel file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="156"/>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>Impossibile creare la cartella &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="159"/>
+        <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
+        <translation>Impossibile creare la cartella &quot;%1&quot;. Esiste già un file con quel nome</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="163"/>
+        <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
+        <translation>L&apos;impostazione &quot;%1&quot; vale %2; deve essere almeno %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
+        <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
+        <translation>%1, riga %2: la lunghezza %3 è negativa; le lunghezze devono essere 0 o più</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="171"/>
+        <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
+        <translation>%1 contiene in tutto %2 spezzoni; se ne possono calcolare al massimo %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="175"/>
+        <source>Not enough memory for the pieces of this job</source>
+        <translation>Memoria insufficiente per gli spezzoni di questo calcolo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
+        <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
+        <translation>Il registro dei calcoli è disattivato per questo calcolo: elenca ogni spezzone, e questo calcolo ne ha %1, più dei %2 che il registro accetta</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="185"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="187"/>
+        <source>%1: line %2: %3</source>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <location filename="../../ui/main_window.cpp" line="108"/>
@@ -97,22 +325,22 @@
         <location filename="../../ui/main_window.cpp" line="116"/>
         <location filename="../../ui/main_window.cpp" line="122"/>
         <location filename="../../ui/main_window.cpp" line="128"/>
-        <location filename="../../ui/main_window.cpp" line="134"/>
+        <location filename="../../ui/main_window.cpp" line="137"/>
         <source>Total</source>
         <translation>Totale</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="131"/>
+        <location filename="../../ui/main_window.cpp" line="134"/>
         <source>Drum remainder</source>
         <translation>Residuo bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="132"/>
+        <location filename="../../ui/main_window.cpp" line="135"/>
         <source>Drum length</source>
         <translation>Lunghezza bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="133"/>
+        <location filename="../../ui/main_window.cpp" line="136"/>
         <source>Lengths</source>
         <translation>Spezzoni</translation>
     </message>
@@ -185,7 +413,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="295"/>
+        <location filename="../../ui/main_window.ui" line="294"/>
         <source>Print grid</source>
         <translation>Stampa tabella</translation>
     </message>
@@ -211,7 +439,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="281"/>
+        <location filename="../../ui/main_window.ui" line="280"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
@@ -316,37 +544,37 @@
         <translation>Calcoli eseguiti:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="287"/>
         <source>Copy to clipboard</source>
         <translation>Copia negli appunti</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="302"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>View</source>
         <translation>Visualizza</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Total scrap</source>
         <translation>Sfrido totale</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="352"/>
+        <location filename="../../ui/main_window.ui" line="351"/>
         <source>Back to stock</source>
         <translation>Rientro a magazzino</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="364"/>
+        <location filename="../../ui/main_window.ui" line="363"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="373"/>
         <source>Find more optimization tools at : </source>
         <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="378"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -407,7 +635,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="42"/>
+        <location filename="../../ui/run_controller.cpp" line="48"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Memoria insufficiente per completare il calcolo.</translation>
     </message>
@@ -415,58 +643,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="329"/>
+        <location filename="../../ui/main_window.cpp" line="364"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Il registro dei calcoli è disattivato.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="395"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Viene usato il valore predefinito %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="431"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>, line %1</source>
         <translation>, riga %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="432"/>
+        <location filename="../../ui/main_window.cpp" line="458"/>
         <source>The rows before that line are loaded.</source>
         <translation>Le righe precedenti a quella riga sono state caricate.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="445"/>
+        <location filename="../../ui/main_window.cpp" line="464"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Una copia del file è conservata come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="449"/>
+        <location filename="../../ui/main_window.cpp" line="468"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Non è stato possibile fare una copia del file: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="473"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Il file è stato lasciato com&apos;era. Alla chiusura viene sovrascritto solo se si modifica la tabella e si conferma.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="509"/>
+        <location filename="../../ui/main_window.cpp" line="524"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 è stato lasciato com&apos;era; la tabella è conservata come &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="533"/>
+        <location filename="../../ui/main_window.cpp" line="545"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 non è stato letto completamente al caricamento ed è stato lasciato com&apos;era.
 Sostituirlo con la tabella così com&apos;è ora?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="546"/>
+        <location filename="../../ui/main_window.cpp" line="557"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -475,109 +703,109 @@ Tieni la mia: sostituirlo con la tabella di questa finestra.
 Tieni quella del file: lasciarlo com&apos;è; le modifiche fatte qui non vengono salvate.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="552"/>
+        <location filename="../../ui/main_window.cpp" line="563"/>
         <source>Keep mine</source>
         <translation>Tieni la mia</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="553"/>
+        <location filename="../../ui/main_window.cpp" line="564"/>
         <source>Keep the file&apos;s</source>
         <translation>Tieni quella del file</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="554"/>
+        <location filename="../../ui/main_window.cpp" line="565"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="578"/>
+        <location filename="../../ui/main_window.cpp" line="590"/>
         <source>Close without saving</source>
         <translation>Chiudi senza salvare</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="762"/>
+        <location filename="../../ui/main_window.cpp" line="792"/>
         <source>Clipboard line %1: </source>
         <translation>Appunti, riga %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="766"/>
-        <location filename="../../ui/main_window.cpp" line="786"/>
+        <location filename="../../ui/main_window.cpp" line="796"/>
+        <location filename="../../ui/main_window.cpp" line="814"/>
         <source>Nothing was pasted.</source>
         <translation>Non è stato incollato nulla.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="777"/>
+        <location filename="../../ui/main_window.cpp" line="804"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 è stato modificato da un altro programma da quando questa finestra lo ha caricato o salvato.
 Sostituirlo con le righe incollate?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="984"/>
+        <location filename="../../ui/main_window.cpp" line="1017"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossibile aprire il documento della guida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="993"/>
+        <location filename="../../ui/main_window.cpp" line="1026"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossibile aprire l&apos;indirizzo web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1019"/>
+        <location filename="../../ui/main_window.cpp" line="1053"/>
         <source> (read-only)</source>
         <translation> (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1024"/>
+        <location filename="../../ui/main_window.cpp" line="1057"/>
         <source>Find more optimization tools at : </source>
         <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1027"/>
+        <location filename="../../ui/main_window.cpp" line="1060"/>
         <source>Lengths </source>
         <translation>Spezzoni </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1028"/>
+        <location filename="../../ui/main_window.cpp" line="1061"/>
         <source>Remaining stock</source>
         <translation>Giacenza residua</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1029"/>
+        <location filename="../../ui/main_window.cpp" line="1062"/>
         <source>Remaining order</source>
         <translation>Ordine residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1021"/>
+        <location filename="../../ui/main_window.cpp" line="1054"/>
         <source>Files are kept in %1</source>
         <translation>I file sono conservati in %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="391"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>La cartella dei dati %1 è in uso da un&apos;altra finestra di Reelcut (processo %2 su %3).
 Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="399"/>
+        <location filename="../../ui/main_window.cpp" line="430"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>La cartella dei dati %1 non può essere bloccata, quindi le modifiche non potrebbero essere salvate in modo sicuro.
 Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="408"/>
+        <location filename="../../ui/main_window.cpp" line="438"/>
         <source>Open read-only</source>
         <translation>Apri in sola lettura</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="439"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1026"/>
+        <location filename="../../ui/main_window.cpp" line="1059"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>

@@ -45,8 +45,8 @@
     </message>
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="222"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="256"/>
-        <location filename="../../ui/main_window.cpp" line="687"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="257"/>
+        <location filename="../../ui/main_window.cpp" line="719"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
@@ -75,6 +75,234 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="14"/>
+        <source>Fixed</source>
+        <translation>Stała</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="15"/>
+        <source>Variable</source>
+        <translation>Zmienna</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="16"/>
+        <source>Maximum cut loss length</source>
+        <translation>Maks. strata na cięcie</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="17"/>
+        <source>Minimum rest length</source>
+        <translation>Minimalna długość reszty</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="18"/>
+        <source>Calculation precision</source>
+        <translation>Dokładność obliczeń</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="19"/>
+        <source>Max. calc. per combi</source>
+        <translation>Maks. obl. na kombinację</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="20"/>
+        <source>Stock</source>
+        <translation>Magazyn</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="21"/>
+        <source>Order</source>
+        <translation>Zamówienie</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="30"/>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="31"/>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="32"/>
+        <source>Operation not permitted</source>
+        <translation>Operacja niedozwolona</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="33"/>
+        <source>No space left on device</source>
+        <translation>Brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="34"/>
+        <source>Disk quota exceeded</source>
+        <translation>Przekroczony limit przydziału dysku</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="35"/>
+        <source>File too large</source>
+        <translation>Plik jest za duży</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="36"/>
+        <source>Is a directory</source>
+        <translation>Jest katalogiem</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="37"/>
+        <source>Not a directory</source>
+        <translation>Nie jest katalogiem</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="38"/>
+        <source>Read-only file system</source>
+        <translation>System plików tylko do odczytu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="39"/>
+        <source>File exists</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="89"/>
+        <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
+        <translation>Nie można otworzyć pliku „%1”. Nie jest to zwykły plik (lecz folder, urządzenie lub potok), więc nie zostanie wczytany.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="94"/>
+        <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
+        <translation>Nie można otworzyć pliku „%1”. Jest większy niż %2 MB, najwięcej, ile może mieć ten plik, więc nie zostanie wczytany.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="100"/>
+        <source>Cannot open file &quot;%1&quot;.</source>
+        <translation>Nie można otworzyć pliku „%1”.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="102"/>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="105"/>
+        <source>The first line &apos;%1&apos; names none of the fields %2</source>
+        <translation>Pierwszy wiersz „%1” nie zawiera nazwy żadnego z pól %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="109"/>
+        <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
+        <translation>Indeks listy poza zakresem (%1): wiersz ma %2 wartości, więcej niż %3 kolumn wymienionych w nagłówku</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indeks listy poza zakresem (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="117"/>
+        <source>Record index out of range (%1)</source>
+        <translation>Indeks rekordu poza zakresem (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="120"/>
+        <source>Field &apos;%1&apos; cannot be modified</source>
+        <translation>Pola „%1” nie można zmienić</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="123"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
+        <translation>Niezgodny typ pola „%1”, oczekiwano: liczba całkowita, otrzymano: tekst</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="127"/>
+        <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
+        <translation>Niezgodny typ pola „%1”, oczekiwano: tekst, otrzymano: liczba całkowita</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="131"/>
+        <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
+        <translation>„%1” nie jest prawidłową wartością pola „%2”. Dozwolony zakres to od %3 do %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="136"/>
+        <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą dla pola „%2”</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation>Nie można wykonać tej operacji na zamkniętym zbiorze danych</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="143"/>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation>Nie można wykonać tej operacji na pustym zbiorze danych</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="146"/>
+        <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą dla ustawienia „%2”</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="153"/>
+        <source>Cannot write to file &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać do pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="156"/>
+        <source>Cannot create the folder &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć folderu „%1”. %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="159"/>
+        <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
+        <translation>Nie można utworzyć folderu „%1”. Istnieje już plik o tej nazwie</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="163"/>
+        <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
+        <translation>Ustawienie „%1” ma wartość %2; musi wynosić co najmniej %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
+        <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
+        <translation>%1, wiersz %2: długość %3 jest ujemna; długości muszą wynosić 0 lub więcej</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="171"/>
+        <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
+        <translation>%1 zawiera łącznie %2 odcinków; obliczyć można najwyżej %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="175"/>
+        <source>Not enough memory for the pieces of this job</source>
+        <translation>Za mało pamięci na odcinki tego obliczenia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
+        <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
+        <translation>Dziennik obliczeń jest wyłączony dla tego obliczenia: wymienia każdy odcinek, a to obliczenie ma ich %1, więcej niż %2, które mieści dziennik</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="185"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="187"/>
+        <source>%1: line %2: %3</source>
+        <translation>%1, wiersz %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <location filename="../../ui/main_window.cpp" line="108"/>
@@ -97,22 +325,22 @@
         <location filename="../../ui/main_window.cpp" line="116"/>
         <location filename="../../ui/main_window.cpp" line="122"/>
         <location filename="../../ui/main_window.cpp" line="128"/>
-        <location filename="../../ui/main_window.cpp" line="134"/>
+        <location filename="../../ui/main_window.cpp" line="137"/>
         <source>Total</source>
         <translation>Razem</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="131"/>
+        <location filename="../../ui/main_window.cpp" line="134"/>
         <source>Drum remainder</source>
         <translation>Reszta na bębnie</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="132"/>
+        <location filename="../../ui/main_window.cpp" line="135"/>
         <source>Drum length</source>
         <translation>Dł. bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="133"/>
+        <location filename="../../ui/main_window.cpp" line="136"/>
         <source>Lengths</source>
         <translation>Odcinki</translation>
     </message>
@@ -185,7 +413,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="295"/>
+        <location filename="../../ui/main_window.ui" line="294"/>
         <source>Print grid</source>
         <translation>Drukuj tabelę</translation>
     </message>
@@ -211,7 +439,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="281"/>
+        <location filename="../../ui/main_window.ui" line="280"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
@@ -316,37 +544,37 @@
         <translation>Wykonane obliczenia:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="287"/>
         <source>Copy to clipboard</source>
         <translation>Kopiuj do schowka</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="302"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>View</source>
         <translation>Widok</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Total scrap</source>
         <translation>Łączny odpad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="352"/>
+        <location filename="../../ui/main_window.ui" line="351"/>
         <source>Back to stock</source>
         <translation>Zwrot na magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="364"/>
+        <location filename="../../ui/main_window.ui" line="363"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="373"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="378"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -407,7 +635,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="42"/>
+        <location filename="../../ui/run_controller.cpp" line="48"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Za mało pamięci, aby dokończyć obliczenia.</translation>
     </message>
@@ -415,58 +643,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="329"/>
+        <location filename="../../ui/main_window.cpp" line="364"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Dziennik obliczeń jest wyłączony.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="395"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Użyto wartości domyślnej %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="431"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>, line %1</source>
         <translation>, wiersz %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="432"/>
+        <location filename="../../ui/main_window.cpp" line="458"/>
         <source>The rows before that line are loaded.</source>
         <translation>Wiersze przed tym wierszem zostały wczytane.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="445"/>
+        <location filename="../../ui/main_window.cpp" line="464"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopia pliku została zachowana jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="449"/>
+        <location filename="../../ui/main_window.cpp" line="468"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Nie udało się wykonać kopii pliku: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="473"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Plik pozostawiono bez zmian. Przy zamykaniu zostanie nadpisany tylko wtedy, gdy zmienisz tabelę i wyrazisz zgodę.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="509"/>
+        <location filename="../../ui/main_window.cpp" line="524"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 pozostawiono bez zmian; tabela została zachowana jako „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="533"/>
+        <location filename="../../ui/main_window.cpp" line="545"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>Nie udało się w pełni odczytać %1 podczas wczytywania; plik pozostawiono bez zmian.
 Zastąpić go tabelą w obecnej postaci?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="546"/>
+        <location filename="../../ui/main_window.cpp" line="557"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -475,109 +703,109 @@ Zachowaj moją: zastąp go tabelą z tego okna.
 Zachowaj z pliku: pozostaw go bez zmian; zmiany wprowadzone tutaj nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="552"/>
+        <location filename="../../ui/main_window.cpp" line="563"/>
         <source>Keep mine</source>
         <translation>Zachowaj moją</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="553"/>
+        <location filename="../../ui/main_window.cpp" line="564"/>
         <source>Keep the file&apos;s</source>
         <translation>Zachowaj z pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="554"/>
+        <location filename="../../ui/main_window.cpp" line="565"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="578"/>
+        <location filename="../../ui/main_window.cpp" line="590"/>
         <source>Close without saving</source>
         <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="762"/>
+        <location filename="../../ui/main_window.cpp" line="792"/>
         <source>Clipboard line %1: </source>
         <translation>Schowek, wiersz %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="766"/>
-        <location filename="../../ui/main_window.cpp" line="786"/>
+        <location filename="../../ui/main_window.cpp" line="796"/>
+        <location filename="../../ui/main_window.cpp" line="814"/>
         <source>Nothing was pasted.</source>
         <translation>Nic nie zostało wklejone.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="777"/>
+        <location filename="../../ui/main_window.cpp" line="804"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 został zmieniony przez inny program, odkąd to okno go wczytało lub zapisało.
 Zastąpić go wklejonymi wierszami?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="984"/>
+        <location filename="../../ui/main_window.cpp" line="1017"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="993"/>
+        <location filename="../../ui/main_window.cpp" line="1026"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1019"/>
+        <location filename="../../ui/main_window.cpp" line="1053"/>
         <source> (read-only)</source>
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1024"/>
+        <location filename="../../ui/main_window.cpp" line="1057"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1027"/>
+        <location filename="../../ui/main_window.cpp" line="1060"/>
         <source>Lengths </source>
         <translation>Odcinki </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1028"/>
+        <location filename="../../ui/main_window.cpp" line="1061"/>
         <source>Remaining stock</source>
         <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1029"/>
+        <location filename="../../ui/main_window.cpp" line="1062"/>
         <source>Remaining order</source>
         <translation>Pozostała część zamówienia</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1021"/>
+        <location filename="../../ui/main_window.cpp" line="1054"/>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="391"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Folder danych %1 jest używany przez inne okno Reelcut (proces %2 na %3).
 Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="399"/>
+        <location filename="../../ui/main_window.cpp" line="430"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Nie można zablokować folderu danych %1, więc zmian nie dałoby się bezpiecznie zapisać.
 Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="408"/>
+        <location filename="../../ui/main_window.cpp" line="438"/>
         <source>Open read-only</source>
         <translation>Otwórz tylko do odczytu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="439"/>
         <source>Quit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1026"/>
+        <location filename="../../ui/main_window.cpp" line="1059"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>

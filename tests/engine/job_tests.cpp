@@ -46,13 +46,17 @@ TEST(Job, SettingsBelowTheirMinimumAreRefused) {
         const char* message;
     };
     for (const Case& c :
-         {Case{&CutSettings::fixedCutLoss, -1, "The setting 'EFixed' is -1; it must be at least 0"},
+         {Case{&CutSettings::fixedCutLoss, -1, "The setting 'Fixed' is -1; it must be at least 0"},
           Case{&CutSettings::variableCutLoss, -5,
-               "The setting 'EVariable' is -5; it must be at least 0"},
-          Case{&CutSettings::maxCutLoss, 0, "The setting 'EMax' is 0; it must be at least 1"},
-          Case{&CutSettings::minRest, 0, "The setting 'EMin' is 0; it must be at least 1"},
-          Case{&CutSettings::step, 0, "The setting 'EStep' is 0; it must be at least 1"},
-          Case{&CutSettings::maxCalc, -3, "The setting 'EMaxCalc' is -3; it must be at least 1"}}) {
+               "The setting 'Variable' is -5; it must be at least 0"},
+          Case{&CutSettings::maxCutLoss, 0,
+               "The setting 'Maximum cut loss length' is 0; it must be at least 1"},
+          Case{&CutSettings::minRest, 0,
+               "The setting 'Minimum rest length' is 0; it must be at least 1"},
+          Case{&CutSettings::step, 0,
+               "The setting 'Calculation precision' is 0; it must be at least 1"},
+          Case{&CutSettings::maxCalc, -3,
+               "The setting 'Max. calc. per combi' is -3; it must be at least 1"}}) {
         CutSettings cut;
         cut.*c.member = c.value;
         CuttingEngine engine;
