@@ -6,6 +6,7 @@
 #include "i18n/language_kit.h"
 #include "i18n/texts.h"
 #include "ui/dialogs.h"
+#include "ui/error_text.h"
 #include "ui/folder_lock.h"
 #include "ui/result_pane.h"
 #include "ui/run_controller.h"
@@ -210,7 +211,7 @@ void TMainForm1::FormShow() {
         m_logUsable = false;
         Dialogs::error(this,
                        QCoreApplication::translate("TMainForm1", "%1\nThe calculation log is off.")
-                           .arg(fromStd(folder.message())));
+                           .arg(errorText(folder)));
     }
 }
 
@@ -255,7 +256,7 @@ bool TMainForm1::FormClose() {
     if (Status saved = writeFormStorage(m_folder.path(QStringLiteral("Reelcut.ini")),
                                         m_formVersion.toStdString(), m_formLanguage.toStdString());
         !saved) {
-        Dialogs::error(this, fromStd(saved.message()));
+        Dialogs::error(this, errorText(saved));
     }
     const bool stockDone = m_stockPane->saveOnClose();
     const bool orderDone = m_orderPane->saveOnClose();
@@ -314,7 +315,7 @@ void TMainForm1::startRun() {
         if (!m_folder.readOnly) {
             deleteLogFiles(m_folder.path({}));
         }
-        Dialogs::error(this, fromStd(valid.message()));
+        Dialogs::error(this, errorText(valid));
         return;
     }
     if (!hasPieces(stock) || !hasPieces(order)) {
@@ -350,7 +351,7 @@ void TMainForm1::runFinished(const RunResult& result) {
         m_resultPane->showOutcome(outcome);
         for (const Status* status : {&outcome.logSaved, &outcome.resultSaved}) {
             if (!status->ok()) {
-                errors << fromStd(status->message());
+                errors << errorText(*status);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "ui/record_table_model.h"
 
+#include "ui/error_text.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <algorithm>
@@ -131,12 +133,12 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
             return false;
         }
         if (Status moved = m_table.moveTo(record); !moved) {
-            m_lastError = QString::fromStdString(moved.message());
+            m_lastError = errorText(moved);
             return false;
         }
     }
     if (Status set = m_table.setText(field, text); !set) {
-        m_lastError = QString::fromStdString(set.message());
+        m_lastError = errorText(set);
         if (row != pendingRow()) {
             m_table.cancel();
         }
@@ -146,7 +148,7 @@ bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, 
     if (row == pendingRow()) {
         m_pendingTouched = true;
     } else if (Status posted = m_table.post(); !posted) {
-        m_lastError = QString::fromStdString(posted.message());
+        m_lastError = errorText(posted);
         m_table.cancel();
         return false;
     }
@@ -213,10 +215,10 @@ Status RecordTableModel::deleteRow(int row) {
         return Status::success();
     }
     if (!m_table.isOpen()) {
-        return Status::failure(RecordTable::kClosedError);
+        return Status::failure(ErrorKind::DatasetClosed, {});
     }
     if (m_table.recordCount() == 0) {
-        return Status::failure(RecordTable::kEmptyError);
+        return Status::failure(ErrorKind::DatasetEmpty, {});
     }
     row = std::clamp(row, 0, m_table.recordCount() - 1);
     if (Status moved = m_table.moveTo(row); !moved) {
@@ -231,7 +233,7 @@ Status RecordTableModel::deleteRow(int row) {
 Status RecordTableModel::appendRecord(const std::vector<FieldValue>& values) {
     const OwnChange own(m_ownChanges);
     if (!m_table.isOpen() || m_table.state() != RecordTable::State::Browse) {
-        return Status::failure(RecordTable::kClosedError);
+        return Status::failure(ErrorKind::DatasetClosed, {});
     }
     const int row = m_table.recordCount();
     beginInsertRows({}, row, row);

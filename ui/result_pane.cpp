@@ -4,6 +4,7 @@
 #include "tables/clipboard_text.h"
 #include "ui/cutting_diagram.h"
 #include "ui/dialogs.h"
+#include "ui/error_text.h"
 #include "ui/footer_bar.h"
 #include "ui/grid_setup.h"
 #include "ui/print_service.h"
@@ -168,7 +169,7 @@ void ResultPane::copy() {
     model->finishPending();
     auto text = formatClipboardText(model->table(), fields);
     if (!text) {
-        Dialogs::error(m_window, QString::fromStdString(text.message()));
+        Dialogs::error(m_window, errorText(text));
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(*text));

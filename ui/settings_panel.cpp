@@ -1,6 +1,7 @@
 #include "ui/settings_panel.h"
 
 #include "ui/dialogs.h"
+#include "ui/error_text.h"
 
 #include <QCoreApplication>
 #include <QSpinBox>
@@ -16,7 +17,7 @@ QSpinBox* SettingsPanel::field(const SettingInfo& info) const {
 
 void SettingsPanel::show(const SettingsRead& read, const QString& iniFile) {
     if (!read.fileStatus) {
-        Dialogs::error(m_window, QString::fromStdString(read.fileStatus.message()));
+        Dialogs::error(m_window, errorText(read.fileStatus));
     }
     for (const SettingInfo& info : kSettingInfos) {
         field(info)->setValue(read.settings.*info.member);
@@ -24,7 +25,7 @@ void SettingsPanel::show(const SettingsRead& read, const QString& iniFile) {
     for (const SettingProblem& problem : read.problems) {
         Dialogs::error(m_window,
                        QCoreApplication::translate("TMainForm1", "%1: %2\nThe default %3 is used.")
-                           .arg(iniFile, QString::fromStdString(problem.message))
+                           .arg(iniFile, errorText(problem.status))
                            .arg(problem.setting->defaultValue));
     }
 }

@@ -6,6 +6,7 @@
 #include "tables/table_file.h"
 #include "ui/app_dir.h"
 #include "ui/dialogs.h"
+#include "ui/error_text.h"
 #include "ui/footer_bar.h"
 #include "ui/grid_setup.h"
 #include "ui/print_service.h"
@@ -21,10 +22,6 @@
 namespace reelcut {
 
 namespace {
-
-QString fromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QString shown(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -99,13 +96,13 @@ void TablePane::load() {
                                  .arg(shown(*kept))
                            : QCoreApplication::translate("TMainForm1",
                                                          "No copy of the file could be made: %1")
-                                 .arg(fromStd(kept.message())));
+                                 .arg(errorText(kept)));
         }
         notes << QCoreApplication::translate(
             "TMainForm1", "The file was left as it was. It is written over at close only if you "
                           "change the table and agree.");
         message = QStringLiteral("%1: %2\n%3")
-                      .arg(where, fromStd(load.status.message()), notes.join(QLatin1Char('\n')));
+                      .arg(where, errorText(load.status), notes.join(QLatin1Char('\n')));
     }
     m_table.replaceWith(std::move(load.table));
     m_file.savedRevision = m_table.revision();
@@ -122,7 +119,7 @@ void TablePane::keepAside() {
                    aside ? QCoreApplication::translate(
                                "TMainForm1", "%1 was left as it was; the table is kept as \"%2\".")
                                .arg(m_fileName, shown(*aside))
-                         : fromStd(aside.message()));
+                         : errorText(aside));
 }
 
 bool TablePane::saveOnClose() {
@@ -181,7 +178,7 @@ bool TablePane::saveOnClose() {
             return true;
         }
         switch (
-            Dialogs::askRetry(m_window, fromStd(saved.message()),
+            Dialogs::askRetry(m_window, errorText(saved),
                               QCoreApplication::translate("TMainForm1", "Close without saving"))) {
         case Dialogs::Answer::Retry:
             continue;
@@ -202,7 +199,7 @@ void TablePane::newRow() {
 void TablePane::deleteRow() {
     const QModelIndex current = m_controls.grid->currentIndex();
     if (Status deleted = m_model->deleteRow(current.isValid() ? current.row() : 0); !deleted) {
-        Dialogs::error(m_window, fromStd(deleted.message()));
+        Dialogs::error(m_window, errorText(deleted));
     }
 }
 
@@ -216,7 +213,7 @@ void TablePane::copy() {
     m_model->finishPending();
     auto text = formatClipboardText(m_table, {0, 1});
     if (!text) {
-        Dialogs::error(m_window, fromStd(text.message()));
+        Dialogs::error(m_window, errorText(text));
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
@@ -236,8 +233,8 @@ void TablePane::paste() {
             where = QCoreApplication::translate("TMainForm1", "Clipboard line %1: ")
                         .arg(pasted.clipboardLine);
         }
-        Dialogs::error(m_window, where + fromStd(pasted.status.message()) + QLatin1Char('\n') +
-                                     nothingPasted);
+        Dialogs::error(m_window,
+                       where + errorText(pasted.status) + QLatin1Char('\n') + nothingPasted);
         return;
     }
     if (!m_folder.readOnly) {
@@ -251,8 +248,7 @@ void TablePane::paste() {
             return;
         }
         if (Status written = savePastedTable(pasted, path, m_file); !written) {
-            Dialogs::error(m_window,
-                           fromStd(written.message()) + QLatin1Char('\n') + nothingPasted);
+            Dialogs::error(m_window, errorText(written) + QLatin1Char('\n') + nothingPasted);
             return;
         }
     }

@@ -4,6 +4,9 @@
 #include "ui/error_text.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QTranslator>
@@ -181,6 +184,34 @@ private slots:
         QCOMPARE(errorText(validateJob(CutSettings{}, {{1, 100}}, {{1, 50}, {2, -40}})),
                  QStringLiteral("Auftrag, Zeile 2: Die Länge -40 ist negativ; Längen müssen 0 "
                                 "oder größer sein"));
+    }
+
+    void theWindowShowsLibraryFailuresInTheChosenLanguage() {
+        writeAll(path(QStringLiteral("St.dat")), "Number\tLength\r\n1\t1000\r\n");
+        writeAll(path(QStringLiteral("Or.dat")), "Number\tLength\r\n1\t300\r\n1\t-40\r\n");
+        open();
+        auto* combo = child<QComboBox>("CBLang");
+        combo->setCurrentIndex(combo->findText(QStringLiteral("German")));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCoreApplication::processEvents();
+        Dialogs::clearShown();
+
+        click("Button2");
+        QCOMPARE(shownTexts(Dialogs::Kind::Error),
+                 QStringList{QStringLiteral("Auftrag, Zeile 2: Die Länge -40 ist negativ; Längen "
+                                            "müssen 0 oder größer sein")});
+
+        Dialogs::clearShown();
+        QGuiApplication::clipboard()->setText(QStringLiteral("2\t500\r\n3\tabc\r\n"));
+        click("SPasteFromExcel0");
+        const QStringList errors = shownTexts(Dialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().contains(
+                     QStringLiteral("„abc“ ist kein gültiger ganzzahliger Wert für das Feld")),
+                 qPrintable(errors.front()));
+        QCOMPARE(readAll(path(QStringLiteral("St.dat"))),
+                 QByteArray("Number\tLength\r\n1\t1000\r\n"));
     }
 
     void settingsAndTablesAreNamedAsTheWindowNamesThem() {
