@@ -233,10 +233,13 @@ void printCounted(std::ostream& out, const char* title, const std::vector<Counte
 void printPlan(std::ostream& out, const std::vector<ResultRow>& rows, const RunOutcome& outcome) {
     const std::string h1 = "Drum remainder", h2 = "Drum length", h3 = "Lengths", h4 = "Total";
     std::size_t w1 = h1.size(), w2 = h2.size(), w3 = h3.size(), w4 = h4.size();
+    std::vector<std::string> lengths;
+    lengths.reserve(rows.size());
     for (const ResultRow& row : rows) {
+        lengths.push_back(formatLengths(row.pieces));
         w1 = std::max(w1, std::to_string(row.Drumrest).size());
         w2 = std::max(w2, std::to_string(row.Drum).size());
-        w3 = std::max(w3, row.Lengths.size());
+        w3 = std::max(w3, lengths.back().size());
         w4 = std::max(w4, std::to_string(row.Total).size());
     }
     out << "Cutting plan\n";
@@ -245,10 +248,11 @@ void printPlan(std::ostream& out, const std::vector<ResultRow>& rows, const RunO
     } else {
         out << "  " << padLeft(h1, w1) << "  " << padLeft(h2, w2) << "  " << padRight(h3, w3)
             << "  " << padLeft(h4, w4) << '\n';
-        for (const ResultRow& row : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ResultRow& row = rows[i];
             out << "  " << padLeft(std::to_string(row.Drumrest), w1) << "  "
-                << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(row.Lengths, w3)
-                << "  " << padLeft(std::to_string(row.Total), w4) << '\n';
+                << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(lengths[i], w3) << "  "
+                << padLeft(std::to_string(row.Total), w4) << '\n';
         }
     }
     out << '\n'
@@ -286,7 +290,7 @@ void printJson(std::ostream& out, const std::vector<ResultRow>& rows, const RunO
     for (const ResultRow& row : rows) {
         json["rows"].push_back({{"drumrest", row.Drumrest},
                                 {"drum", row.Drum},
-                                {"lengths", row.Lengths},
+                                {"lengths", formatLengths(row.pieces)},
                                 {"total", row.Total}});
     }
     json["total_scrap"] = outcome.summary.totalScrap;

@@ -31,7 +31,7 @@ Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem:
     table.open();
     for (const ResultRow& row : rows) {
         if (Status s = table.appendRecord({std::int64_t(row.Drumrest), std::int64_t(row.Drum),
-                                           row.Lengths, std::int64_t(row.Total)});
+                                           formatLengths(row.pieces), std::int64_t(row.Total)});
             !s) {
             return s;
         }

@@ -210,7 +210,8 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     connect(m_run, &RunController::progressChanged, ui->PB1, &QProgressBar::setFormat);
     connect(m_run, &RunController::rowPlaced, this, [this](const ResultRow& row) {
         (void)m_resultModel->appendRecord({std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
-                                           row.Lengths, std::int64_t{row.Total}});
+                                           formatLengths(row.pieces), std::int64_t{row.Total}});
+        m_resultRows.push_back(row);
         refreshDiagram();
     });
     connect(m_run, &RunController::countersChanged, this,
@@ -723,15 +724,11 @@ void TMainForm1::Diagram1Click() {
     m_diagramRefreshPending = false;
     const std::int64_t minRest = ui->EMin->value();
     PlanFigures figures = m_figures;
-    if (m_run->isRunning() || figures.drumsUsed != m_result.recordCount()) {
+    if (m_run->isRunning() || figures.drumsUsed != std::ssize(m_resultRows)) {
         // While a run goes on, the figures of the drums cut so far.
-        std::vector<ResultRow> rows;
-        for (const DiagramGroup& group : groupDrums(m_result)) {
-            rows.insert(rows.end(), static_cast<std::size_t>(group.count), group.row);
-        }
-        figures = planFigures(rows, minRest, {});
+        figures = planFigures(m_resultRows, minRest, {});
     }
-    m_diagramWindow->showPlan(m_result, minRest, figures);
+    m_diagramWindow->showPlan(m_resultRows, minRest, figures);
     m_diagramWindow->show();
     m_diagramWindow->raise();
 }
@@ -920,6 +917,7 @@ void TMainForm1::Button2Click() {
 
     m_result.empty();
     m_resultModel->reload();
+    m_resultRows.clear();
     m_figures = PlanFigures{};
     refreshDiagram();
     ui->EDuration->clear();

@@ -147,6 +147,9 @@ private:
     RecordTable m_result;         ///< `QResult`
     RecordTable m_remainingStock; ///< `QRStock`
     RecordTable m_remainingOrder; ///< `QROrder`
+    /// The rows of the current run as calculated, beside m_result: the grid may be corrected, the
+    /// plan (Result.dat, the diagram) not.
+    std::vector<ResultRow> m_resultRows;
     RecordTableModel* m_stockModel = nullptr;
     RecordTableModel* m_orderModel = nullptr;
     RecordTableModel* m_resultModel = nullptr;

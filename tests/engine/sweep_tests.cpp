@@ -27,7 +27,7 @@ TEST(Sweep, WorkedExampleAsAWholeRun) {
     EXPECT_TRUE(outcome->ran);
     EXPECT_FALSE(outcome->stopped);
     EXPECT_EQ(engine.Result,
-              (std::vector<ResultRow>{{1, 1000, "600;396;", 996}, {200, 500, "300;", 300}}));
+              (std::vector<ResultRow>{{1, 1000, {600, 396}, 996}, {200, 500, {300}, 300}}));
     EXPECT_EQ(observer.rows, engine.Result);
     EXPECT_EQ(passAllowances(observer.progressTexts),
               (std::vector<std::int64_t>{0, 1, 104, 200, 5000}));
@@ -48,7 +48,7 @@ TEST(Sweep, ExactFitThenTheLastPassAtTheCeiling) {
     auto outcome =
         runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, "1000;", 1000}}));
+    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
     EXPECT_EQ(observer.progressTexts.size(), 40u);
 }
@@ -94,14 +94,15 @@ TEST(Sweep, StopRequestedBeforeTheRunBeginsIsKept) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
     engine.requestStop(); // pressed while the run was being started
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+    auto outcome =
+        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(outcome->stopped);
     EXPECT_EQ(observer.progressTexts, (std::vector<std::string>{"S:0 C:1"}));
     EXPECT_TRUE(engine.Result.empty());
     engine.clearStop();
-    EXPECT_FALSE(runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}))
-                     ->stopped);
+    EXPECT_FALSE(
+        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}))->stopped);
 }
 
 TEST(Sweep, NothingToCutEndsSilently) {
@@ -138,7 +139,7 @@ TEST(Sweep, InputChangesAfterPreparationDoNotReachTheRun) {
     stock[0].length = 5;
     engine.startRun();
     engine.sweep();
-    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, "1000;", 1000}}));
+    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
 }
 
 } // namespace

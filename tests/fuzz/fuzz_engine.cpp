@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <map>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -15,7 +14,9 @@ class Bytes {
 public:
     Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     unsigned next() { return m_at < m_size ? m_data[m_at++] : 0; }
-    int length() { return static_cast<int>(next() | (next() << 8)) % 3000 - (next() % 16 == 0 ? 5 : 0); }
+    int length() {
+        return static_cast<int>(next() | (next() << 8)) % 3000 - (next() % 16 == 0 ? 5 : 0);
+    }
 
 private:
     const std::uint8_t* m_data;
@@ -55,19 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::map<std::int32_t, int> drums, pieces;
     for (const auto& row : stock) {
-        if (row.number.value_or(0) > 0) drums[row.length.value_or(0)] += *row.number;
+        if (row.number.value_or(0) > 0)
+            drums[row.length.value_or(0)] += *row.number;
     }
     for (const auto& row : order) {
-        if (row.number.value_or(0) > 0) pieces[row.length.value_or(0)] += *row.number;
+        if (row.number.value_or(0) > 0)
+            pieces[row.length.value_or(0)] += *row.number;
     }
     for (const reelcut::ResultRow& row : engine.Result) {
         check(row.Drumrest >= 0);
         check(row.Drumrest <= settings.maxCutLoss || row.Drumrest >= settings.minRest);
-        std::istringstream lengths(row.Lengths);
         std::int64_t sum = 0;
         int count = 0;
-        for (std::string piece; std::getline(lengths, piece, ';');) {
-            const int length = std::stoi(piece);
+        for (const std::int32_t length : row.pieces) {
             sum += length;
             ++count;
             check(--pieces[length] >= 0); // each piece placed once

@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(window.resultTable().recordCount(), static_cast<int>(engine.Result.size()));
         for (int row = 0; row < window.resultTable().recordCount(); ++row) {
             QCOMPARE(std::get<std::string>(window.resultTable().value(row, 2)),
-                     engine.Result[static_cast<std::size_t>(row)].Lengths);
+                     formatLengths(engine.Result[static_cast<std::size_t>(row)].pieces));
         }
         QCOMPARE(child<QLineEdit>("ECutlosstotal")->text(),
                  QString::number(expected->summary.totalScrap));
