@@ -42,8 +42,8 @@ void runJob(benchmark::State& state, const fs::path& job, const CutSettings& set
             return;
         }
         totalCalcs = outcome->totalCalcs;
-        rows = engine.Result.size();
-        benchmark::DoNotOptimize(engine.Result.data());
+        rows = outcome->rows.size();
+        benchmark::DoNotOptimize(outcome->rows.data());
     }
     state.counters["calcs"] = static_cast<double>(totalCalcs);
     state.counters["drums_cut"] = static_cast<double>(rows);

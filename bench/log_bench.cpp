@@ -79,9 +79,9 @@ void runJob(benchmark::State& state, bool logOn) {
             state.SkipWithError(outcome->logSaved.message().c_str());
             return;
         }
-        rows = engine.Result.size();
+        rows = outcome->rows.size();
         logLines = engine.log().lines().size();
-        benchmark::DoNotOptimize(engine.Result.data());
+        benchmark::DoNotOptimize(outcome->rows.data());
     }
     if (logOn) {
         std::error_code ec;

@@ -91,10 +91,12 @@ int main(int argc, char** argv) {
             reference ? std::make_unique<CuttingEngine>() : std::make_unique<FastCuttingEngine>();
         bool done = false;
         Clock::time_point ended;
+        std::size_t drumsCut = 0;
         std::thread worker([&] {
-            (void)runCalculation(*engine, CutSettings{}, stock, order);
+            const auto outcome = runCalculation(*engine, CutSettings{}, stock, order);
             ended = Clock::now();
             done = true;
+            drumsCut = outcome ? outcome->rows.size() : 0;
         });
         const double stopAt = moment(random);
         std::this_thread::sleep_for(std::chrono::duration<double>(stopAt));
@@ -103,7 +105,6 @@ int main(int argc, char** argv) {
         worker.join();
         const double delay = std::chrono::duration<double, std::milli>(ended - asked).count();
         const bool inExpansion = engine->prepareStopped();
-        const std::size_t drumsCut = engine->Result.size();
         const Clock::time_point freeing = Clock::now();
         engine->reset();
         std::printf("stop at %.2f s: the run ended %.1f ms later%s; %s, %zu drums cut; "

@@ -230,7 +230,8 @@ void printCounted(std::ostream& out, const char* title, const std::vector<Counte
     }
 }
 
-void printPlan(std::ostream& out, const std::vector<ResultRow>& rows, const RunOutcome& outcome) {
+void printPlan(std::ostream& out, const RunOutcome& outcome) {
+    const std::vector<ResultRow>& rows = outcome.rows;
     const std::string h1 = "Drum remainder", h2 = "Drum length", h3 = "Lengths", h4 = "Total";
     std::size_t w1 = h1.size(), w2 = h2.size(), w3 = h3.size(), w4 = h4.size();
     std::vector<std::string> lengths;
@@ -282,12 +283,11 @@ nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
     return list;
 }
 
-void printJson(std::ostream& out, const std::vector<ResultRow>& rows, const RunOutcome& outcome,
-               const std::string& progress) {
+void printJson(std::ostream& out, const RunOutcome& outcome) {
     nlohmann::ordered_json json;
     json["ran"] = outcome.ran;
     json["rows"] = nlohmann::ordered_json::array();
-    for (const ResultRow& row : rows) {
+    for (const ResultRow& row : outcome.rows) {
         json["rows"].push_back({{"drumrest", row.Drumrest},
                                 {"drum", row.Drum},
                                 {"lengths", formatLengths(row.pieces)},
@@ -299,7 +299,7 @@ void printJson(std::ostream& out, const std::vector<ResultRow>& rows, const RunO
     json["remaining_order"] = countedJson(outcome.summary.remainingOrder);
     json["total_calcs"] = outcome.totalCalcs;
     json["stopped"] = outcome.stopped;
-    json["progress"] = progress;
+    json["progress"] = outcome.progress;
     const PlanFigures& f = outcome.summary.figures;
     json["figures"] = {{"drums_used", f.drumsUsed},
                        {"drum_length_used", f.drumLengthUsed},
@@ -441,11 +441,11 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 
     if (json) {
-        printJson(out, engine.Result, *outcome, engine.progressText());
+        printJson(out, *outcome);
     } else if (!outcome->ran) {
         out << "Nothing to cut: the stock or the order holds no piece.\n";
     } else {
-        printPlan(out, engine.Result, *outcome);
+        printPlan(out, *outcome);
     }
     int code = kExitOk;
     // A full disk or a closed pipe shows only once the buffered plan is flushed.

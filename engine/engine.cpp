@@ -137,6 +137,7 @@ void CuttingEngine::reset() {
     FitFound = false;
     Result.clear();
     m_logStatus = Status::success();
+    m_progress.clear();
     m_prepareStopped = false;
     m_sweeping = false;
     m_stockByLength.clear();

@@ -2,6 +2,8 @@
 
 #include "tables/table_file.h"
 
+#include <utility>
+
 namespace reelcut {
 
 std::vector<InputRow> inputRows(const RecordTable& table) {
@@ -80,11 +82,14 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& se
     outcome.stopped = engine.StopRequested.load();
     outcome.totalCalcs = engine.TotalCalcs;
     outcome.elapsedMs = engine.elapsedMs();
+    outcome.progress = engine.progressText();
     outcome.logSaved = logRefused.ok() ? engine.logStatus() : logRefused;
     if (options.appDir) {
         outcome.resultSaved = saveResultFile(engine.Result, *options.appDir / "Result.dat");
     }
     outcome.summary = summarize(engine);
+    // The rows go to the outcome rather than being copied: a large plan holds millions.
+    outcome.rows = std::exchange(engine.Result, {});
     return outcome;
 }
 

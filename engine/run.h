@@ -24,13 +24,15 @@ struct RunOptions {
     bool clearOldLogs = true;
 };
 
-/// The outcome of one calculation.
+/// The outcome of one calculation: everything a front end shows of it once it has ended.
 struct RunOutcome {
-    bool ran = false;     ///< false when the stock or the order held no piece
-    bool stopped = false; ///< the run was stopped before the sweep ended
-    Summary summary;
+    bool ran = false;            ///< false when the stock or the order held no piece
+    bool stopped = false;        ///< the run was stopped before the sweep ended
+    std::vector<ResultRow> rows; ///< one row per cut drum, in placement order
+    Summary summary;             ///< the totals, the remaining stock and order, the plan figures
     std::int64_t totalCalcs = 0;
     std::uint64_t elapsedMs = 0;
+    std::string progress;                   ///< the last progress text; empty when nothing ran
     Status resultSaved = Status::success(); ///< writing Result.dat
     Status logSaved = Status::success();    ///< writing the calculation log
 };

@@ -48,9 +48,11 @@ void RunController::start(const CutSettings& settings, std::vector<InputRow> sto
             result.error = QCoreApplication::translate(
                 "RunController", "Not enough memory to finish the calculation.");
         }
-        m_result = std::move(result);
+        // Queued behind every placement, so that finished() comes last.
+        QMetaObject::invokeMethod(
+            this, [this, result = std::move(result)]() mutable { workerEnded(std::move(result)); },
+            Qt::QueuedConnection);
     });
-    connect(m_thread, &QThread::finished, this, &RunController::workerEnded);
     m_thread->start();
 }
 
@@ -80,10 +82,12 @@ void RunController::releaseFlow() {
     m_flowChanged.notify_all();
 }
 
-void RunController::workerEnded() {
+void RunController::workerEnded(RunResult result) {
+    // The worker has handed over its result as its last step: it ends at once.
+    m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    emit finished(m_result);
+    emit finished(result);
 }
 
 void RunController::progress(const std::string& text) {

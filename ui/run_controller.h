@@ -39,8 +39,8 @@ public:
     void usePlainEngine();
     /// Asks the run to stop at the next point the search looks; returns at once.
     void requestStop();
-    /// Blocks until the worker has ended (the finished signal is still queued). The engine no
-    /// longer waits for the window meanwhile.
+    /// Blocks until the worker has ended (the finished signal, with the run's result, is still
+    /// queued). The engine no longer waits for the window meanwhile.
     void wait();
     /// Most placements on their way to the window before the engine waits for it.
     static constexpr int kRowsInFlight = 256;
@@ -55,13 +55,13 @@ private:
     void progress(const std::string& text) override;
     void placement(const ResultRow& row) override;
     void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override;
-    void workerEnded();
+    /// On the window's thread, once the worker has handed over the run's result.
+    void workerEnded(RunResult result);
     /// Lets the engine go on without waiting for the window (a stop, a close, wait()).
     void releaseFlow();
 
     std::unique_ptr<CuttingEngine> m_engine;
     QThread* m_thread = nullptr;
-    RunResult m_result;
     std::mutex m_flowMutex;
     std::condition_variable m_flowChanged;
     int m_rowsInFlight = 0; ///< placements emitted that the window has not yet taken

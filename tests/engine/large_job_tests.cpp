@@ -82,7 +82,7 @@ TEST(FastEngineTables, FollowTheLengthsNotThePieces) {
 
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_TRUE(outcome->stopped);
-    EXPECT_FALSE(engine.Result.empty());
+    EXPECT_FALSE(outcome->rows.empty());
     EXPECT_LT(engine.tableBytes(), std::size_t{64} * 1024);
     EXPECT_EQ(engine.freeDrums(), engine.CuttingEngine::freeDrums());
     EXPECT_EQ(engine.freePieces(), engine.CuttingEngine::freePieces());

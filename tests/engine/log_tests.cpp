@@ -233,8 +233,9 @@ TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
 std::vector<ResultRow> planWithoutLog(const CutSettings& cut, const std::vector<InputRow>& stock,
                                       const std::vector<InputRow>& order) {
     CuttingEngine engine;
-    EXPECT_TRUE(runCalculation(engine, cut, stock, order).ok());
-    return engine.Result;
+    auto outcome = runCalculation(engine, cut, stock, order);
+    EXPECT_TRUE(outcome.ok());
+    return outcome.ok() ? outcome->rows : std::vector<ResultRow>{};
 }
 
 TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
@@ -253,7 +254,7 @@ TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
         auto outcome = runCalculation(engine, cut, stock, order, RunOptions{dir->path()});
         ASSERT_TRUE(outcome.ok());
         EXPECT_FALSE(outcome->stopped);
-        EXPECT_EQ(engine.Result, plan);
+        EXPECT_EQ(outcome->rows, plan);
         EXPECT_FALSE(outcome->logSaved.ok());
         EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
         EXPECT_TRUE(outcome->resultSaved.ok());
@@ -299,7 +300,7 @@ TEST(LogFile, ALogThatFillsTheDiskMidwayKeepsWholeLinesAndTheRunGoesOn) {
     }
     ASSERT_TRUE(outcome.ok());
     EXPECT_FALSE(outcome->stopped);
-    EXPECT_EQ(engine.Result, plan);
+    EXPECT_EQ(outcome->rows, plan);
     EXPECT_FALSE(outcome->logSaved.ok());
     EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
     EXPECT_TRUE(outcome->resultSaved.ok());

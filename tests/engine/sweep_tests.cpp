@@ -26,13 +26,14 @@ TEST(Sweep, WorkedExampleAsAWholeRun) {
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_TRUE(outcome->ran);
     EXPECT_FALSE(outcome->stopped);
-    EXPECT_EQ(engine.Result,
+    EXPECT_EQ(outcome->rows,
               (std::vector<ResultRow>{{1, 1000, {600, 396}, 996}, {200, 500, {300}, 300}}));
-    EXPECT_EQ(observer.rows, engine.Result);
+    EXPECT_EQ(observer.rows, outcome->rows);
     EXPECT_EQ(passAllowances(observer.progressTexts),
               (std::vector<std::int64_t>{0, 1, 104, 200, 5000}));
     EXPECT_EQ(observer.progressTexts.front(), "S:0 C:1");
     EXPECT_EQ(engine.progressText(), "S:5000 C:20");
+    EXPECT_EQ(outcome->progress, "S:5000 C:20");
     EXPECT_EQ(outcome->summary.totalScrap, 1);
     EXPECT_EQ(outcome->summary.backToStock, 200);
     EXPECT_EQ(outcome->summary.remainingStock, (std::vector<CountedLength>{{1, 200}}));
@@ -48,7 +49,7 @@ TEST(Sweep, ExactFitThenTheLastPassAtTheCeiling) {
     auto outcome =
         runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
+    EXPECT_EQ(outcome->rows, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
     EXPECT_EQ(observer.progressTexts.size(), 40u);
 }
@@ -62,7 +63,7 @@ TEST(Sweep, PassInsideTheBandRunsNoSize) {
         runCalculation(engine, settings(1, 1, 10, 45, 20), singles({100}), singles({55}));
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
-    EXPECT_TRUE(engine.Result.empty());
+    EXPECT_TRUE(outcome->rows.empty());
     EXPECT_EQ(outcome->summary.remainingOrder, (std::vector<CountedLength>{{1, 55}}));
 }
 
@@ -84,7 +85,7 @@ TEST(Sweep, StopDuringSizeFourEndsTheRun) {
     EXPECT_TRUE(outcome->stopped);
     EXPECT_EQ(observer.progressTexts.back(), "S:0 C:4");
     EXPECT_EQ(observer.counts.size(), 4u); // time and count still shown for size 4
-    EXPECT_TRUE(engine.Result.empty());
+    EXPECT_TRUE(outcome->rows.empty());
     EXPECT_EQ(outcome->summary.remainingStock, (std::vector<CountedLength>{{2, 5000}}));
     EXPECT_EQ(outcome->summary.remainingOrder,
               (std::vector<CountedLength>{{4, 1000}, {1, 990}, {1, 10}, {1, 7}}));
@@ -99,7 +100,7 @@ TEST(Sweep, StopRequestedBeforeTheRunBeginsIsKept) {
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(outcome->stopped);
     EXPECT_EQ(observer.progressTexts, (std::vector<std::string>{"S:0 C:1"}));
-    EXPECT_TRUE(engine.Result.empty());
+    EXPECT_TRUE(outcome->rows.empty());
     engine.clearStop();
     EXPECT_FALSE(
         runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}))->stopped);
