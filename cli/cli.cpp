@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "app/job_files.h"
+#include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/integer.h"
@@ -386,15 +387,18 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << order.message() << '\n';
         return kExitBadInput;
     }
-    std::optional<RowRefusal> refusedRow;
-    if (Status valid = validateJob(*settings, *stock, *order, &refusedRow); !valid) {
-        if (refusedRow) {
+    // Without --log the Logs folder is not touched, and a refused job touches nothing.
+    const PreparedRun prepared =
+        prepareRun({*settings, std::move(stock).value(), std::move(order).value()},
+                   OldLogClearing::forCli(outDir, logOn));
+    if (!prepared.accepted()) {
+        if (const auto& refused = prepared.refusedRow) {
             // Line 1 is the header, and every further line is one row.
-            const bool inStock = refusedRow->table == RowRefusal::Table::Stock;
-            err << (inStock ? stockPath : orderPath) << ": line " << refusedRow->row + 2 << ": "
-                << refusedRow->reason << '\n';
+            const bool inStock = refused->table == RowRefusal::Table::Stock;
+            err << (inStock ? stockPath : orderPath) << ": line " << refused->row + 2 << ": "
+                << refused->reason << '\n';
         } else {
-            err << valid.message() << '\n';
+            err << prepared.refusal.message() << '\n';
         }
         return kExitBadInput;
     }
@@ -415,7 +419,6 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                 Status::failure(folder.message() + ". The calculation log was not written.");
             logOn = false;
         }
-        options.clearOldLogs = logOn; // without --log the Logs folder is not touched
     }
 
     CliObserver observer(err, stderrIsTerminal && !json);
@@ -431,7 +434,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     {
         TimeLimit limit(engine, timeLimit);
         observer.setTimeLimit(&limit);
-        outcome = runCalculation(engine, *settings, *stock, *order, options);
+        outcome = runCalculation(engine, prepared.job, options);
         observer.setTimeLimit(nullptr);
     }
     observer.finish();

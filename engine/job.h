@@ -50,6 +50,8 @@ Status validateSettings(const CutSettings& settings);
 struct InputRow {
     std::optional<std::int32_t> number;
     std::optional<std::int32_t> length;
+
+    bool operator==(const InputRow&) const = default;
 };
 
 /// A row of the stock or order that refuses the job, for a front end that names rows its own way

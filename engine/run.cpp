@@ -41,19 +41,15 @@ Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem:
     return saveTableFile(table, path);
 }
 
-Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& settings,
-                                    const std::vector<InputRow>& stock,
-                                    const std::vector<InputRow>& order, const RunOptions& options) {
+Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job,
+                                    const RunOptions& options) {
     engine.reset();
-    if (Status prepared = engine.prepare(settings, stock, order); !prepared) {
+    if (Status prepared = engine.prepare(job.settings, job.stock, job.order); !prepared) {
         engine.reset();
         return prepared;
     }
     CalcLog& log = engine.log();
     if (options.appDir) {
-        if (options.clearOldLogs) {
-            deleteLogFiles(*options.appDir);
-        }
         log.setFile(logFilePath(*options.appDir));
     } else {
         log.setFile({});

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "app/job_files.h"
+#include "app/run_preparation.h"
 #include "engine/calc_log.h"
 #include "i18n/help.h"
 #include "i18n/language_kit.h"
@@ -61,11 +62,6 @@ char decimalSeparator() {
 QString seconds(std::uint64_t ms) {
     QString text = QString::fromStdString(formatSeconds2(ms));
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
-bool hasPieces(const std::vector<InputRow>& rows) {
-    return std::any_of(rows.begin(), rows.end(),
-                       [](const InputRow& row) { return row.number.value_or(0) > 0; });
 }
 
 } // namespace
@@ -926,20 +922,14 @@ void TMainForm1::Button2Click() {
     m_remainingOrder.empty();
     m_remainingOrderModel->reload();
 
-    const CutSettings settings = currentSettings();
-    std::vector<InputRow> stock = inputRows(m_stock);
-    std::vector<InputRow> order = inputRows(m_order);
-    if (Status valid = validateJob(settings, stock, order); !valid) {
-        if (!m_readOnly) {
-            deleteLogFiles(dataPath({}));
-        }
-        Dialogs::error(this, fromStd(valid.message()));
+    // The old log files go at every Start, a refused or empty job's too.
+    PreparedRun prepared = prepareRun({currentSettings(), inputRows(m_stock), inputRows(m_order)},
+                                      OldLogClearing::forWindow(dataPath({}), m_readOnly));
+    if (!prepared.accepted()) {
+        Dialogs::error(this, fromStd(prepared.refusal.message()));
         return;
     }
-    if (!hasPieces(stock) || !hasPieces(order)) {
-        if (!m_readOnly) {
-            deleteLogFiles(dataPath({}));
-        }
+    if (!prepared.hasWork) {
         return;
     }
     setRunning(true);
@@ -948,8 +938,8 @@ void TMainForm1::Button2Click() {
     if (!m_readOnly) {
         options.appDir = dataPath({});
     }
-    m_run->start(settings, std::move(stock), std::move(order), std::move(options),
-                 m_logEnabled && m_logUsable, decimalSeparator());
+    m_run->start(std::move(prepared.job), std::move(options), m_logEnabled && m_logUsable,
+                 decimalSeparator());
 }
 
 void TMainForm1::Button4Click() {

@@ -20,8 +20,7 @@ RunController::~RunController() {
     }
 }
 
-void RunController::start(const CutSettings& settings, std::vector<InputRow> stock,
-                          std::vector<InputRow> order, RunOptions options, bool logEnabled,
+void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
                           char decimalSeparator) {
     if (m_thread) {
         return;
@@ -34,11 +33,10 @@ void RunController::start(const CutSettings& settings, std::vector<InputRow> sto
     }
     m_engine->log().setEnabled(logEnabled);
     m_engine->log().setDecimalSeparator(decimalSeparator);
-    m_thread = QThread::create([this, settings, stock = std::move(stock), order = std::move(order),
-                                options = std::move(options)] {
+    m_thread = QThread::create([this, job = std::move(job), options = std::move(options)] {
         RunResult result;
         try {
-            auto outcome = runCalculation(*m_engine, settings, stock, order, options);
+            auto outcome = runCalculation(*m_engine, job, options);
             if (outcome) {
                 result.outcome = std::move(outcome).value();
             } else {

@@ -30,10 +30,9 @@ public:
     ~RunController() override;
 
     bool isRunning() const { return m_thread != nullptr; }
-    /// Starts a run; the inputs are copies, so later edits do not reach it.
-    void start(const CutSettings& settings, std::vector<InputRow> stock,
-               std::vector<InputRow> order, RunOptions options, bool logEnabled,
-               char decimalSeparator);
+    /// Starts a run of a job that prepareRun accepted; the job is a copy, so later edits do not
+    /// reach it.
+    void start(CuttingJob job, RunOptions options, bool logEnabled, char decimalSeparator);
     /// Runs later jobs with the plain engine, which tries every combination in turn (the same
     /// plan, only slower); for checks that need a run that lasts. Ignored during a run.
     void usePlainEngine();

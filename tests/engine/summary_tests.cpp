@@ -97,8 +97,8 @@ namespace {
 
 TEST(Figures, WorkedExample) {
     CuttingEngine engine;
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
-                                  singles({600, 396, 300, 100}));
+    auto outcome = runCalculation(
+        engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})});
     ASSERT_TRUE(outcome.ok());
     const PlanFigures& f = outcome->summary.figures;
     EXPECT_EQ(f.drumsUsed, 2);

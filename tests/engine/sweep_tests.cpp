@@ -21,8 +21,8 @@ std::vector<std::int64_t> passAllowances(const std::vector<std::string>& progres
 TEST(Sweep, WorkedExampleAsAWholeRun) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
-                                  singles({600, 396, 300, 100}));
+    auto outcome = runCalculation(
+        engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})});
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_TRUE(outcome->ran);
     EXPECT_FALSE(outcome->stopped);
@@ -47,7 +47,7 @@ TEST(Sweep, ExactFitThenTheLastPassAtTheCeiling) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
     auto outcome =
-        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+        runCalculation(engine, {settings(1, 1, 10, 250), singles({1000}), singles({1000})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(outcome->rows, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
@@ -60,7 +60,7 @@ TEST(Sweep, PassInsideTheBandRunsNoSize) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
     auto outcome =
-        runCalculation(engine, settings(1, 1, 10, 45, 20), singles({100}), singles({55}));
+        runCalculation(engine, {settings(1, 1, 10, 45, 20), singles({100}), singles({55})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
     EXPECT_TRUE(outcome->rows.empty());
@@ -79,8 +79,8 @@ TEST(Sweep, StopDuringSizeFourEndsTheRun) {
     } observer;
     CuttingEngine engine(&observer);
     observer.engine = &engine;
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({5000, 5000}),
-                                  singles({1000, 1000, 1000, 1000, 990, 10, 7}));
+    auto outcome = runCalculation(engine, {settings(1, 1, 10, 250), singles({5000, 5000}),
+                                           singles({1000, 1000, 1000, 1000, 990, 10, 7})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(outcome->stopped);
     EXPECT_EQ(observer.progressTexts.back(), "S:0 C:4");
@@ -96,14 +96,14 @@ TEST(Sweep, StopRequestedBeforeTheRunBeginsIsKept) {
     CuttingEngine engine(&observer);
     engine.requestStop(); // pressed while the run was being started
     auto outcome =
-        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+        runCalculation(engine, {settings(1, 1, 10, 250), singles({1000}), singles({1000})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(outcome->stopped);
     EXPECT_EQ(observer.progressTexts, (std::vector<std::string>{"S:0 C:1"}));
     EXPECT_TRUE(outcome->rows.empty());
     engine.clearStop();
-    EXPECT_FALSE(
-        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}))->stopped);
+    EXPECT_FALSE(runCalculation(engine, {settings(1, 1, 10, 250), singles({1000}), singles({1000})})
+                     ->stopped);
 }
 
 TEST(Sweep, NothingToCutEndsSilently) {
@@ -115,7 +115,7 @@ TEST(Sweep, NothingToCutEndsSilently) {
                           Case{{InputRow{std::nullopt, 100}}, singles({5})}}) {
         RecordingObserver observer;
         CuttingEngine engine(&observer);
-        auto outcome = runCalculation(engine, settings(1, 1, 10, 250), c.stock, c.order);
+        auto outcome = runCalculation(engine, {settings(1, 1, 10, 250), c.stock, c.order});
         ASSERT_TRUE(outcome.ok());
         EXPECT_FALSE(outcome->ran);
         EXPECT_TRUE(observer.progressTexts.empty());
@@ -126,7 +126,7 @@ TEST(Sweep, NothingToCutEndsSilently) {
 TEST(Sweep, ElapsedTimeSurvivesATickWrap) {
     CuttingEngine engine(nullptr, SteppingTicks{~std::uint64_t{0} - 10, 7});
     auto outcome =
-        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+        runCalculation(engine, {settings(1, 1, 10, 250), singles({1000}), singles({1000})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_GT(outcome->elapsedMs, 0u);
     EXPECT_LT(outcome->elapsedMs, 10'000u);

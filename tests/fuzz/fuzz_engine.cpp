@@ -1,6 +1,7 @@
 // The engine on a small job and settings decoded from the input: it must end, never crash, never
 // leave a negative or unacceptable remainder, never use a drum twice or place a piece twice; and
 // the fast engine must give the same plan and counts.
+#include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 
@@ -49,11 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         order.push_back({static_cast<std::int32_t>(in.next() % 4), in.length()});
     }
 
+    const reelcut::PreparedRun prepared = reelcut::prepareRun({settings, stock, order});
     reelcut::CuttingEngine engine;
-    auto outcome = reelcut::runCalculation(engine, settings, stock, order);
-    if (!outcome.ok()) {
+    // The engine's own guard refuses what the preparation refuses, should a job get past it.
+    auto outcome = reelcut::runCalculation(engine, {settings, stock, order});
+    check(outcome.ok() == prepared.accepted());
+    if (!prepared.accepted()) {
         return 0; // refused (a negative length): nothing ran
     }
+    check(outcome->ran == prepared.hasWork);
     std::map<std::int32_t, int> drums, pieces;
     for (const auto& row : stock) {
         if (row.number.value_or(0) > 0)
@@ -63,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (row.number.value_or(0) > 0)
             pieces[row.length.value_or(0)] += *row.number;
     }
-    for (const reelcut::ResultRow& row : engine.Result) {
+    for (const reelcut::ResultRow& row : outcome->rows) {
         check(row.Drumrest >= 0);
         check(row.Drumrest <= settings.maxCutLoss || row.Drumrest >= settings.minRest);
         std::int64_t sum = 0;
@@ -84,10 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     reelcut::FastCuttingEngine fast;
-    auto fastOutcome = reelcut::runCalculation(fast, settings, stock, order);
+    auto fastOutcome = reelcut::runCalculation(fast, prepared.job);
     check(fastOutcome.ok());
-    check(fast.Result == engine.Result);
-    check(fast.TotalCalcs == engine.TotalCalcs);
+    check(fastOutcome->rows == outcome->rows);
+    check(fastOutcome->totalCalcs == outcome->totalCalcs);
     check(fast.NextAllowance == engine.NextAllowance);
     check(fast.progressText() == engine.progressText());
     return 0;

@@ -228,7 +228,7 @@ private slots:
         RecordTable order = makeNumberLengthTable("QOrder");
         QVERIFY(loadTableFile(stock, path("St.dat").toStdString()).ok());
         QVERIFY(loadTableFile(order, path("Or.dat").toStdString()).ok());
-        auto expected = runCalculation(engine, CutSettings{}, inputRows(stock), inputRows(order));
+        auto expected = runCalculation(engine, {CutSettings{}, inputRows(stock), inputRows(order)});
         QVERIFY(expected.ok());
 
         QCOMPARE(window.resultTable().recordCount(), static_cast<int>(expected->rows.size()));
