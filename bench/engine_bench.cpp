@@ -3,6 +3,7 @@
 // engine is; then the fast engine alone on the large jobs under bench/large/ (1000 order pieces
 // of 40 lengths on 500 drums) with "Max. calc. per combi" at 2000, far beyond the plain search.
 #include "app/job_files.h"
+#include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/table_file.h"
@@ -30,20 +31,24 @@ std::vector<InputRow> loadRows(const fs::path& path, const char* name) {
 
 template <class Engine>
 void runJob(benchmark::State& state, const fs::path& job, const CutSettings& settings) {
-    const auto stock = loadRows(job / "St.dat", "QStock");
-    const auto order = loadRows(job / "Or.dat", "QOrder");
+    const PreparedRun prepared = prepareRun(
+        {settings, loadRows(job / "St.dat", "QStock"), loadRows(job / "Or.dat", "QOrder")});
+    if (!prepared.accepted()) {
+        state.SkipWithError(prepared.refusal.message().c_str());
+        return;
+    }
     std::int64_t totalCalcs = 0;
     std::size_t rows = 0;
     for (auto _ : state) {
         Engine engine;
-        auto outcome = runCalculation(engine, settings, stock, order);
+        auto outcome = runCalculation(engine, prepared.job);
         if (!outcome) {
             state.SkipWithError(outcome.message().c_str());
             return;
         }
         totalCalcs = outcome->totalCalcs;
-        rows = engine.Result.size();
-        benchmark::DoNotOptimize(engine.Result.data());
+        rows = outcome->rows.size();
+        benchmark::DoNotOptimize(outcome->rows.data());
     }
     state.counters["calcs"] = static_cast<double>(totalCalcs);
     state.counters["drums_cut"] = static_cast<double>(rows);

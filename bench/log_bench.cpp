@@ -3,6 +3,7 @@
 // writing Logs/logfile.txt into a temporary program folder, as `reelcut-cli --out DIR --log` does.
 // The log of this job has some 9600 lines (175 kB) and a save point at every placement and every
 // size.
+#include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 
@@ -68,9 +69,17 @@ void runJob(benchmark::State& state, bool logOn) {
     std::size_t logLines = 0;
     std::size_t rows = 0;
     for (auto _ : state) {
+        // One Start as the window makes it: with the log on, the old log files are cleared.
+        const PreparedRun prepared =
+            prepareRun({CutSettings{}, stock, order},
+                       logOn ? OldLogClearing::forWindow(folder.path(), false) : OldLogClearing{});
+        if (!prepared.accepted()) {
+            state.SkipWithError(prepared.refusal.message().c_str());
+            return;
+        }
         FastCuttingEngine engine;
         engine.log().setEnabled(logOn);
-        auto outcome = runCalculation(engine, CutSettings{}, stock, order, options);
+        auto outcome = runCalculation(engine, prepared.job, options);
         if (!outcome) {
             state.SkipWithError(outcome.message().c_str());
             return;
@@ -79,9 +88,9 @@ void runJob(benchmark::State& state, bool logOn) {
             state.SkipWithError(outcome->logSaved.message().c_str());
             return;
         }
-        rows = engine.Result.size();
+        rows = outcome->rows.size();
         logLines = engine.log().lines().size();
-        benchmark::DoNotOptimize(engine.Result.data());
+        benchmark::DoNotOptimize(outcome->rows.data());
     }
     if (logOn) {
         std::error_code ec;

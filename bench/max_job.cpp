@@ -6,6 +6,7 @@
 // the expansion, the tables and the first sizes. --reference runs the plain engine instead;
 // --job takes the stock and order from DIR/St.dat and DIR/Or.dat instead.
 #include "app/job_files.h"
+#include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/table_file.h"
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
         stock = loadRows(job + "/St.dat", "QStock");
         order = loadRows(job + "/Or.dat", "QOrder");
     }
+    const PreparedRun prepared = prepareRun({CutSettings{}, std::move(stock), std::move(order)});
+    if (!prepared.accepted()) {
+        std::fprintf(stderr, "%s\n", prepared.refusal.message().c_str());
+        return 1;
+    }
     std::uniform_real_distribution<double> moment(0.0, within);
     std::vector<double> delays;
     for (int run = 0; run < runs; ++run) {
@@ -91,10 +97,12 @@ int main(int argc, char** argv) {
             reference ? std::make_unique<CuttingEngine>() : std::make_unique<FastCuttingEngine>();
         bool done = false;
         Clock::time_point ended;
+        std::size_t drumsCut = 0;
         std::thread worker([&] {
-            (void)runCalculation(*engine, CutSettings{}, stock, order);
+            const auto outcome = runCalculation(*engine, prepared.job);
             ended = Clock::now();
             done = true;
+            drumsCut = outcome ? outcome->rows.size() : 0;
         });
         const double stopAt = moment(random);
         std::this_thread::sleep_for(std::chrono::duration<double>(stopAt));
@@ -103,7 +111,6 @@ int main(int argc, char** argv) {
         worker.join();
         const double delay = std::chrono::duration<double, std::milli>(ended - asked).count();
         const bool inExpansion = engine->prepareStopped();
-        const std::size_t drumsCut = engine->Result.size();
         const Clock::time_point freeing = Clock::now();
         engine->reset();
         std::printf("stop at %.2f s: the run ended %.1f ms later%s; %s, %zu drums cut; "

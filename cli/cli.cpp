@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "app/job_files.h"
+#include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/integer.h"
@@ -231,13 +232,17 @@ void printCounted(std::ostream& out, const char* title, const std::vector<Counte
     }
 }
 
-void printPlan(std::ostream& out, const std::vector<ResultRow>& rows, const RunOutcome& outcome) {
+void printPlan(std::ostream& out, const RunOutcome& outcome) {
+    const std::vector<ResultRow>& rows = outcome.rows;
     const std::string h1 = "Drum remainder", h2 = "Drum length", h3 = "Lengths", h4 = "Total";
     std::size_t w1 = h1.size(), w2 = h2.size(), w3 = h3.size(), w4 = h4.size();
+    std::vector<std::string> lengths;
+    lengths.reserve(rows.size());
     for (const ResultRow& row : rows) {
+        lengths.push_back(formatLengths(row.pieces));
         w1 = std::max(w1, std::to_string(row.Drumrest).size());
         w2 = std::max(w2, std::to_string(row.Drum).size());
-        w3 = std::max(w3, row.Lengths.size());
+        w3 = std::max(w3, lengths.back().size());
         w4 = std::max(w4, std::to_string(row.Total).size());
     }
     out << "Cutting plan\n";
@@ -246,10 +251,11 @@ void printPlan(std::ostream& out, const std::vector<ResultRow>& rows, const RunO
     } else {
         out << "  " << padLeft(h1, w1) << "  " << padLeft(h2, w2) << "  " << padRight(h3, w3)
             << "  " << padLeft(h4, w4) << '\n';
-        for (const ResultRow& row : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ResultRow& row = rows[i];
             out << "  " << padLeft(std::to_string(row.Drumrest), w1) << "  "
-                << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(row.Lengths, w3)
-                << "  " << padLeft(std::to_string(row.Total), w4) << '\n';
+                << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(lengths[i], w3) << "  "
+                << padLeft(std::to_string(row.Total), w4) << '\n';
         }
     }
     out << '\n'
@@ -279,15 +285,14 @@ nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
     return list;
 }
 
-void printJson(std::ostream& out, const std::vector<ResultRow>& rows, const RunOutcome& outcome,
-               const std::string& progress) {
+void printJson(std::ostream& out, const RunOutcome& outcome) {
     nlohmann::ordered_json json;
     json["ran"] = outcome.ran;
     json["rows"] = nlohmann::ordered_json::array();
-    for (const ResultRow& row : rows) {
+    for (const ResultRow& row : outcome.rows) {
         json["rows"].push_back({{"drumrest", row.Drumrest},
                                 {"drum", row.Drum},
-                                {"lengths", row.Lengths},
+                                {"lengths", formatLengths(row.pieces)},
                                 {"total", row.Total}});
     }
     json["total_scrap"] = outcome.summary.totalScrap;
@@ -296,7 +301,7 @@ void printJson(std::ostream& out, const std::vector<ResultRow>& rows, const RunO
     json["remaining_order"] = countedJson(outcome.summary.remainingOrder);
     json["total_calcs"] = outcome.totalCalcs;
     json["stopped"] = outcome.stopped;
-    json["progress"] = progress;
+    json["progress"] = outcome.progress;
     const PlanFigures& f = outcome.summary.figures;
     json["figures"] = {{"drums_used", f.drumsUsed},
                        {"drum_length_used", f.drumLengthUsed},
@@ -383,15 +388,18 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << order.message() << '\n';
         return kExitBadInput;
     }
-    std::optional<RowRefusal> refusedRow;
-    if (Status valid = validateJob(*settings, *stock, *order, &refusedRow); !valid) {
-        if (refusedRow) {
+    // Without --log the Logs folder is not touched, and a refused job touches nothing.
+    const PreparedRun prepared =
+        prepareRun({*settings, std::move(stock).value(), std::move(order).value()},
+                   OldLogClearing::forCli(outDir, logOn));
+    if (!prepared.accepted()) {
+        if (const auto& refused = prepared.refusedRow) {
             // Line 1 is the header, and every further line is one row.
-            const bool inStock = refusedRow->table == RowRefusal::Table::Stock;
-            err << (inStock ? stockPath : orderPath) << ": line " << refusedRow->row + 2 << ": "
-                << refusedRow->reason << '\n';
+            const bool inStock = refused->table == RowRefusal::Table::Stock;
+            err << (inStock ? stockPath : orderPath) << ": line " << refused->row + 2 << ": "
+                << refused->reason << '\n';
         } else {
-            err << valid.message() << '\n';
+            err << prepared.refusal.message() << '\n';
         }
         return kExitBadInput;
     }
@@ -412,7 +420,6 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                 Status::failure(folder.message() + ". The calculation log was not written.");
             logOn = false;
         }
-        options.clearOldLogs = logOn; // without --log the Logs folder is not touched
     }
 
     CliObserver observer(err, stderrIsTerminal && !json);
@@ -428,7 +435,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     {
         TimeLimit limit(engine, timeLimit);
         observer.setTimeLimit(&limit);
-        outcome = runCalculation(engine, *settings, *stock, *order, options);
+        outcome = runCalculation(engine, prepared.job, options);
         observer.setTimeLimit(nullptr);
     }
     observer.finish();
@@ -438,11 +445,11 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 
     if (json) {
-        printJson(out, engine.Result, *outcome, engine.progressText());
+        printJson(out, *outcome);
     } else if (!outcome->ran) {
         out << "Nothing to cut: the stock or the order holds no piece.\n";
     } else {
-        printPlan(out, engine.Result, *outcome);
+        printPlan(out, *outcome);
     }
     int code = kExitOk;
     // A full disk or a closed pipe shows only once the buffered plan is flushed.

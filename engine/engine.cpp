@@ -100,6 +100,15 @@ std::vector<CountedLength> piecesByLength(const std::vector<InputRow>& rows, boo
     return byLength;
 }
 
+std::string formatLengths(const std::vector<std::int32_t>& pieces) {
+    std::string text;
+    for (const std::int32_t piece : pieces) {
+        appendNumber(text, piece);
+        text += ';';
+    }
+    return text;
+}
+
 Status validateSettings(const CutSettings& settings) {
     for (const SettingInfo& info : kSettingInfos) {
         const std::int32_t value = settings.*info.member;
@@ -129,6 +138,7 @@ void CuttingEngine::reset() {
     FitFound = false;
     Result.clear();
     m_logStatus = Status::success();
+    m_progress.clear();
     m_prepareStopped = false;
     m_sweeping = false;
     m_stockByLength.clear();
@@ -336,17 +346,17 @@ void CuttingEngine::placeOnDrum(std::int32_t drumIndex, int k, std::int64_t sum,
                                 std::int64_t remainder) {
     TPiece& drum = StockPieces[static_cast<std::size_t>(drumIndex)];
     drum.Used = 1;
-    ResultRow row;
+    ResultRow& row = Result.emplace_back();
     row.Drumrest = static_cast<std::int32_t>(remainder);
     row.Drum = drum.L;
+    row.pieces.reserve(static_cast<std::size_t>(k));
     for (int p = 0; p < k; ++p) {
-        appendNumber(row.Lengths, CombItems[static_cast<std::size_t>(p)].L);
-        row.Lengths += ';';
+        row.pieces.push_back(CombItems[static_cast<std::size_t>(p)].L);
     }
     row.Total = static_cast<std::int32_t>(sum);
-    Result.push_back(row);
     if (m_log.enabled()) {
-        m_log.add("    (" + number(row.Drumrest) + ")" + number(row.Drum) + "=" + row.Lengths);
+        m_log.add("    (" + number(row.Drumrest) + ")" + number(row.Drum) + "=" +
+                  formatLengths(row.pieces));
         saveLog();
     }
     if (m_observer) {

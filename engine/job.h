@@ -52,6 +52,8 @@ Status validateSettings(const CutSettings& settings);
 struct InputRow {
     std::optional<std::int32_t> number;
     std::optional<std::int32_t> length;
+
+    bool operator==(const InputRow&) const = default;
 };
 
 /// A row of the stock or order that refuses the job, for a front end that names rows its own way
@@ -85,13 +87,21 @@ struct TCombItem {
 
 /// One cut drum of the result.
 struct ResultRow {
-    std::int32_t Drumrest = 0; ///< remainder left on the drum
-    std::int32_t Drum = 0;     ///< the drum's length
-    std::string Lengths;       ///< the pieces cut from it, each followed by ';'
-    std::int32_t Total = 0;    ///< sum of the pieces, cut loss not included
+    std::int32_t Drumrest = 0;        ///< remainder left on the drum
+    std::int32_t Drum = 0;            ///< the drum's length
+    std::vector<std::int32_t> pieces; ///< the lengths cut from it, in the order they were chosen
+    std::int32_t Total = 0;           ///< sum of the pieces, cut loss not included
 
     bool operator==(const ResultRow&) const = default;
 };
+
+/// The pieces as the field `Lengths` shows and stores them: each followed by ';' ("600;396;").
+std::string formatLengths(const std::vector<std::int32_t>& pieces);
+
+/// The cable a row's drum lost to cutting: what is neither a piece nor the remainder.
+inline std::int64_t cutLossOf(const ResultRow& row) {
+    return std::int64_t{row.Drum} - row.Total - row.Drumrest;
+}
 
 /// A length with how many drums or pieces of it there are.
 struct CountedLength {

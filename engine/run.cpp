@@ -2,6 +2,8 @@
 
 #include "tables/table_file.h"
 
+#include <utility>
+
 namespace reelcut {
 
 std::vector<InputRow> inputRows(const RecordTable& table) {
@@ -31,7 +33,7 @@ Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem:
     table.open();
     for (const ResultRow& row : rows) {
         if (Status s = table.appendRecord({std::int64_t(row.Drumrest), std::int64_t(row.Drum),
-                                           row.Lengths, std::int64_t(row.Total)});
+                                           formatLengths(row.pieces), std::int64_t(row.Total)});
             !s) {
             return s;
         }
@@ -39,19 +41,15 @@ Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem:
     return saveTableFile(table, path);
 }
 
-Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& settings,
-                                    const std::vector<InputRow>& stock,
-                                    const std::vector<InputRow>& order, const RunOptions& options) {
+Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job,
+                                    const RunOptions& options) {
     engine.reset();
-    if (Status prepared = engine.prepare(settings, stock, order); !prepared) {
+    if (Status prepared = engine.prepare(job.settings, job.stock, job.order); !prepared) {
         engine.reset();
         return prepared;
     }
     CalcLog& log = engine.log();
     if (options.appDir) {
-        if (options.clearOldLogs) {
-            deleteLogFiles(*options.appDir);
-        }
         log.setFile(logFilePath(*options.appDir));
     } else {
         log.setFile({});
@@ -78,11 +76,14 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& se
     outcome.stopped = engine.StopRequested.load();
     outcome.totalCalcs = engine.TotalCalcs;
     outcome.elapsedMs = engine.elapsedMs();
+    outcome.progress = engine.progressText();
     outcome.logSaved = logRefused.ok() ? engine.logStatus() : logRefused;
     if (options.appDir) {
         outcome.resultSaved = saveResultFile(engine.Result, *options.appDir / "Result.dat");
     }
     outcome.summary = summarize(engine);
+    // The rows go to the outcome rather than being copied: a large plan holds millions.
+    outcome.rows = std::exchange(engine.Result, {});
     return outcome;
 }
 

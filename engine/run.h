@@ -16,33 +16,39 @@ inline constexpr std::int64_t kMaxLoggedPieces = 2'000'000;
 
 /// Where a run keeps its files.
 struct RunOptions {
-    /// The program's folder: Result.dat and Logs/ live in it. Without one nothing is written or
-    /// deleted.
+    /// The program's folder: Result.dat and Logs/ live in it. Without one nothing is written.
     std::optional<std::filesystem::path> appDir;
-    /// Deletes the old files of the log folder before the run (see deleteLogFiles). The window
-    /// does this at every Start; reelcut-cli only with --log.
-    bool clearOldLogs = true;
 };
 
-/// The outcome of one calculation.
+/// One job to calculate: the settings and the stock and order rows, as prepareRun
+/// (app/run_preparation.h) accepted them.
+struct CuttingJob {
+    CutSettings settings;
+    std::vector<InputRow> stock;
+    std::vector<InputRow> order;
+
+    bool operator==(const CuttingJob&) const = default;
+};
+
+/// The outcome of one calculation: everything a front end shows of it once it has ended.
 struct RunOutcome {
-    bool ran = false;     ///< false when the stock or the order held no piece
-    bool stopped = false; ///< the run was stopped before the sweep ended
-    Summary summary;
+    bool ran = false;            ///< false when the stock or the order held no piece
+    bool stopped = false;        ///< the run was stopped before the sweep ended
+    std::vector<ResultRow> rows; ///< one row per cut drum, in placement order
+    Summary summary;             ///< the totals, the remaining stock and order, the plan figures
     std::int64_t totalCalcs = 0;
     std::uint64_t elapsedMs = 0;
+    std::string progress;                   ///< the last progress text; empty when nothing ran
     Status resultSaved = Status::success(); ///< writing Result.dat
     Status logSaved = Status::success();    ///< writing the calculation log
 };
 
-/// One press of Start: resets the job (a stop already requested stays requested; see
-/// CuttingEngine::clearStop), prepares the job, deletes the old log files (when asked to), and when
-/// both stock and order hold pieces runs the sweep, saves Result.dat and builds the summary. A job
-/// that is refused (a setting below its minimum, a negative length, too many pieces) fails before
-/// anything is deleted or written.
-Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CutSettings& settings,
-                                    const std::vector<InputRow>& stock,
-                                    const std::vector<InputRow>& order,
+/// One run of an accepted job: resets the engine (a stop already requested stays requested; see
+/// CuttingEngine::clearStop), prepares the job, and when both stock and order hold pieces runs the
+/// sweep, saves Result.dat and builds the summary. The job has been checked and the old log files
+/// cleared by prepareRun; a job that was not checked and is refused all the same (the engine's
+/// own guard) fails before anything is written.
+Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job,
                                     const RunOptions& options = {});
 
 /// The Number and Length of every record of a stock or order table, in table order.

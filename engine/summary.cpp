@@ -37,9 +37,9 @@ PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest
     for (const ResultRow& row : rows) {
         ++figures.drumsUsed;
         figures.drumLengthUsed += row.Drum;
-        figures.piecesPlaced += std::count(row.Lengths.begin(), row.Lengths.end(), ';');
+        figures.piecesPlaced += static_cast<std::int64_t>(row.pieces.size());
         figures.placedLength += row.Total;
-        figures.cutLoss += std::int64_t{row.Drum} - row.Total - row.Drumrest;
+        figures.cutLoss += cutLossOf(row);
         (row.Drumrest < minRest ? figures.totalScrap : figures.backToStock) += row.Drumrest;
     }
     for (const TPiece& piece : orderPieces) {

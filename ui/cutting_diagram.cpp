@@ -13,17 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
-#include <sstream>
 
 namespace reelcut {
 
 namespace {
-
-std::int32_t integerAt(const RecordTable& table, int row, int field) {
-    const FieldValue value = table.value(row, field);
-    const auto* number = std::get_if<std::int64_t>(&value);
-    return number ? static_cast<std::int32_t>(*number) : 0;
-}
 
 /// Draws text centred in a box when it fits.
 void label(QPainter& painter, const QRectF& box, const QString& text) {
@@ -34,31 +27,16 @@ void label(QPainter& painter, const QRectF& box, const QString& text) {
 
 } // namespace
 
-std::vector<DiagramGroup> groupDrums(const RecordTable& result) {
+std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows) {
     std::vector<DiagramGroup> groups;
-    std::map<std::pair<std::int32_t, std::string>, std::size_t> index;
-    for (int row = 0; row < result.recordCount(); ++row) {
-        ResultRow r;
-        r.Drumrest = integerAt(result, row, 0);
-        r.Drum = integerAt(result, row, 1);
-        const FieldValue lengths = result.value(row, 2);
-        if (const auto* text = std::get_if<std::string>(&lengths)) {
-            r.Lengths = *text;
-        }
-        r.Total = integerAt(result, row, 3);
-        auto [it, inserted] = index.try_emplace({r.Drum, r.Lengths}, groups.size());
+    std::map<std::pair<std::int32_t, std::vector<std::int32_t>>, std::size_t> index;
+    for (const ResultRow& row : rows) {
+        auto [it, inserted] = index.try_emplace({row.Drum, row.pieces}, groups.size());
         if (!inserted) {
             ++groups[it->second].count;
             continue;
         }
-        DiagramGroup group;
-        group.row = r;
-        std::istringstream pieces(r.Lengths);
-        for (std::string piece; std::getline(pieces, piece, ';');) {
-            group.pieces.push_back(static_cast<std::int32_t>(std::stol(piece)));
-        }
-        group.cutLoss = std::int64_t{r.Drum} - r.Total - r.Drumrest;
-        groups.push_back(std::move(group));
+        groups.push_back(DiagramGroup{row, 1, cutLossOf(row)});
     }
     return groups;
 }
@@ -111,7 +89,7 @@ void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups
         painter.drawText(QRectF(area.left() + boxWidth, top, labelWidth - box * 0.5, height),
                          Qt::AlignRight | Qt::AlignVCenter, drum);
         double x = barLeft;
-        for (std::int32_t piece : group.pieces) {
+        for (std::int32_t piece : group.row.pieces) {
             const QRectF box(x, top, piece * scale, height);
             painter.setBrush(QColor(200, 222, 245));
             painter.setPen(ink);
@@ -205,10 +183,10 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent) {
     retranslate();
 }
 
-void DiagramWindow::showPlan(const RecordTable& result, std::int64_t minRest,
+void DiagramWindow::showPlan(const std::vector<ResultRow>& rows, std::int64_t minRest,
                              const PlanFigures& figures) {
     m_figures = figures;
-    m_diagram->setGroups(groupDrums(result), minRest);
+    m_diagram->setGroups(groupDrums(rows), minRest);
     m_header->setText(headerText());
 }
 

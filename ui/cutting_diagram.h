@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/summary.h"
-#include "tables/record_table.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -17,14 +16,13 @@ namespace reelcut {
 
 /// Drums cut alike (same drum length, same pieces in the same order), drawn once with "x N".
 struct DiagramGroup {
-    ResultRow row;
+    ResultRow row; ///< the first of the drums
     int count = 1;
-    std::vector<std::int32_t> pieces;
     std::int64_t cutLoss = 0;
 };
 
 /// The result rows grouped by identical drums, in order of first appearance.
-std::vector<DiagramGroup> groupDrums(const RecordTable& result);
+std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows);
 
 /// The plan figures as lines of text in the active language.
 QStringList figuresLines(const PlanFigures& figures);
@@ -63,7 +61,8 @@ class DiagramWindow : public QDialog {
 public:
     explicit DiagramWindow(QWidget* parent = nullptr);
     /// Shows these rows and figures.
-    void showPlan(const RecordTable& result, std::int64_t minRest, const PlanFigures& figures);
+    void showPlan(const std::vector<ResultRow>& rows, std::int64_t minRest,
+                  const PlanFigures& figures);
     /// Prints the cut sheet (landscape, several drums a page, the figures on the first page).
     void printCutSheet(QPrinter* printer) const;
     CuttingDiagram* diagram() const { return m_diagram; }

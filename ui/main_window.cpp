@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "app/job_files.h"
+#include "app/run_preparation.h"
 #include "engine/calc_log.h"
 #include "i18n/help.h"
 #include "i18n/language_kit.h"
@@ -46,11 +47,6 @@ char decimalSeparator() {
 QString seconds(std::uint64_t ms) {
     QString text = QString::fromStdString(formatSeconds2(ms));
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
-bool hasPieces(const std::vector<InputRow>& rows) {
-    return std::any_of(rows.begin(), rows.end(),
-                       [](const InputRow& row) { return row.number.value_or(0) > 0; });
 }
 
 } // namespace
@@ -308,20 +304,15 @@ void TMainForm1::startRun() {
     m_resultPane->clear();
     ui->EDuration->clear();
 
-    const CutSettings settings = m_settings->current();
-    std::vector<InputRow> stock = m_stockPane->rows();
-    std::vector<InputRow> order = m_orderPane->rows();
-    if (Status valid = validateJob(settings, stock, order); !valid) {
-        if (!m_folder.readOnly) {
-            deleteLogFiles(m_folder.path({}));
-        }
-        Dialogs::error(this, errorText(valid));
+    // The old log files go at every Start, a refused or empty job's too.
+    PreparedRun prepared =
+        prepareRun({m_settings->current(), m_stockPane->rows(), m_orderPane->rows()},
+                   OldLogClearing::forWindow(m_folder.path({}), m_folder.readOnly));
+    if (!prepared.accepted()) {
+        Dialogs::error(this, errorText(prepared.refusal));
         return;
     }
-    if (!hasPieces(stock) || !hasPieces(order)) {
-        if (!m_folder.readOnly) {
-            deleteLogFiles(m_folder.path({}));
-        }
+    if (!prepared.hasWork) {
         return;
     }
     setRunning(true);
@@ -330,8 +321,8 @@ void TMainForm1::startRun() {
     if (!m_folder.readOnly) {
         options.appDir = m_folder.path({});
     }
-    m_run->start(settings, std::move(stock), std::move(order), std::move(options),
-                 m_logEnabled && m_logUsable, decimalSeparator());
+    m_run->start(std::move(prepared.job), std::move(options), m_logEnabled && m_logUsable,
+                 decimalSeparator());
 }
 
 void TMainForm1::stopRun() {

@@ -120,6 +120,7 @@ void ResultPane::setRunning(bool running) {
 
 void ResultPane::clear() {
     m_result.empty();
+    m_rows.clear();
     m_figures = PlanFigures{};
     refreshDiagram();
     m_remainingStock.empty();
@@ -127,8 +128,9 @@ void ResultPane::clear() {
 }
 
 void ResultPane::addPlacement(const ResultRow& row) {
-    (void)m_resultModel->appendRecord(
-        {std::int64_t{row.Drumrest}, std::int64_t{row.Drum}, row.Lengths, std::int64_t{row.Total}});
+    (void)m_resultModel->appendRecord({std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
+                                       formatLengths(row.pieces), std::int64_t{row.Total}});
+    m_rows.push_back(row);
     refreshDiagram();
 }
 
@@ -201,15 +203,11 @@ void ResultPane::showDiagram() {
     m_diagramRefreshPending = false;
     const std::int64_t minRest = m_minRest();
     PlanFigures figures = m_figures;
-    if (m_running || figures.drumsUsed != m_result.recordCount()) {
+    if (m_running || figures.drumsUsed != std::ssize(m_rows)) {
         // While a run goes on, the figures of the drums cut so far.
-        std::vector<ResultRow> rows;
-        for (const DiagramGroup& group : groupDrums(m_result)) {
-            rows.insert(rows.end(), static_cast<std::size_t>(group.count), group.row);
-        }
-        figures = planFigures(rows, minRest, {});
+        figures = planFigures(m_rows, minRest, {});
     }
-    m_diagramWindow->showPlan(m_result, minRest, figures);
+    m_diagramWindow->showPlan(m_rows, minRest, figures);
     m_diagramWindow->show();
     m_diagramWindow->raise();
 }

@@ -66,6 +66,9 @@ private:
     RecordTable m_result;         ///< `QResult`
     RecordTable m_remainingStock; ///< `QRStock`
     RecordTable m_remainingOrder; ///< `QROrder`
+    /// The rows of the current run as calculated: the grid may be corrected, the plan (Result.dat,
+    /// the diagram) not.
+    std::vector<ResultRow> m_rows;
     RecordTableModel* m_resultModel;
     RecordTableModel* m_remainingStockModel;
     RecordTableModel* m_remainingOrderModel;

@@ -1,5 +1,7 @@
 #include "ui/run_controller.h"
 
+#include "ui/error_text.h"
+
 #include <QCoreApplication>
 
 namespace reelcut {
@@ -20,8 +22,7 @@ RunController::~RunController() {
     }
 }
 
-void RunController::start(const CutSettings& settings, std::vector<InputRow> stock,
-                          std::vector<InputRow> order, RunOptions options, bool logEnabled,
+void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
                           char decimalSeparator) {
     if (m_thread) {
         return;
@@ -34,23 +35,24 @@ void RunController::start(const CutSettings& settings, std::vector<InputRow> sto
     }
     m_engine->log().setEnabled(logEnabled);
     m_engine->log().setDecimalSeparator(decimalSeparator);
-    m_thread = QThread::create([this, settings, stock = std::move(stock), order = std::move(order),
-                                options = std::move(options)] {
+    m_thread = QThread::create([this, job = std::move(job), options = std::move(options)] {
         RunResult result;
         try {
-            auto outcome = runCalculation(*m_engine, settings, stock, order, options);
+            auto outcome = runCalculation(*m_engine, job, options);
             if (outcome) {
                 result.outcome = std::move(outcome).value();
             } else {
-                result.error = QString::fromStdString(outcome.message());
+                result.error = errorText(outcome.status());
             }
         } catch (const std::bad_alloc&) {
             result.error = QCoreApplication::translate(
                 "RunController", "Not enough memory to finish the calculation.");
         }
-        m_result = std::move(result);
+        // Queued behind every placement, so that finished() comes last.
+        QMetaObject::invokeMethod(
+            this, [this, result = std::move(result)]() mutable { workerEnded(std::move(result)); },
+            Qt::QueuedConnection);
     });
-    connect(m_thread, &QThread::finished, this, &RunController::workerEnded);
     m_thread->start();
 }
 
@@ -80,10 +82,12 @@ void RunController::releaseFlow() {
     m_flowChanged.notify_all();
 }
 
-void RunController::workerEnded() {
+void RunController::workerEnded(RunResult result) {
+    // The worker has handed over its result as its last step: it ends at once.
+    m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    emit finished(m_result);
+    emit finished(result);
 }
 
 void RunController::progress(const std::string& text) {

@@ -30,17 +30,16 @@ public:
     ~RunController() override;
 
     bool isRunning() const { return m_thread != nullptr; }
-    /// Starts a run; the inputs are copies, so later edits do not reach it.
-    void start(const CutSettings& settings, std::vector<InputRow> stock,
-               std::vector<InputRow> order, RunOptions options, bool logEnabled,
-               char decimalSeparator);
+    /// Starts a run of a job that prepareRun accepted; the job is a copy, so later edits do not
+    /// reach it.
+    void start(CuttingJob job, RunOptions options, bool logEnabled, char decimalSeparator);
     /// Runs later jobs with the plain engine, which tries every combination in turn (the same
     /// plan, only slower); for checks that need a run that lasts. Ignored during a run.
     void usePlainEngine();
     /// Asks the run to stop at the next point the search looks; returns at once.
     void requestStop();
-    /// Blocks until the worker has ended (the finished signal is still queued). The engine no
-    /// longer waits for the window meanwhile.
+    /// Blocks until the worker has ended (the finished signal, with the run's result, is still
+    /// queued). The engine no longer waits for the window meanwhile.
     void wait();
     /// Most placements on their way to the window before the engine waits for it.
     static constexpr int kRowsInFlight = 256;
@@ -55,13 +54,13 @@ private:
     void progress(const std::string& text) override;
     void placement(const ResultRow& row) override;
     void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override;
-    void workerEnded();
+    /// On the window's thread, once the worker has handed over the run's result.
+    void workerEnded(RunResult result);
     /// Lets the engine go on without waiting for the window (a stop, a close, wait()).
     void releaseFlow();
 
     std::unique_ptr<CuttingEngine> m_engine;
     QThread* m_thread = nullptr;
-    RunResult m_result;
     std::mutex m_flowMutex;
     std::condition_variable m_flowChanged;
     int m_rowsInFlight = 0; ///< placements emitted that the window has not yet taken

@@ -240,8 +240,8 @@ const Case kCases[] = {
          FastCuttingEngine engine;
          engine.log().setEnabled(true);
          // One piece over the limit; none fits, so the run itself is short.
-         auto outcome = runCalculation(engine, CutSettings{}, {{1, 100}},
-                                       {{std::int32_t{kMaxLoggedPieces}, 500}}, {dir});
+         auto outcome = runCalculation(
+             engine, {CutSettings{}, {{1, 100}}, {{std::int32_t{kMaxLoggedPieces}, 500}}}, {dir});
          return outcome ? outcome->logSaved : outcome.status();
      },
      ErrorKind::LogTooLarge,

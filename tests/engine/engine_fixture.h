@@ -3,8 +3,19 @@
 #include "engine/engine.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace reelcut {
+
+/// A result row as the calculation log shows it, for test failures.
+inline void PrintTo(const ResultRow& row, std::ostream* out) {
+    *out << "(" << row.Drumrest << ")" << row.Drum << "=" << formatLengths(row.pieces) << " total "
+         << row.Total;
+}
+
+} // namespace reelcut
 
 namespace reelcut::test {
 

@@ -111,6 +111,23 @@ TEST(Job, JobsTooLargeToHoldAreRefused) {
               "Stock holds 4,000,000,000 pieces in all; at most 100,000,000 can be calculated");
 }
 
+TEST(Job, ResultRowTextAndCutLoss) {
+    struct Case {
+        ResultRow row;
+        const char* lengths;
+        std::int64_t cutLoss;
+    };
+    for (const Case& c : {Case{{1, 1000, {600, 396}, 996}, "600;396;", 3},
+                          Case{{0, 1000, {1000}, 1000}, "1000;", 0},
+                          Case{{0, 0, {0, 0}, 0}, "0;0;", 0}, Case{{5, 5, {}, 0}, "", 0},
+                          Case{{7, 2'147'483'647, {1'000'000'000, 1'000'000'000}, 2'000'000'000},
+                               "1000000000;1000000000;",
+                               147'483'640}}) {
+        EXPECT_EQ(formatLengths(c.row.pieces), c.lengths);
+        EXPECT_EQ(cutLossOf(c.row), c.cutLoss) << c.lengths;
+    }
+}
+
 TEST(Job, Formats) {
     EXPECT_EQ(formatSeconds2(0), "0.00");
     EXPECT_EQ(formatSeconds2(1234), "1.23");

@@ -29,7 +29,7 @@ TEST_P(LargeJob, StopDuringTheExpansionEndsTheRunBeforeTheSweep) {
     const std::vector<InputRow> order{{1'500'000, 300}, {1'500'000, 200}, {1, 300}};
     engine->requestStop();
 
-    const Expected<RunOutcome> outcome = runCalculation(*engine, CutSettings{}, stock, order);
+    const Expected<RunOutcome> outcome = runCalculation(*engine, {CutSettings{}, stock, order});
 
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_TRUE(outcome->ran);
@@ -78,11 +78,11 @@ TEST(FastEngineTables, FollowTheLengthsNotThePieces) {
     const std::vector<InputRow> stock{{5, 603}, {20, 1000}}; // 603 = 300 + 300 + cut loss
     const std::vector<InputRow> order{{300'000, 300}, {200'000, 200}, {100'000, 170}};
 
-    const Expected<RunOutcome> outcome = runCalculation(engine, CutSettings{}, stock, order);
+    const Expected<RunOutcome> outcome = runCalculation(engine, {CutSettings{}, stock, order});
 
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_TRUE(outcome->stopped);
-    EXPECT_FALSE(engine.Result.empty());
+    EXPECT_FALSE(outcome->rows.empty());
     EXPECT_LT(engine.tableBytes(), std::size_t{64} * 1024);
     EXPECT_EQ(engine.freeDrums(), engine.CuttingEngine::freeDrums());
     EXPECT_EQ(engine.freePieces(), engine.CuttingEngine::freePieces());

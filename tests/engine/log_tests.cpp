@@ -1,4 +1,5 @@
 // The calculation log: the switch, the line formats, the file and its replacement.
+#include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "engine_fixture.h"
@@ -14,6 +15,15 @@ namespace reelcut::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// One Start of the window: the preparation, which clears the old log files, then the run.
+Expected<RunOutcome> pressStart(CuttingEngine& engine, CuttingJob job, const fs::path& appDir) {
+    PreparedRun prepared = prepareRun(std::move(job), OldLogClearing::forWindow(appDir, false));
+    if (!prepared.accepted()) {
+        return prepared.refusal;
+    }
+    return runCalculation(engine, prepared.job, RunOptions{appDir});
+}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -82,8 +92,8 @@ TEST(LogLines, PlacementPreCheckAndTimingFormats) {
 
 TEST(LogLines, NoLinesWhenOff) {
     CuttingEngine engine;
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
-                                  singles({600, 396, 300, 100}));
+    auto outcome = runCalculation(
+        engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(engine.log().lines().empty());
 }
@@ -99,8 +109,9 @@ TEST(LogFile, HoldsTheWholeRunAndIsReplacedByTheNext) {
     }
     CuttingEngine engine;
     engine.log().setEnabled(true);
-    auto first = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
-                                singles({600, 396, 300, 100}), RunOptions{dir.path()});
+    auto first = pressStart(
+        engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})},
+        dir.path());
     ASSERT_TRUE(first.ok());
     EXPECT_TRUE(first->logSaved.ok());
     EXPECT_EQ(readBytes(file), joined(engine.log().lines()));
@@ -109,8 +120,8 @@ TEST(LogFile, HoldsTheWholeRunAndIsReplacedByTheNext) {
     const std::string firstText = readBytes(file);
     EXPECT_NE(firstText.find("    (1)1000=600;396;\r\n"), std::string::npos);
 
-    auto second = runCalculation(engine, settings(1, 1, 10, 100), singles({700}), singles({650}),
-                                 RunOptions{dir.path()});
+    auto second =
+        pressStart(engine, {settings(1, 1, 10, 100), singles({700}), singles({650})}, dir.path());
     ASSERT_TRUE(second.ok());
     const std::string secondText = readBytes(file);
     EXPECT_EQ(secondText.rfind("Stock\r\n700\r\n------------------\r\nOrders\r\n650\r\n", 0), 0u);
@@ -124,7 +135,7 @@ TEST(LogFile, AJobTooLargeToListRunsWithTheLogOff) {
     engine.log().setEnabled(true);
     // One piece over the limit; none fits, so the run itself is short.
     const std::vector<InputRow> order{InputRow{std::int32_t{kMaxLoggedPieces}, 500}};
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({100}), order,
+    auto outcome = runCalculation(engine, {settings(1, 1, 10, 100), singles({100}), order},
                                   RunOptions{dir.path()});
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(outcome->ran);
@@ -139,8 +150,8 @@ TEST(LogFile, AJobTooLargeToListRunsWithTheLogOff) {
 TEST(LogFile, EveryTimingLineHasFourFields) {
     CuttingEngine engine;
     engine.log().setEnabled(true);
-    ASSERT_TRUE(runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000, 1200}),
-                               singles({600, 396, 300, 100, 90, 80}))
+    ASSERT_TRUE(runCalculation(engine, {settings(1, 1, 10, 100), singles({500, 1000, 1200}),
+                                        singles({600, 396, 300, 100, 90, 80})})
                     .ok());
     int timingLines = 0;
     for (const std::string& line : engine.log().lines()) {
@@ -159,7 +170,7 @@ TEST(LogFile, OldFilesGoEvenWhenTheLogIsOff) {
     std::ofstream(logFolder(dir.path()) / "stranger.bin") << "z";
     CuttingEngine engine;
     // The guard ends this press, and the old files are gone all the same.
-    auto outcome = runCalculation(engine, CutSettings{}, {}, singles({5}), RunOptions{dir.path()});
+    auto outcome = pressStart(engine, {CutSettings{}, {}, singles({5})}, dir.path());
     ASSERT_TRUE(outcome.ok());
     EXPECT_FALSE(outcome->ran);
     EXPECT_TRUE(fs::is_empty(logFolder(dir.path())));
@@ -194,8 +205,7 @@ TEST(LogFile, ALogFolderThatIsALinkIsNotFollowed) {
     EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
 
     CuttingEngine engine; // a run that clears the old log files does not follow it either
-    auto outcome = runCalculation(engine, CutSettings{}, singles({1000}), singles({600}),
-                                  RunOptions{dir.path()});
+    auto outcome = pressStart(engine, {CutSettings{}, singles({1000}), singles({600})}, dir.path());
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(readBytes(dir.path() / "elsewhere" / "precious.txt"), "p");
 }
@@ -205,10 +215,11 @@ TEST(LogFile, ARunCanLeaveTheOldLogFiles) {
     fs::create_directory(logFolder(dir.path()));
     writeBytes(logFolder(dir.path()) / "notes.txt", "n");
     CuttingEngine engine;
-    RunOptions options;
-    options.appDir = dir.path();
-    options.clearOldLogs = false;
-    auto outcome = runCalculation(engine, CutSettings{}, singles({1000}), singles({600}), options);
+    // As reelcut-cli without --log prepares it.
+    const PreparedRun prepared = prepareRun({CutSettings{}, singles({1000}), singles({600})},
+                                            OldLogClearing::forCli(dir.path(), false));
+    ASSERT_TRUE(prepared.accepted());
+    auto outcome = runCalculation(engine, prepared.job, RunOptions{dir.path()});
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(readBytes(logFolder(dir.path()) / "notes.txt"), "n");
     EXPECT_TRUE(fs::exists(dir.path() / "Result.dat"));
@@ -233,8 +244,9 @@ TEST(LogFile, FolderIsCreatedOnlyWhenTheLogIsOn) {
 std::vector<ResultRow> planWithoutLog(const CutSettings& cut, const std::vector<InputRow>& stock,
                                       const std::vector<InputRow>& order) {
     CuttingEngine engine;
-    EXPECT_TRUE(runCalculation(engine, cut, stock, order).ok());
-    return engine.Result;
+    auto outcome = runCalculation(engine, {cut, stock, order});
+    EXPECT_TRUE(outcome.ok());
+    return outcome.ok() ? outcome->rows : std::vector<ResultRow>{};
 }
 
 TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
@@ -250,10 +262,10 @@ TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     for (const TempFolder* dir : {&missing, &occupied}) {
         CuttingEngine engine;
         engine.log().setEnabled(true);
-        auto outcome = runCalculation(engine, cut, stock, order, RunOptions{dir->path()});
+        auto outcome = runCalculation(engine, {cut, stock, order}, RunOptions{dir->path()});
         ASSERT_TRUE(outcome.ok());
         EXPECT_FALSE(outcome->stopped);
-        EXPECT_EQ(engine.Result, plan);
+        EXPECT_EQ(outcome->rows, plan);
         EXPECT_FALSE(outcome->logSaved.ok());
         EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
         EXPECT_TRUE(outcome->resultSaved.ok());
@@ -295,11 +307,11 @@ TEST(LogFile, ALogThatFillsTheDiskMidwayKeepsWholeLinesAndTheRunGoesOn) {
     Expected<RunOutcome> outcome = Status::failure("not run");
     {
         const FileSizeLimit limit(300); // the listings fit, the whole log does not
-        outcome = runCalculation(engine, cut, stock, order, RunOptions{dir.path()});
+        outcome = runCalculation(engine, {cut, stock, order}, RunOptions{dir.path()});
     }
     ASSERT_TRUE(outcome.ok());
     EXPECT_FALSE(outcome->stopped);
-    EXPECT_EQ(engine.Result, plan);
+    EXPECT_EQ(outcome->rows, plan);
     EXPECT_FALSE(outcome->logSaved.ok());
     EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
     EXPECT_TRUE(outcome->resultSaved.ok());
@@ -395,8 +407,9 @@ TEST(LogFile, AnAppendThatFailsPartWayIsCutBackToWholeLines) {
 TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
     TempFolder dir;
     CuttingEngine engine;
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
-                                  singles({600, 396, 300, 100}), RunOptions{dir.path()});
+    auto outcome = runCalculation(
+        engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})},
+        RunOptions{dir.path()});
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(
         readBytes(dir.path() / "Result.dat"),
@@ -404,7 +417,7 @@ TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
 
     fs::remove(dir.path() / "Result.dat");
     fs::create_directory(dir.path() / "Result.dat"); // cannot be replaced by a file
-    auto failed = runCalculation(engine, settings(1, 1, 10, 100), singles({500}), singles({400}),
+    auto failed = runCalculation(engine, {settings(1, 1, 10, 100), singles({500}), singles({400})},
                                  RunOptions{dir.path()});
     ASSERT_TRUE(failed.ok());
     EXPECT_FALSE(failed->resultSaved.ok());

@@ -15,7 +15,7 @@ TEST(Search, WorkedExampleAtAllowanceOne) {
 
     runSize(engine, 2);
     ASSERT_EQ(engine.Result.size(), 1u);
-    EXPECT_EQ(engine.Result[0], (ResultRow{1, 1000, "600;396;", 996}));
+    EXPECT_EQ(engine.Result[0], (ResultRow{1, 1000, {600, 396}, 996}));
     EXPECT_EQ(engine.NextAllowance, 104); // 300 + 100 leaves 97, inside the band
     EXPECT_EQ(engine.CombCalcs, 9);
     EXPECT_EQ(engine.TotalCalcs, 12);
@@ -53,7 +53,7 @@ TEST(Search, FirstFreeDrumInAscendingOrderTakesThePiece) {
     prepareJob(engine, {1000, 500, 700}, {495}, settings(1, 1, 10, 250), 5);
     runSize(engine, 1);
     ASSERT_EQ(engine.Result.size(), 1u);
-    EXPECT_EQ(engine.Result[0], (ResultRow{5, 500, "495;", 495}));
+    EXPECT_EQ(engine.Result[0], (ResultRow{5, 500, {495}, 495}));
 }
 
 TEST(Search, QuickRejectionThenLoweredAllowanceThenPlacement) {
@@ -116,7 +116,7 @@ TEST(Search, TwoPiecesAsLongAsTheDrumNeedRoomForTheCutLoss) {
     EXPECT_TRUE(engine.Result.empty());
     runSize(engine, 1);
     ASSERT_EQ(engine.Result.size(), 1u);
-    EXPECT_EQ(engine.Result[0], (ResultRow{400, 1000, "600;", 600}));
+    EXPECT_EQ(engine.Result[0], (ResultRow{400, 1000, {600}, 600}));
 }
 
 TEST(Search, CapEndsTheSizeAtTheFirstInnermostStep) {

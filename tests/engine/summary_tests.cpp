@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"remnantAfterFreeDrums",
                     {{300, 0}, {500, 1}, {500, 0}},
                     {},
-                    {{260, 500, "240;", 240}},
+                    {{260, 500, {240}, 240}},
                     0,
                     260,
                     {{1, 300}, {1, 500}, {1, 260}},
@@ -49,17 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"remainderEqualToMinRestGoesBack",
                     {{500, 1}},
                     {},
-                    {{250, 500, "250;", 250}},
+                    {{250, 500, {250}, 250}},
                     0,
                     250,
                     {{1, 250}},
                     {}},
         SummaryCase{
-            "smallRemainderIsScrap", {{500, 1}}, {}, {{4, 500, "200;200;", 400}}, 4, 0, {}, {}},
+            "smallRemainderIsScrap", {{500, 1}}, {}, {{4, 500, {200, 200}, 400}}, 4, 0, {}, {}},
         SummaryCase{"remnantJoinsDrumOfSameLength",
                     {{300, 0}, {600, 1}},
                     {},
-                    {{300, 600, "300;", 300}},
+                    {{300, 600, {300}, 300}},
                     0,
                     300,
                     {{2, 300}},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Summary, TotalsUse64Bits) {
     CuttingEngine engine;
     engine.MinRest = 1;
-    engine.Result.assign(3, ResultRow{2'000'000'000, 2'100'000'000, "100000000;", 100'000'000});
+    engine.Result.assign(3, ResultRow{2'000'000'000, 2'100'000'000, {100000000}, 100'000'000});
     EXPECT_EQ(summarize(engine).backToStock, 6'000'000'000LL);
 }
 
@@ -97,8 +97,8 @@ namespace {
 
 TEST(Figures, WorkedExample) {
     CuttingEngine engine;
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
-                                  singles({600, 396, 300, 100}));
+    auto outcome = runCalculation(
+        engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})});
     ASSERT_TRUE(outcome.ok());
     const PlanFigures& f = outcome->summary.figures;
     EXPECT_EQ(f.drumsUsed, 2);
@@ -118,9 +118,9 @@ TEST(Figures, RoundingAndNothingCut) {
     EXPECT_EQ(planFigures({}, 250, {{100, 0}}).utilisationText(), "0.0");
     EXPECT_EQ(planFigures({}, 250, {{100, 0}}).piecesUnplaced, 1);
     // 2 / 3 = 66.666 % -> 66.7; 1 / 8 = 12.5 % exactly
-    EXPECT_EQ(planFigures({{1, 3, "2;", 2}}, 250, {}).utilisationText(), "66.7");
-    EXPECT_EQ(planFigures({{7, 8, "1;", 1}}, 250, {}).utilisationText(), "12.5");
-    EXPECT_EQ(planFigures({{0, 1000, "400;300;297;", 997}}, 250, {}).cutLoss, 3);
+    EXPECT_EQ(planFigures({{1, 3, {2}, 2}}, 250, {}).utilisationText(), "66.7");
+    EXPECT_EQ(planFigures({{7, 8, {1}, 1}}, 250, {}).utilisationText(), "12.5");
+    EXPECT_EQ(planFigures({{0, 1000, {400, 300, 297}, 997}}, 250, {}).cutLoss, 3);
 }
 
 } // namespace

@@ -21,18 +21,19 @@ std::vector<std::int64_t> passAllowances(const std::vector<std::string>& progres
 TEST(Sweep, WorkedExampleAsAWholeRun) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 100), singles({500, 1000}),
-                                  singles({600, 396, 300, 100}));
+    auto outcome = runCalculation(
+        engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})});
     ASSERT_TRUE(outcome.ok()) << outcome.message();
     EXPECT_TRUE(outcome->ran);
     EXPECT_FALSE(outcome->stopped);
-    EXPECT_EQ(engine.Result,
-              (std::vector<ResultRow>{{1, 1000, "600;396;", 996}, {200, 500, "300;", 300}}));
-    EXPECT_EQ(observer.rows, engine.Result);
+    EXPECT_EQ(outcome->rows,
+              (std::vector<ResultRow>{{1, 1000, {600, 396}, 996}, {200, 500, {300}, 300}}));
+    EXPECT_EQ(observer.rows, outcome->rows);
     EXPECT_EQ(passAllowances(observer.progressTexts),
               (std::vector<std::int64_t>{0, 1, 104, 200, 5000}));
     EXPECT_EQ(observer.progressTexts.front(), "S:0 C:1");
     EXPECT_EQ(engine.progressText(), "S:5000 C:20");
+    EXPECT_EQ(outcome->progress, "S:5000 C:20");
     EXPECT_EQ(outcome->summary.totalScrap, 1);
     EXPECT_EQ(outcome->summary.backToStock, 200);
     EXPECT_EQ(outcome->summary.remainingStock, (std::vector<CountedLength>{{1, 200}}));
@@ -46,9 +47,9 @@ TEST(Sweep, ExactFitThenTheLastPassAtTheCeiling) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
     auto outcome =
-        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+        runCalculation(engine, {settings(1, 1, 10, 250), singles({1000}), singles({1000})});
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, "1000;", 1000}}));
+    EXPECT_EQ(outcome->rows, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
     EXPECT_EQ(observer.progressTexts.size(), 40u);
 }
@@ -59,10 +60,10 @@ TEST(Sweep, PassInsideTheBandRunsNoSize) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
     auto outcome =
-        runCalculation(engine, settings(1, 1, 10, 45, 20), singles({100}), singles({55}));
+        runCalculation(engine, {settings(1, 1, 10, 45, 20), singles({100}), singles({55})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(passAllowances(observer.progressTexts), (std::vector<std::int64_t>{0, 5000}));
-    EXPECT_TRUE(engine.Result.empty());
+    EXPECT_TRUE(outcome->rows.empty());
     EXPECT_EQ(outcome->summary.remainingOrder, (std::vector<CountedLength>{{1, 55}}));
 }
 
@@ -78,13 +79,13 @@ TEST(Sweep, StopDuringSizeFourEndsTheRun) {
     } observer;
     CuttingEngine engine(&observer);
     observer.engine = &engine;
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({5000, 5000}),
-                                  singles({1000, 1000, 1000, 1000, 990, 10, 7}));
+    auto outcome = runCalculation(engine, {settings(1, 1, 10, 250), singles({5000, 5000}),
+                                           singles({1000, 1000, 1000, 1000, 990, 10, 7})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(outcome->stopped);
     EXPECT_EQ(observer.progressTexts.back(), "S:0 C:4");
     EXPECT_EQ(observer.counts.size(), 4u); // time and count still shown for size 4
-    EXPECT_TRUE(engine.Result.empty());
+    EXPECT_TRUE(outcome->rows.empty());
     EXPECT_EQ(outcome->summary.remainingStock, (std::vector<CountedLength>{{2, 5000}}));
     EXPECT_EQ(outcome->summary.remainingOrder,
               (std::vector<CountedLength>{{4, 1000}, {1, 990}, {1, 10}, {1, 7}}));
@@ -94,13 +95,14 @@ TEST(Sweep, StopRequestedBeforeTheRunBeginsIsKept) {
     RecordingObserver observer;
     CuttingEngine engine(&observer);
     engine.requestStop(); // pressed while the run was being started
-    auto outcome = runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+    auto outcome =
+        runCalculation(engine, {settings(1, 1, 10, 250), singles({1000}), singles({1000})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(outcome->stopped);
     EXPECT_EQ(observer.progressTexts, (std::vector<std::string>{"S:0 C:1"}));
-    EXPECT_TRUE(engine.Result.empty());
+    EXPECT_TRUE(outcome->rows.empty());
     engine.clearStop();
-    EXPECT_FALSE(runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}))
+    EXPECT_FALSE(runCalculation(engine, {settings(1, 1, 10, 250), singles({1000}), singles({1000})})
                      ->stopped);
 }
 
@@ -113,7 +115,7 @@ TEST(Sweep, NothingToCutEndsSilently) {
                           Case{{InputRow{std::nullopt, 100}}, singles({5})}}) {
         RecordingObserver observer;
         CuttingEngine engine(&observer);
-        auto outcome = runCalculation(engine, settings(1, 1, 10, 250), c.stock, c.order);
+        auto outcome = runCalculation(engine, {settings(1, 1, 10, 250), c.stock, c.order});
         ASSERT_TRUE(outcome.ok());
         EXPECT_FALSE(outcome->ran);
         EXPECT_TRUE(observer.progressTexts.empty());
@@ -124,7 +126,7 @@ TEST(Sweep, NothingToCutEndsSilently) {
 TEST(Sweep, ElapsedTimeSurvivesATickWrap) {
     CuttingEngine engine(nullptr, SteppingTicks{~std::uint64_t{0} - 10, 7});
     auto outcome =
-        runCalculation(engine, settings(1, 1, 10, 250), singles({1000}), singles({1000}));
+        runCalculation(engine, {settings(1, 1, 10, 250), singles({1000}), singles({1000})});
     ASSERT_TRUE(outcome.ok());
     EXPECT_GT(outcome->elapsedMs, 0u);
     EXPECT_LT(outcome->elapsedMs, 10'000u);
@@ -138,7 +140,7 @@ TEST(Sweep, InputChangesAfterPreparationDoNotReachTheRun) {
     stock[0].length = 5;
     engine.startRun();
     engine.sweep();
-    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, "1000;", 1000}}));
+    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
 }
 
 } // namespace

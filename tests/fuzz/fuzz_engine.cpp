@@ -1,12 +1,12 @@
 // The engine on a small job and settings decoded from the input: it must end, never crash, never
 // leave a negative or unacceptable remainder, never use a drum twice or place a piece twice; and
 // the fast engine must give the same plan and counts.
+#include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 
 #include <cstdint>
 #include <map>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -15,7 +15,9 @@ class Bytes {
 public:
     Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     unsigned next() { return m_at < m_size ? m_data[m_at++] : 0; }
-    int length() { return static_cast<int>(next() | (next() << 8)) % 3000 - (next() % 16 == 0 ? 5 : 0); }
+    int length() {
+        return static_cast<int>(next() | (next() << 8)) % 3000 - (next() % 16 == 0 ? 5 : 0);
+    }
 
 private:
     const std::uint8_t* m_data;
@@ -48,26 +50,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         order.push_back({static_cast<std::int32_t>(in.next() % 4), in.length()});
     }
 
+    const reelcut::PreparedRun prepared = reelcut::prepareRun({settings, stock, order});
     reelcut::CuttingEngine engine;
-    auto outcome = reelcut::runCalculation(engine, settings, stock, order);
-    if (!outcome.ok()) {
+    // The engine's own guard refuses what the preparation refuses, should a job get past it.
+    auto outcome = reelcut::runCalculation(engine, {settings, stock, order});
+    check(outcome.ok() == prepared.accepted());
+    if (!prepared.accepted()) {
         return 0; // refused (a negative length): nothing ran
     }
+    check(outcome->ran == prepared.hasWork);
     std::map<std::int32_t, int> drums, pieces;
     for (const auto& row : stock) {
-        if (row.number.value_or(0) > 0) drums[row.length.value_or(0)] += *row.number;
+        if (row.number.value_or(0) > 0)
+            drums[row.length.value_or(0)] += *row.number;
     }
     for (const auto& row : order) {
-        if (row.number.value_or(0) > 0) pieces[row.length.value_or(0)] += *row.number;
+        if (row.number.value_or(0) > 0)
+            pieces[row.length.value_or(0)] += *row.number;
     }
-    for (const reelcut::ResultRow& row : engine.Result) {
+    for (const reelcut::ResultRow& row : outcome->rows) {
         check(row.Drumrest >= 0);
         check(row.Drumrest <= settings.maxCutLoss || row.Drumrest >= settings.minRest);
-        std::istringstream lengths(row.Lengths);
         std::int64_t sum = 0;
         int count = 0;
-        for (std::string piece; std::getline(lengths, piece, ';');) {
-            const int length = std::stoi(piece);
+        for (const std::int32_t length : row.pieces) {
             sum += length;
             ++count;
             check(--pieces[length] >= 0); // each piece placed once
@@ -83,10 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     reelcut::FastCuttingEngine fast;
-    auto fastOutcome = reelcut::runCalculation(fast, settings, stock, order);
+    auto fastOutcome = reelcut::runCalculation(fast, prepared.job);
     check(fastOutcome.ok());
-    check(fast.Result == engine.Result);
-    check(fast.TotalCalcs == engine.TotalCalcs);
+    check(fastOutcome->rows == outcome->rows);
+    check(fastOutcome->totalCalcs == outcome->totalCalcs);
     check(fast.NextAllowance == engine.NextAllowance);
     check(fast.progressText() == engine.progressText());
     return 0;

@@ -19,20 +19,14 @@ private slots:
     void cleanup() { tearDownWindow(); }
 
     void groupsIdenticalDrumsInOrderOfFirstAppearance() {
-        RecordTable result = makeResultTable();
-        result.open();
-        const std::vector<std::vector<FieldValue>> rows{
-            {std::int64_t{0}, std::int64_t{1000}, std::string("450;275;150;120;"), std::int64_t{995}},
-            {std::int64_t{257}, std::int64_t{500}, std::string("180;60;"), std::int64_t{240}},
-            {std::int64_t{0}, std::int64_t{1000}, std::string("450;275;150;120;"), std::int64_t{995}},
-            {std::int64_t{0}, std::int64_t{1000}, std::string("275;450;150;120;"), std::int64_t{995}}};
-        for (const auto& row : rows) {
-            QVERIFY(result.appendRecord(row).ok());
-        }
-        const std::vector<DiagramGroup> groups = groupDrums(result);
+        const std::vector<ResultRow> rows{{0, 1000, {450, 275, 150, 120}, 995},
+                                          {257, 500, {180, 60}, 240},
+                                          {0, 1000, {450, 275, 150, 120}, 995},
+                                          {0, 1000, {275, 450, 150, 120}, 995}};
+        const std::vector<DiagramGroup> groups = groupDrums(rows);
         QCOMPARE(groups.size(), std::size_t{3});
         QCOMPARE(groups[0].count, 2);
-        QCOMPARE(groups[0].pieces, (std::vector<std::int32_t>{450, 275, 150, 120}));
+        QCOMPARE(groups[0].row.pieces, (std::vector<std::int32_t>{450, 275, 150, 120}));
         QCOMPARE(groups[0].cutLoss, std::int64_t{5});
         QCOMPARE(groups[1].row.Drum, 500);
         QCOMPARE(groups[1].cutLoss, std::int64_t{3});
@@ -48,7 +42,7 @@ private slots:
         QVERIFY(diagram->diagram()->groups().empty());
         click("Button2");
         waitForRun();
-        QTRY_VERIFY(!diagram->diagram()->groups().empty()); // follows the run
+        QTRY_VERIFY(!diagram->diagram()->groups().empty());            // follows the run
         QCOMPARE(diagram->diagram()->groups().size(), std::size_t{7}); // 8 drums, two alike
         const QString header = diagram->headerText();
         QVERIFY2(header.contains(QStringLiteral("Total scrap: ") +

@@ -1,5 +1,6 @@
 // Editing in the grids as a user does it: Insert in the stock and order grids, and corrections in
 // the result views that change only what is shown.
+#include "ui/cutting_diagram.h"
 #include "ui/record_table_model.h"
 #include "window_fixture.h"
 
@@ -107,6 +108,16 @@ private slots:
         QTRY_COMPARE(footer("RStFooter", 2), QStringLiteral("400"));
 
         QCOMPARE(readAll(path("Result.dat")), result);
+        // Nor the diagram: it draws the plan as calculated.
+        click("Diagram1");
+        auto* diagram = m_window->findChild<DiagramWindow*>(QStringLiteral("DiagramWindow"));
+        QVERIFY(diagram);
+        const std::vector<DiagramGroup>& groups = diagram->diagram()->groups();
+        QCOMPARE(groups.size(), std::size_t{2});
+        QVERIFY(groups[0].row == (ResultRow{1, 1000, {600, 396}, 996}));
+        QVERIFY2(diagram->headerText().contains(QStringLiteral("Drums used: 2 (length 1500)")),
+                 qPrintable(diagram->headerText()));
+        diagram->close();
         click("Button2");
         waitForRun();
         QCOMPARE(gridRows(view->model()),

@@ -228,13 +228,13 @@ private slots:
         RecordTable order = makeNumberLengthTable("QOrder");
         QVERIFY(loadTableFile(stock, path("St.dat").toStdString()).ok());
         QVERIFY(loadTableFile(order, path("Or.dat").toStdString()).ok());
-        auto expected = runCalculation(engine, CutSettings{}, inputRows(stock), inputRows(order));
+        auto expected = runCalculation(engine, {CutSettings{}, inputRows(stock), inputRows(order)});
         QVERIFY(expected.ok());
 
-        QCOMPARE(window.resultTable().recordCount(), static_cast<int>(engine.Result.size()));
+        QCOMPARE(window.resultTable().recordCount(), static_cast<int>(expected->rows.size()));
         for (int row = 0; row < window.resultTable().recordCount(); ++row) {
             QCOMPARE(std::get<std::string>(window.resultTable().value(row, 2)),
-                     engine.Result[static_cast<std::size_t>(row)].Lengths);
+                     formatLengths(expected->rows[static_cast<std::size_t>(row)].pieces));
         }
         QCOMPARE(child<QLineEdit>("ECutlosstotal")->text(),
                  QString::number(expected->summary.totalScrap));
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(child<QLineEdit>("EProgress")->text(), QStringLiteral("S:5000 C:20"));
         QCOMPARE(window.remainingStockTable().recordCount(),
                  static_cast<int>(expected->summary.remainingStock.size()));
-        QCOMPARE(footer("RsFooter", 1), QString::number(engine.Result.size()));
+        QCOMPARE(footer("RsFooter", 1), QString::number(expected->rows.size()));
         QCOMPARE(shownTexts(Dialogs::Kind::Inform), QStringList{texts::finished()});
         QVERIFY(texts::finished().startsWith(QStringLiteral("Finished!\r\nThis is a FREE")));
         QVERIFY(child<QPushButton>("Button2")->isEnabled());

@@ -18,7 +18,7 @@ private slots:
         RunController run;
         QSignalSpy rows(&run, &RunController::rowPlaced);
         QSignalSpy finished(&run, &RunController::finished);
-        run.start(CutSettings{}, {{5000, 100}}, {{5000, 100}}, RunOptions{}, false, '.');
+        run.start({CutSettings{}, {{5000, 100}}, {{5000, 100}}}, RunOptions{}, false, '.');
         QThread::msleep(300); // no event is handled meanwhile
         run.requestStop();
         QVERIFY(finished.wait(60'000));
@@ -28,6 +28,7 @@ private slots:
         QVERIFY(result.outcome->stopped);
         QVERIFY(rows.size() <= RunController::kRowsInFlight + 1);
         QCOMPARE(result.outcome->summary.figures.drumsUsed, rows.size()); // every row arrived
+        QCOMPARE(result.outcome->rows.size(), std::size_t(rows.size()));
     }
 };
 
