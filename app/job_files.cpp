@@ -132,7 +132,7 @@ SettingsRead readSettingsFile(const std::filesystem::path& path) {
         if (value) {
             read.settings.*info.member = *value;
         } else {
-            read.problems.push_back({&info, value.message(), value.status()});
+            read.problems.push_back({&info, value.status()});
         }
     }
     read.formVersion = ini.value(kSettingsSection, "FormVersion");

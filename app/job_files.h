@@ -90,8 +90,8 @@ Status savePastedTable(const PasteRead& pasted, const std::filesystem::path& pat
 /// A settings value that could not be read; its default is used.
 struct SettingProblem {
     const SettingInfo* setting = nullptr;
-    std::string message; ///< "'<text>' is not a valid integer value for setting '<key>'"
-    Status status = Status::success(); ///< the same as a failure, with its kind and values
+    /// "'<text>' is not a valid integer value for setting '<key>'", with its kind and values.
+    Status status = Status::success();
 };
 
 /// The settings file as the program reads it.

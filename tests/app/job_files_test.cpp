@@ -26,7 +26,7 @@ TEST(SettingsFile, WrongValuesAreReportedAndTakeTheirDefaults) {
     EXPECT_EQ(read.settings.fixedCutLoss, 0) << "an empty value";
     ASSERT_EQ(read.problems.size(), 1u);
     EXPECT_EQ(read.problems[0].setting->key, std::string("EMax_Value"));
-    EXPECT_EQ(read.problems[0].message,
+    EXPECT_EQ(read.problems[0].status.message(),
               "'x' is not a valid integer value for setting 'EMax_Value'");
     EXPECT_EQ(read.language, "2");
     EXPECT_FALSE(read.formVersion.has_value());
