@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     std::uniform_real_distribution<double> moment(0.0, within);
     std::vector<double> delays;
     for (int run = 0; run < runs; ++run) {
-        const std::unique_ptr<CuttingEngine> engine =
+        std::unique_ptr<CuttingEngine> engine =
             reference ? std::make_unique<CuttingEngine>() : std::make_unique<FastCuttingEngine>();
         bool done = false;
         Clock::time_point ended;
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         const double delay = std::chrono::duration<double, std::milli>(ended - asked).count();
         const bool inExpansion = engine->prepareStopped();
         const Clock::time_point freeing = Clock::now();
-        engine->reset();
+        engine.reset(); // the engine goes, and its piece lists with it
         std::printf("stop at %.2f s: the run ended %.1f ms later%s; %s, %zu drums cut; "
                     "lists released in %.1f ms\n",
                     stopAt, std::max(delay, 0.0), delay < 0 ? " (it had ended before)" : "",

@@ -68,8 +68,8 @@ std::vector<CountedLength> freeByLength(const std::vector<TPiece>& pieces) {
     std::vector<CountedLength> rows;
     LengthCounter counter(rows);
     for (const TPiece& piece : pieces) {
-        if (piece.Used == 0) {
-            counter.add(piece.L);
+        if (piece.used == 0) {
+            counter.add(piece.length);
         }
     }
     return rows;
@@ -123,20 +123,20 @@ Status validateSettings(const CutSettings& settings) {
 
 CuttingEngine::CuttingEngine(EngineObserver* observer, TickSource ticks)
     : m_observer(observer), m_ticks(ticks ? std::move(ticks) : TickSource(steadyTicks)) {
-    CombIndex.fill(-1);
+    m_combIndex.fill(-1);
 }
 
 void CuttingEngine::reset() {
-    StockPieces.clear();
-    StockPieces.shrink_to_fit();
-    OrderPieces.clear();
-    OrderPieces.shrink_to_fit();
-    FixedCutLoss = VariableCutLoss = MinRest = MaxCutLoss = Step = 0;
-    Allowance = MaxStockLength = NextAllowance = 0;
-    StockHigh = OrderHigh = -1;
-    TotalCalcs = CombCalcs = MaxCalcs = 0;
-    FitFound = false;
-    Result.clear();
+    m_stockPieces.clear();
+    m_stockPieces.shrink_to_fit();
+    m_orderPieces.clear();
+    m_orderPieces.shrink_to_fit();
+    m_fixedCutLoss = m_variableCutLoss = m_minRest = m_maxCutLoss = m_step = 0;
+    m_allowance = m_maxStockLength = m_nextAllowance = 0;
+    m_stockHigh = m_orderHigh = -1;
+    m_totalCalcs = m_combCalcs = m_maxCalcs = 0;
+    m_fitFound = false;
+    m_result.clear();
     m_logStatus = Status::success();
     m_progress.clear();
     m_prepareStopped = false;
@@ -165,19 +165,19 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
         return valid;
     }
     m_prepareStopped = false;
-    StockPieces.clear();
-    OrderPieces.clear();
+    m_stockPieces.clear();
+    m_orderPieces.clear();
     // Pieces of equal length are interchangeable, so sorting the lengths before the expansion
     // gives the sorted lists at once.
     m_stockByLength = piecesByLength(stock, false);
     m_orderByLength = piecesByLength(order, true);
-    MaxCutLoss = settings.maxCutLoss;
-    MinRest = settings.minRest;
-    FixedCutLoss = settings.fixedCutLoss;
-    VariableCutLoss = settings.variableCutLoss;
-    Step = settings.step;
-    TotalCalcs = 0;
-    MaxCalcs = std::int64_t(settings.maxCalc) * 1'000'000;
+    m_maxCutLoss = settings.maxCutLoss;
+    m_minRest = settings.minRest;
+    m_fixedCutLoss = settings.fixedCutLoss;
+    m_variableCutLoss = settings.variableCutLoss;
+    m_step = settings.step;
+    m_totalCalcs = 0;
+    m_maxCalcs = std::int64_t(settings.maxCalc) * 1'000'000;
 
     // A large job takes seconds to expand: look at the stop request between chunks, so that a
     // stop ends it (a small job has no look at all, and stops in the sweep as ever).
@@ -191,7 +191,7 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
         for (const CountedLength& row : byLength) {
             for (std::int64_t left = row.Number; left > 0;) {
                 if (sinceLook == kExpandChunk) {
-                    if (StopRequested.load(std::memory_order_relaxed)) {
+                    if (m_stopRequested.load(std::memory_order_relaxed)) {
                         return false;
                     }
                     sinceLook = 0;
@@ -206,7 +206,7 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
     };
     try {
         m_prepareStopped =
-            !expand(m_stockByLength, StockPieces) || !expand(m_orderByLength, OrderPieces);
+            !expand(m_stockByLength, m_stockPieces) || !expand(m_orderByLength, m_orderPieces);
     } catch (const std::bad_alloc&) {
         reset();
         return Status::failure(ErrorKind::OutOfMemory, {});
@@ -214,30 +214,30 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
     if (m_prepareStopped) {
         // Released by the next reset(), as the lists of any run are: freeing gigabytes takes
         // a while too.
-        StockPieces.clear();
-        OrderPieces.clear();
+        m_stockPieces.clear();
+        m_orderPieces.clear();
     }
-    StockHigh = static_cast<std::int32_t>(StockPieces.size()) - 1;
-    OrderHigh = static_cast<std::int32_t>(OrderPieces.size()) - 1;
+    m_stockHigh = static_cast<std::int32_t>(m_stockPieces.size()) - 1;
+    m_orderHigh = static_cast<std::int32_t>(m_orderPieces.size()) - 1;
     return Status::success();
 }
 
 void CuttingEngine::startRun() {
     if (m_log.enabled()) {
         m_log.add("Stock");
-        for (const TPiece& piece : StockPieces) {
-            m_log.add(number(piece.L));
+        for (const TPiece& piece : m_stockPieces) {
+            m_log.add(number(piece.length));
         }
         m_log.add("------------------");
         saveLog();
         m_log.add("Orders");
-        for (const TPiece& piece : OrderPieces) {
-            m_log.add(number(piece.L));
+        for (const TPiece& piece : m_orderPieces) {
+            m_log.add(number(piece.length));
         }
         m_log.add("------------------");
         saveLog();
     }
-    MaxStockLength = StockPieces.empty() ? 0 : StockPieces.back().L;
+    m_maxStockLength = m_stockPieces.empty() ? 0 : m_stockPieces.back().length;
     piecesReady();
 }
 
@@ -253,7 +253,7 @@ void CuttingEngine::saveLog() {
 }
 
 std::string CuttingEngine::sizePrefix(int k) const {
-    std::string line = number(Allowance);
+    std::string line = number(m_allowance);
     line += "\tComb:";
     appendNumber(line, k);
     line += '\t';
@@ -267,66 +267,66 @@ void CuttingEngine::addTimingLine(int k, std::uint64_t startTick) {
     std::string line = sizePrefix(k);
     line += formatSeconds1(m_ticks() - startTick, m_log.decimalSeparator());
     line += "\tC:";
-    appendNumber(line, CombCalcs);
+    appendNumber(line, m_combCalcs);
     m_log.add(std::move(line));
 }
 
-void CuttingEngine::leegcd() {
-    CombIndex.fill(-1);
+void CuttingEngine::clearCombination() {
+    m_combIndex.fill(-1);
 }
 
-bool CuttingEngine::CheckCd(int p, std::int32_t candidate) {
-    bool free = OrderPieces[static_cast<std::size_t>(candidate)].Used == 0;
+bool CuttingEngine::acceptCandidate(int p, std::int32_t candidate) {
+    bool free = m_orderPieces[static_cast<std::size_t>(candidate)].used == 0;
     for (int slot = 0; free && slot < p; ++slot) {
-        if (CombIndex[static_cast<std::size_t>(slot)] == candidate) {
+        if (m_combIndex[static_cast<std::size_t>(slot)] == candidate) {
             free = false;
         }
     }
-    CombIndex[static_cast<std::size_t>(p)] = candidate;
+    m_combIndex[static_cast<std::size_t>(p)] = candidate;
     return free;
 }
 
-void CuttingEngine::AddLen(int k) {
-    ++TotalCalcs;
+void CuttingEngine::tryCombination(int k) {
+    ++m_totalCalcs;
     for (int p = 0; p < k; ++p) {
-        const std::int32_t index = CombIndex[static_cast<std::size_t>(p)];
-        const TPiece& piece = OrderPieces[static_cast<std::size_t>(index)];
-        if (piece.Used != 0) {
+        const std::int32_t index = m_combIndex[static_cast<std::size_t>(p)];
+        const TPiece& piece = m_orderPieces[static_cast<std::size_t>(index)];
+        if (piece.used != 0) {
             return;
         }
-        CombItems[static_cast<std::size_t>(p)] = TCombItem{piece.L, index};
+        m_combItems[static_cast<std::size_t>(p)] = TCombItem{piece.length, index};
     }
-    FitFound = CheckLen(k);
+    m_fitFound = fitOnDrum(k);
 }
 
 bool CuttingEngine::passesQuickRejection(int k, std::int64_t& sum, std::int64_t& cutLoss) const {
-    cutLoss = k == 1 ? 0 : k * VariableCutLoss + FixedCutLoss;
+    cutLoss = k == 1 ? 0 : k * m_variableCutLoss + m_fixedCutLoss;
     sum = 0;
     for (int p = 0; p < k; ++p) {
-        sum += CombItems[static_cast<std::size_t>(p)].L;
+        sum += m_combItems[static_cast<std::size_t>(p)].length;
     }
-    return cutLoss + sum + Allowance <= MaxStockLength;
+    return cutLoss + sum + m_allowance <= m_maxStockLength;
 }
 
-bool CuttingEngine::CheckLen(int k) {
+bool CuttingEngine::fitOnDrum(int k) {
     std::int64_t sum = 0;
     std::int64_t cutLoss = 0;
     if (!passesQuickRejection(k, sum, cutLoss)) {
         return false;
     }
 
-    --TotalCalcs;
+    --m_totalCalcs;
     std::int64_t best = kNoRemainder;
-    const std::int64_t limit = Allowance + Step;
-    for (std::int32_t i = 0; i <= StockHigh; ++i) {
-        ++TotalCalcs;
-        ++CombCalcs;
-        TPiece& drum = StockPieces[static_cast<std::size_t>(i)];
-        if (drum.Used != 0) {
+    const std::int64_t limit = m_allowance + m_step;
+    for (std::int32_t i = 0; i <= m_stockHigh; ++i) {
+        ++m_totalCalcs;
+        ++m_combCalcs;
+        TPiece& drum = m_stockPieces[static_cast<std::size_t>(i)];
+        if (drum.used != 0) {
             continue;
         }
-        const std::int64_t d = drum.L - sum - cutLoss;
-        const bool outsideBand = d <= MaxCutLoss || d >= MinRest;
+        const std::int64_t d = drum.length - sum - cutLoss;
+        const bool outsideBand = d <= m_maxCutLoss || d >= m_minRest;
         if (d > 0 && d < best && outsideBand) {
             best = d;
         }
@@ -344,14 +344,14 @@ bool CuttingEngine::CheckLen(int k) {
 
 void CuttingEngine::placeOnDrum(std::int32_t drumIndex, int k, std::int64_t sum,
                                 std::int64_t remainder) {
-    TPiece& drum = StockPieces[static_cast<std::size_t>(drumIndex)];
-    drum.Used = 1;
-    ResultRow& row = Result.emplace_back();
+    TPiece& drum = m_stockPieces[static_cast<std::size_t>(drumIndex)];
+    drum.used = 1;
+    ResultRow& row = m_result.emplace_back();
     row.Drumrest = static_cast<std::int32_t>(remainder);
-    row.Drum = drum.L;
+    row.Drum = drum.length;
     row.pieces.reserve(static_cast<std::size_t>(k));
     for (int p = 0; p < k; ++p) {
-        row.pieces.push_back(CombItems[static_cast<std::size_t>(p)].L);
+        row.pieces.push_back(m_combItems[static_cast<std::size_t>(p)].length);
     }
     row.Total = static_cast<std::int32_t>(sum);
     if (m_log.enabled()) {
@@ -363,32 +363,33 @@ void CuttingEngine::placeOnDrum(std::int32_t drumIndex, int k, std::int64_t sum,
         m_observer->placement(row);
     }
     for (int p = 0; p < k; ++p) {
-        OrderPieces[static_cast<std::size_t>(CombItems[static_cast<std::size_t>(p)].OrderIndex)]
-            .Used = 1;
+        m_orderPieces[static_cast<std::size_t>(m_combItems[static_cast<std::size_t>(p)].orderIndex)]
+            .used = 1;
     }
 }
 
 void CuttingEngine::noteBestRemainder(std::int64_t best) {
-    if (best > Allowance && (best <= MaxCutLoss || best >= MinRest) && best < NextAllowance) {
-        NextAllowance = nextAllowanceFor(best, Step);
+    if (best > m_allowance && (best <= m_maxCutLoss || best >= m_minRest) &&
+        best < m_nextAllowance) {
+        m_nextAllowance = nextAllowanceFor(best, m_step);
     }
 }
 
-bool CuttingEngine::CheckFit(int k) {
+bool CuttingEngine::sizeCanStillFit(int k) {
     std::int64_t longest = 0;
-    for (std::int32_t i = StockHigh; i >= 0; --i) {
-        if (StockPieces[static_cast<std::size_t>(i)].Used == 0) {
-            longest = StockPieces[static_cast<std::size_t>(i)].L;
+    for (std::int32_t i = m_stockHigh; i >= 0; --i) {
+        if (m_stockPieces[static_cast<std::size_t>(i)].used == 0) {
+            longest = m_stockPieces[static_cast<std::size_t>(i)].length;
             break;
         }
     }
     std::int64_t sum = 0;
     std::int64_t freePieces = 0;
-    for (std::int32_t i = OrderHigh; i >= 0; --i) {
-        const TPiece& piece = OrderPieces[static_cast<std::size_t>(i)];
-        if (piece.Used == 0) {
+    for (std::int32_t i = m_orderHigh; i >= 0; --i) {
+        const TPiece& piece = m_orderPieces[static_cast<std::size_t>(i)];
+        if (piece.used == 0) {
             if (freePieces < k) {
-                sum += piece.L;
+                sum += piece.length;
             }
             ++freePieces;
         }
@@ -414,52 +415,52 @@ void CuttingEngine::logFitCheck(int k, bool passes, std::int64_t freePieces, std
 }
 
 std::vector<CountedLength> CuttingEngine::freeDrums() const {
-    return m_prepareStopped ? m_stockByLength : freeByLength(StockPieces);
+    return m_prepareStopped ? m_stockByLength : freeByLength(m_stockPieces);
 }
 
 std::vector<CountedLength> CuttingEngine::freePieces() const {
-    return m_prepareStopped ? m_orderByLength : freeByLength(OrderPieces);
+    return m_prepareStopped ? m_orderByLength : freeByLength(m_orderPieces);
 }
 
 bool CuttingEngine::searchPosition(int p, int k) {
     const std::size_t slot = static_cast<std::size_t>(p);
     if (p == k - 1) {
-        std::int32_t i = CombIndex[slot - 1];
-        while (i <= OrderHigh) {
-            if (++CombCalcs > MaxCalcs) {
+        std::int32_t i = m_combIndex[slot - 1];
+        while (i <= m_orderHigh) {
+            if (++m_combCalcs > m_maxCalcs) {
                 logCapLine(k);
                 return false;
             }
-            if (StopRequested.load(std::memory_order_relaxed)) {
+            if (m_stopRequested.load(std::memory_order_relaxed)) {
                 return false;
             }
-            if (CheckCd(p, i)) {
-                AddLen(k);
+            if (acceptCandidate(p, i)) {
+                tryCombination(k);
             }
-            if (FitFound && !CheckFit(k)) {
+            if (m_fitFound && !sizeCanStillFit(k)) {
                 return false;
             }
-            i = FitFound ? OrderHigh + 1 : i + 1;
+            i = m_fitFound ? m_orderHigh + 1 : i + 1;
         }
         return true;
     }
 
-    std::int32_t i = p == 0 ? 0 : CombIndex[slot - 1];
-    while (i <= OrderHigh) {
+    std::int32_t i = p == 0 ? 0 : m_combIndex[slot - 1];
+    while (i <= m_orderHigh) {
         if (p == 0) {
-            FitFound = false;
+            m_fitFound = false;
         }
-        if (CheckCd(p, i) && !searchPosition(p + 1, k)) {
+        if (acceptCandidate(p, i) && !searchPosition(p + 1, k)) {
             return false;
         }
-        i = (p > 0 && FitFound) ? OrderHigh + 1 : i + 1;
+        i = (p > 0 && m_fitFound) ? m_orderHigh + 1 : i + 1;
     }
     return true;
 }
 
 void CuttingEngine::logCapLine(int k) {
     if (m_log.enabled()) {
-        m_log.add(sizePrefix(k) + "BREAKED Calcs=" + number(CombCalcs));
+        m_log.add(sizePrefix(k) + "BREAKED Calcs=" + number(m_combCalcs));
         saveLog();
     }
 }
@@ -471,25 +472,25 @@ bool CuttingEngine::searchCombinations(int k) {
     return searchPosition(0, k);
 }
 
-void CuttingEngine::Bereken(int k) {
+void CuttingEngine::searchSize(int k) {
     if (k < 1 || k > kMaxSize) {
         return;
     }
     if (k == 1) {
         const std::uint64_t start = m_ticks();
-        for (std::int32_t i = 0; i <= OrderHigh; ++i) {
-            FitFound = false;
-            if (StopRequested.load(std::memory_order_relaxed)) {
+        for (std::int32_t i = 0; i <= m_orderHigh; ++i) {
+            m_fitFound = false;
+            if (m_stopRequested.load(std::memory_order_relaxed)) {
                 return;
             }
-            if (CheckCd(0, i)) {
-                AddLen(1);
+            if (acceptCandidate(0, i)) {
+                tryCombination(1);
             }
         }
         addTimingLine(1, start);
         return;
     }
-    if (!CheckFit(k)) {
+    if (!sizeCanStillFit(k)) {
         return;
     }
     const std::uint64_t start = m_ticks();
@@ -500,25 +501,25 @@ void CuttingEngine::Bereken(int k) {
 
 void CuttingEngine::sweep() {
     m_startTick = m_ticks();
-    Allowance = 0;
+    m_allowance = 0;
     if (m_prepareStopped) {
         return; // stopped before the piece lists were complete: nothing to search
     }
     m_sweeping = true;
-    while (Allowance <= kAllowanceCeiling) {
-        NextAllowance = kAllowanceCeiling;
-        if (Allowance <= MaxCutLoss || Allowance >= MinRest) {
+    while (m_allowance <= kAllowanceCeiling) {
+        m_nextAllowance = kAllowanceCeiling;
+        if (m_allowance <= m_maxCutLoss || m_allowance >= m_minRest) {
             for (int k = 1; k <= kMaxSize; ++k) {
-                m_progress = "S:" + number(Allowance) + " C:" + number(k);
+                m_progress = "S:" + number(m_allowance) + " C:" + number(k);
                 if (m_observer) {
                     m_observer->progress(m_progress);
                 }
-                leegcd();
-                CombCalcs = 0;
-                Bereken(k);
-                const bool stopped = StopRequested.load(std::memory_order_relaxed);
+                clearCombination();
+                m_combCalcs = 0;
+                searchSize(k);
+                const bool stopped = m_stopRequested.load(std::memory_order_relaxed);
                 if (m_observer) {
-                    m_observer->counters(TotalCalcs, elapsedMs());
+                    m_observer->counters(m_totalCalcs, elapsedMs());
                 }
                 saveLog();
                 if (stopped) {
@@ -526,9 +527,9 @@ void CuttingEngine::sweep() {
                 }
             }
         }
-        Allowance = Allowance < NextAllowance ? NextAllowance : Allowance + Step;
-        if (StopRequested.load(std::memory_order_relaxed)) {
-            Allowance = kAllowanceCeiling + 1;
+        m_allowance = m_allowance < m_nextAllowance ? m_nextAllowance : m_allowance + m_step;
+        if (m_stopRequested.load(std::memory_order_relaxed)) {
+            m_allowance = kAllowanceCeiling + 1;
         }
     }
     m_sweeping = false;

@@ -11,7 +11,7 @@ namespace reelcut {
 
 namespace {
 
-/// Counts beyond this are "more than any cap" (MaxCalcs stays far below it).
+/// Counts beyond this are "more than any cap" (m_maxCalcs stays far below it).
 constexpr std::int64_t kSat = std::int64_t{1} << 62;
 constexpr int kMaxMembers = CuttingEngine::kMaxSize;
 /// Open ends of a range of totals.
@@ -114,19 +114,19 @@ bool FastCuttingEngine::buildTables() {
     // The lists are sorted, so equal lengths lie together. The only pass over every piece:
     // the stop request is looked at between chunks of it.
     const auto stopAsked = [this](std::size_t i) {
-        return i % kScanChunk == kScanChunk - 1 && StopRequested.load(std::memory_order_relaxed);
+        return i % kScanChunk == kScanChunk - 1 && m_stopRequested.load(std::memory_order_relaxed);
     };
     m_drumLen.clear();
     m_drumStart.clear();
     m_drumUsed.clear();
-    for (std::size_t i = 0; i < StockPieces.size(); ++i) {
-        const TPiece& drum = StockPieces[i];
-        if (i == 0 || drum.L != StockPieces[i - 1].L) {
-            m_drumLen.push_back(drum.L);
+    for (std::size_t i = 0; i < m_stockPieces.size(); ++i) {
+        const TPiece& drum = m_stockPieces[i];
+        if (i == 0 || drum.length != m_stockPieces[i - 1].length) {
+            m_drumLen.push_back(drum.length);
             m_drumStart.push_back(static_cast<std::int32_t>(i));
             m_drumUsed.push_back(0);
         }
-        if (drum.Used != 0) {
+        if (drum.used != 0) {
             if (m_drumStart.back() + m_drumUsed.back() != static_cast<std::int32_t>(i)) {
                 return false; // a used drum after a free one of its length
             }
@@ -136,7 +136,7 @@ bool FastCuttingEngine::buildTables() {
             return false;
         }
     }
-    m_drumStart.push_back(static_cast<std::int32_t>(StockPieces.size()));
+    m_drumStart.push_back(static_cast<std::int32_t>(m_stockPieces.size()));
     const std::size_t drumRuns = m_drumLen.size();
     m_drumLink.resize(drumRuns + 1);
     for (std::size_t g = 0; g <= drumRuns; ++g) {
@@ -152,24 +152,24 @@ bool FastCuttingEngine::countOrderRuns() {
     m_allRunStart.clear();
     m_allUsed.clear();
     m_usedFirst = true;
-    for (std::size_t i = 0; i < OrderPieces.size(); ++i) {
-        const TPiece& piece = OrderPieces[i];
-        if (i == 0 || piece.L != OrderPieces[i - 1].L) {
+    for (std::size_t i = 0; i < m_orderPieces.size(); ++i) {
+        const TPiece& piece = m_orderPieces[i];
+        if (i == 0 || piece.length != m_orderPieces[i - 1].length) {
             m_allRunStart.push_back(static_cast<std::int32_t>(i));
             m_allUsed.push_back(0);
         }
-        if (piece.Used != 0) {
+        if (piece.used != 0) {
             // A used piece after a free one of its length: the search runs plain.
             m_usedFirst = m_usedFirst &&
                           m_allRunStart.back() + m_allUsed.back() == static_cast<std::int32_t>(i);
             ++m_allUsed.back();
         }
-        if (i % kScanChunk == kScanChunk - 1 && StopRequested.load(std::memory_order_relaxed)) {
+        if (i % kScanChunk == kScanChunk - 1 && m_stopRequested.load(std::memory_order_relaxed)) {
             return false;
         }
     }
-    m_allRunStart.push_back(static_cast<std::int32_t>(OrderPieces.size()));
-    m_freeOrder = static_cast<std::int64_t>(OrderPieces.size());
+    m_allRunStart.push_back(static_cast<std::int32_t>(m_orderPieces.size()));
+    m_freeOrder = static_cast<std::int64_t>(m_orderPieces.size());
     for (std::int32_t used : m_allUsed) {
         m_freeOrder -= used;
     }
@@ -214,9 +214,9 @@ std::size_t FastCuttingEngine::tableBytes() const {
            bytes(m_countSpans) + bytes(m_noneSpans) + spans + bytes(m_windows);
 }
 
-bool FastCuttingEngine::CheckLen(int k) {
+bool FastCuttingEngine::fitOnDrum(int k) {
     if (m_plain) {
-        return CuttingEngine::CheckLen(k);
+        return CuttingEngine::fitOnDrum(k);
     }
     std::int64_t sum = 0;
     std::int64_t cutLoss = 0;
@@ -224,30 +224,30 @@ bool FastCuttingEngine::CheckLen(int k) {
         return false;
     }
     const std::int64_t need = sum + cutLoss; // remainder d = L - need, ascending with the drum
-    const std::int64_t limit = Allowance + Step;
+    const std::int64_t limit = m_allowance + m_step;
     const std::int32_t runs = static_cast<std::int32_t>(m_drumLen.size());
-    const std::int32_t end = StockHigh + 1;
+    const std::int32_t end = m_stockHigh + 1;
     const auto remainder = [&](std::int32_t g) {
         return m_drumLen[static_cast<std::size_t>(g)] - need;
     };
 
     // The drum that takes it: the first free one with 0 <= d, outside the band, below the limit.
     std::int32_t taker = firstFreeRun(need);
-    if (taker < runs && remainder(taker) > MaxCutLoss && remainder(taker) < MinRest) {
-        taker = firstFreeRun(need + MinRest);
+    if (taker < runs && remainder(taker) > m_maxCutLoss && remainder(taker) < m_minRest) {
+        taker = firstFreeRun(need + m_minRest);
     }
     if (taker < runs && remainder(taker) < limit) {
         // The scan would have visited every drum up to and including this one.
         const std::int32_t drum = firstFreeDrum(taker);
-        TotalCalcs += drum;
-        CombCalcs += drum + 1;
+        m_totalCalcs += drum;
+        m_combCalcs += drum + 1;
         placeOnDrum(drum, k, sum, remainder(taker));
         const std::size_t g = static_cast<std::size_t>(taker);
         if (++m_drumUsed[g] + m_drumStart[g] == m_drumStart[g + 1]) {
             m_drumLink[g] = taker + 1;
         }
         for (int p = 0; p < k; ++p) {
-            const std::int32_t index = CombItems[static_cast<std::size_t>(p)].OrderIndex;
+            const std::int32_t index = m_combItems[static_cast<std::size_t>(p)].orderIndex;
             const std::size_t run = static_cast<std::size_t>(
                 std::upper_bound(m_allRunStart.begin(), m_allRunStart.end(), index) -
                 m_allRunStart.begin() - 1);
@@ -261,12 +261,13 @@ bool FastCuttingEngine::CheckLen(int k) {
 
     // No drum takes it: the scan visits every drum; the best remainder is the smallest positive
     // one outside the band.
-    TotalCalcs += end - 1;
-    CombCalcs += end;
+    m_totalCalcs += end - 1;
+    m_combCalcs += end;
     std::int64_t best = kNoRemainder;
     std::int32_t candidate = firstFreeRun(need + 1);
-    if (candidate < runs && remainder(candidate) > MaxCutLoss && remainder(candidate) < MinRest) {
-        candidate = firstFreeRun(need + MinRest);
+    if (candidate < runs && remainder(candidate) > m_maxCutLoss &&
+        remainder(candidate) < m_minRest) {
+        candidate = firstFreeRun(need + m_minRest);
     }
     if (candidate < runs) {
         best = std::min(best, remainder(candidate));
@@ -275,9 +276,9 @@ bool FastCuttingEngine::CheckLen(int k) {
     return false;
 }
 
-bool FastCuttingEngine::CheckFit(int k) {
+bool FastCuttingEngine::sizeCanStillFit(int k) {
     if (m_plain || !sweeping()) {
-        return CuttingEngine::CheckFit(k); // driven by hand: the lists as they stand
+        return CuttingEngine::sizeCanStillFit(k); // driven by hand: the lists as they stand
     }
     // The counts per run give what the plain pre-check scans the lists for.
     const auto drumsFull = [this](std::int32_t g) {
@@ -301,7 +302,8 @@ bool FastCuttingEngine::CheckFit(int k) {
     for (std::int32_t r = m_shortestFree; r >= 0 && taken < k; --r) {
         const std::int64_t take = std::min<std::int64_t>(piecesLeft(r), k - taken);
         sum += take *
-               OrderPieces[static_cast<std::size_t>(m_allRunStart[static_cast<std::size_t>(r)])].L;
+               m_orderPieces[static_cast<std::size_t>(m_allRunStart[static_cast<std::size_t>(r)])]
+                   .length;
         taken += take;
     }
     const bool passes = !(longest < sum || m_freeOrder < k);
@@ -329,8 +331,8 @@ std::vector<CountedLength> FastCuttingEngine::freePieces() const {
     std::vector<CountedLength> rows;
     for (std::size_t r = 0; r < m_allUsed.size(); ++r) {
         if (const std::int32_t left = m_allRunStart[r + 1] - m_allRunStart[r] - m_allUsed[r]) {
-            rows.push_back(
-                CountedLength{left, OrderPieces[static_cast<std::size_t>(m_allRunStart[r])].L});
+            rows.push_back(CountedLength{
+                left, m_orderPieces[static_cast<std::size_t>(m_allRunStart[r])].length});
         }
     }
     return rows;
@@ -376,7 +378,7 @@ bool FastCuttingEngine::buildRuns() {
         const std::int32_t firstFree = m_allRunStart[r] + m_allUsed[r];
         const std::int32_t end = m_allRunStart[r + 1];
         if (firstFree < end) {
-            m_len.push_back(OrderPieces[static_cast<std::size_t>(firstFree)].L);
+            m_len.push_back(m_orderPieces[static_cast<std::size_t>(firstFree)].length);
             m_start.push_back(firstFree);
             m_rank.push_back(rank);
             rank += end - firstFree;
@@ -471,7 +473,7 @@ std::int64_t FastCuttingEngine::runSteps(std::size_t g, std::int64_t n, int r) c
     // C(n, t) * steps(r - t, first rank of the next run) for t < r.
     constexpr std::size_t kRows = kMaxMembers - 1;
     const std::int64_t lastIndex = m_start[g] + (m_rank[g + 1] - m_rank[g]) - 1;
-    const std::int64_t tail = OrderHigh + 1 - lastIndex;
+    const std::int64_t tail = m_orderHigh + 1 - lastIndex;
     std::array<std::int64_t, kMaxMembers + 1> scratch;
     const std::int64_t* c = binomialRow(n, r + 1, scratch);
     std::int64_t total = satAdd(satMul(tail, c[r]), n > r ? c[r + 1] : 0);
@@ -559,24 +561,24 @@ FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::
 // --- totals that can change anything --------------------------------------------------------
 
 void FastCuttingEngine::refreshWindows() {
-    if (m_windowsEpoch == m_epoch && m_windowsAllowance == Allowance &&
-        m_windowsNext == NextAllowance) {
+    if (m_windowsEpoch == m_epoch && m_windowsAllowance == m_allowance &&
+        m_windowsNext == m_nextAllowance) {
         return;
     }
-    const bool sameDrums = m_windowsEpoch == m_epoch && m_windowsAllowance == Allowance;
+    const bool sameDrums = m_windowsEpoch == m_epoch && m_windowsAllowance == m_allowance;
     m_windowsEpoch = m_epoch;
-    m_windowsAllowance = Allowance;
-    m_windowsNext = NextAllowance;
+    m_windowsAllowance = m_allowance;
+    m_windowsNext = m_nextAllowance;
     m_windows.clear();
 
-    // A failed fit test changes NextAllowance only when its best remainder is below `useful`.
-    std::int64_t useful = NextAllowance;
-    if (Step > 0 && NextAllowance % Step == 0) {
+    // A failed fit test changes m_nextAllowance only when its best remainder is below `useful`.
+    std::int64_t useful = m_nextAllowance;
+    if (m_step > 0 && m_nextAllowance % m_step == 0) {
         std::int64_t lo = 0;
-        std::int64_t hi = std::max<std::int64_t>(NextAllowance, 0);
+        std::int64_t hi = std::max<std::int64_t>(m_nextAllowance, 0);
         while (lo < hi) {
             const std::int64_t mid = lo + (hi - lo) / 2;
-            if (nextAllowanceFor(mid, Step) >= NextAllowance) {
+            if (nextAllowanceFor(mid, m_step) >= m_nextAllowance) {
                 hi = mid;
             } else {
                 lo = mid + 1;
@@ -584,7 +586,8 @@ void FastCuttingEngine::refreshWindows() {
         }
         useful = lo;
     }
-    const std::int64_t reach = std::max(Allowance + Step, useful); // remainders d < reach matter
+    const std::int64_t reach =
+        std::max(m_allowance + m_step, useful); // remainders d < reach matter
     // With the same drums free, narrower windows keep every "holds none" answer true.
     if (!sameDrums || reach > m_windowsReach) {
         for (std::vector<Finding>& spans : m_noneSpans) {
@@ -592,8 +595,8 @@ void FastCuttingEngine::refreshWindows() {
         }
     }
     m_windowsReach = reach;
-    const std::int64_t topTotal = MaxStockLength - Allowance; // the quick rejection
-    const bool band = MaxCutLoss < MinRest - 1;
+    const std::int64_t topTotal = m_maxStockLength - m_allowance; // the quick rejection
+    const bool band = m_maxCutLoss < m_minRest - 1;
     const std::int32_t drumRuns = static_cast<std::int32_t>(m_drumLen.size());
     for (std::int32_t g = nextFreeRun(0); g < drumRuns; g = nextFreeRun(g + 1)) {
         const std::int64_t length = m_drumLen[static_cast<std::size_t>(g)];
@@ -610,8 +613,8 @@ void FastCuttingEngine::refreshWindows() {
         if (!band) {
             addRemainders(0, reach - 1);
         } else {
-            addRemainders(0, std::min(reach - 1, MaxCutLoss));
-            addRemainders(MinRest, reach - 1);
+            addRemainders(0, std::min(reach - 1, m_maxCutLoss));
+            addRemainders(m_minRest, reach - 1);
         }
     }
     std::sort(m_windows.begin(), m_windows.end(),
@@ -643,7 +646,7 @@ bool FastCuttingEngine::inWindows(std::int64_t lo, std::int64_t hi, bool& covere
 
 int FastCuttingEngine::reachedRuns(int mm, std::int32_t q) const {
     const int runs = static_cast<int>(m_len.size());
-    const std::int64_t budget = MaxCalcs - CombCalcs;
+    const std::int64_t budget = m_maxCalcs - m_combCalcs;
     std::int64_t spent = 0;
     for (int run = runOfRank(q); run < runs; ++run) {
         const std::int32_t from = std::max(q, m_rank[static_cast<std::size_t>(run)]);
@@ -761,8 +764,8 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
 
 bool FastCuttingEngine::searchCombinations(int k) {
     m_k = k;
-    m_cut = k * VariableCutLoss + FixedCutLoss;
-    m_sumLimit = MaxStockLength - Allowance - m_cut;
+    m_cut = k * m_variableCutLoss + m_fixedCutLoss;
+    m_sumLimit = m_maxStockLength - m_allowance - m_cut;
     std::int32_t resume = 0; // the index from which position 0 goes on
     for (;;) {
         if (!refreshRuns()) {
@@ -796,7 +799,7 @@ FastCuttingEngine::Costs FastCuttingEngine::nodeCost(int mm, std::int32_t q, std
             return cached.costs;
         }
     }
-    const std::int64_t drums = StockHigh + 1;
+    const std::int64_t drums = m_stockHigh + 1;
     const std::int64_t scanned = countUpTo(mm, q, m_sumLimit - sum);
     Costs costs;
     costs.calcs = satAdd(steps(mm - 1, q), satMul(drums, scanned));
@@ -810,10 +813,10 @@ FastCuttingEngine::Costs FastCuttingEngine::childCost(int p, std::int32_t rank, 
     if (p < m_k - 2) {
         return nodeCost(m_k - p - 1, rank + 1, sum);
     }
-    const std::int64_t drums = StockHigh + 1;
+    const std::int64_t drums = m_stockHigh + 1;
     const std::int64_t scanned = countUpTo(1, rank + 1, m_sumLimit - sum);
     Costs costs;
-    costs.calcs = satAdd(OrderHigh + 1 - indexOfRank(rank), satMul(drums, scanned));
+    costs.calcs = satAdd(m_orderHigh + 1 - indexOfRank(rank), satMul(drums, scanned));
     costs.total = satAdd(m_free - rank - 1, satMul(drums - 1, scanned));
     return costs;
 }
@@ -859,7 +862,7 @@ FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, st
     // The innermost steps alone may already pass the cap: then the counts are not needed here.
     const std::int64_t stepsFrom = steps(mm - 1, from);
     const bool stepsPass =
-        stepsFrom >= kSat || CombCalcs + (stepsFrom - steps(mm - 1, end)) > MaxCalcs;
+        stepsFrom >= kSat || m_combCalcs + (stepsFrom - steps(mm - 1, end)) > m_maxCalcs;
     const Costs whole = stepsPass ? Costs{kSat, kSat} : nodeCost(mm, from, sum);
     if (whole.calcs < kSat) {
         const Costs after = nodeCost(mm, end, sum);
@@ -870,7 +873,7 @@ FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, st
         if (!mayGoOn()) {
             return Outcome::Ended;
         }
-        if (CombCalcs + here.calcs <= MaxCalcs) {
+        if (m_combCalcs + here.calcs <= m_maxCalcs) {
             add(here);
             return Outcome::Done;
         }
@@ -879,8 +882,8 @@ FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, st
     for (std::int32_t rank = from; rank < end; ++rank) {
         const std::int64_t withThis = sum + m_len[static_cast<std::size_t>(runOfRank(rank))];
         const std::int64_t childSteps =
-            p < m_k - 2 ? steps(mm - 2, rank + 1) : OrderHigh + 1 - indexOfRank(rank);
-        const Costs one = childSteps >= kSat || CombCalcs + childSteps > MaxCalcs
+            p < m_k - 2 ? steps(mm - 2, rank + 1) : m_orderHigh + 1 - indexOfRank(rank);
+        const Costs one = childSteps >= kSat || m_combCalcs + childSteps > m_maxCalcs
                               ? Costs{kSat, kSat}
                               : childCost(p, rank, withThis);
         if (one.calcs == 0) {
@@ -889,7 +892,7 @@ FastCuttingEngine::Outcome FastCuttingEngine::block(int p, std::int32_t from, st
         if (!mayGoOn()) {
             return Outcome::Ended;
         }
-        if (one.calcs < kSat && CombCalcs + one.calcs <= MaxCalcs) {
+        if (one.calcs < kSat && m_combCalcs + one.calcs <= m_maxCalcs) {
             add(one);
             continue;
         }
@@ -932,7 +935,7 @@ FastCuttingEngine::Outcome FastCuttingEngine::leaf(std::int32_t rank, std::int64
         }
         index = runEnd(run);
     }
-    return usedSteps(OrderHigh + 1 - index) ? Outcome::Done : Outcome::Ended;
+    return usedSteps(m_orderHigh + 1 - index) ? Outcome::Done : Outcome::Ended;
 }
 
 FastCuttingEngine::Outcome FastCuttingEngine::freeRun(std::int32_t from, std::int32_t end, int run,
@@ -945,11 +948,11 @@ FastCuttingEngine::Outcome FastCuttingEngine::freeRun(std::int32_t from, std::in
     }
     m_path[static_cast<std::size_t>(m_k - 1)] = indexOfRank(from);
     for (int p = 0; p < m_k; ++p) {
-        CombIndex[static_cast<std::size_t>(p)] = m_path[static_cast<std::size_t>(p)];
+        m_combIndex[static_cast<std::size_t>(p)] = m_path[static_cast<std::size_t>(p)];
     }
-    AddLen(m_k);
-    if (FitFound) {
-        return CheckFit(m_k) ? Outcome::Placed : Outcome::Ended;
+    tryCombination(m_k);
+    if (m_fitFound) {
+        return sizeCanStillFit(m_k) ? Outcome::Placed : Outcome::Ended;
     }
     // The rest of the run has the same total: the same answer, nothing new.
     const std::int64_t rest = end - from - 1;
@@ -957,22 +960,22 @@ FastCuttingEngine::Outcome FastCuttingEngine::freeRun(std::int32_t from, std::in
         return Outcome::Done;
     }
     const bool rejected = sum + m_len[static_cast<std::size_t>(run)] > m_sumLimit;
-    const std::int64_t drums = StockHigh + 1;
+    const std::int64_t drums = m_stockHigh + 1;
     const Costs each{1 + (rejected ? 0 : drums), rejected ? 1 : drums};
     std::int64_t before = rest; // the element whose step trips the cap, if any
-    if (CombCalcs >= MaxCalcs) {
+    if (m_combCalcs >= m_maxCalcs) {
         before = 0;
     } else {
-        before = (MaxCalcs - CombCalcs + each.calcs - 1) / each.calcs;
+        before = (m_maxCalcs - m_combCalcs + each.calcs - 1) / each.calcs;
     }
     if (before < rest) {
-        CombCalcs += before * each.calcs + 1;
-        TotalCalcs += before * each.total;
+        m_combCalcs += before * each.calcs + 1;
+        m_totalCalcs += before * each.total;
         logCapLine(m_k);
         return Outcome::Ended;
     }
-    CombCalcs += rest * each.calcs;
-    TotalCalcs += rest * each.total;
+    m_combCalcs += rest * each.calcs;
+    m_totalCalcs += rest * each.total;
     return Outcome::Done;
 }
 
@@ -980,26 +983,26 @@ bool FastCuttingEngine::usedSteps(std::int64_t u) {
     if (u <= 0) {
         return true;
     }
-    if (CombCalcs + u - 1 >= MaxCalcs) {
-        CombCalcs = std::max(CombCalcs, MaxCalcs) + 1;
+    if (m_combCalcs + u - 1 >= m_maxCalcs) {
+        m_combCalcs = std::max(m_combCalcs, m_maxCalcs) + 1;
         logCapLine(m_k);
         return false;
     }
-    CombCalcs += u;
+    m_combCalcs += u;
     return true;
 }
 
 void FastCuttingEngine::add(const Costs& costs) {
-    CombCalcs += costs.calcs;
-    TotalCalcs += costs.total;
+    m_combCalcs += costs.calcs;
+    m_totalCalcs += costs.total;
 }
 
 bool FastCuttingEngine::mayGoOn() {
-    if (!StopRequested.load(std::memory_order_relaxed)) {
+    if (!m_stopRequested.load(std::memory_order_relaxed)) {
         return true;
     }
-    if (CombCalcs >= MaxCalcs) {
-        ++CombCalcs;
+    if (m_combCalcs >= m_maxCalcs) {
+        ++m_combCalcs;
         logCapLine(m_k);
     }
     return false;

@@ -16,8 +16,8 @@ namespace reelcut {
 /// total, so the search works on runs of equal-length free pieces:
 /// - the fit test finds its drum by binary search and counts the drums the scan would visit;
 /// - a stretch of the search that holds no combination able to take a drum or to lower
-///   NextAllowance ("interesting" below) is not walked: its innermost steps and fit-test costs are
-///   counted with binomial sums, and only the stretch in which the step cap trips is descended
+///   m_nextAllowance ("interesting" below) is not walked: its innermost steps and fit-test costs
+///   are counted with binomial sums, and only the stretch in which the step cap trips is descended
 ///   into, down to the exact step;
 /// - of equal-length candidates at one position only the first can hold an interesting
 ///   combination, since the later ones' totals are a subset of the first one's.
@@ -34,20 +34,20 @@ class FastCuttingEngine : public CuttingEngine {
 public:
     explicit FastCuttingEngine(EngineObserver* observer = nullptr, TickSource ticks = {})
         : CuttingEngine(observer, std::move(ticks)) {}
-    bool CheckLen(int k) override;
-    bool CheckFit(int k) override;
     std::vector<CountedLength> freeDrums() const override;
     std::vector<CountedLength> freePieces() const override;
     /// Bytes held by the search's tables (the piece lists not included).
     std::size_t tableBytes() const;
 
 protected:
+    bool fitOnDrum(int k) override;
+    bool sizeCanStillFit(int k) override;
     void piecesReady() override;
     bool searchCombinations(int k) override;
 
 private:
     enum class Outcome { Done, Placed, Ended };
-    /// What a stretch of the search adds to CombCalcs and to TotalCalcs (saturated at kSat).
+    /// What a stretch of the search adds to m_combCalcs and to m_totalCalcs (saturated at kSat).
     struct Costs {
         std::int64_t calcs = 0;
         std::int64_t total = 0;
@@ -170,7 +170,7 @@ private:
     std::vector<std::int64_t> m_runSteps; ///< steps(r, first rank of the run), r = 1..19
     std::vector<std::vector<CountSpan>> m_countSpans; ///< per (run, mm), by lo
 
-    // Totals that can take a drum or lower NextAllowance.
+    // Totals that can take a drum or lower m_nextAllowance.
     std::vector<Window> m_windows;
     std::uint64_t m_windowsEpoch = ~std::uint64_t{0};
     std::int64_t m_windowsAllowance = -1;

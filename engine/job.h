@@ -75,14 +75,14 @@ Status validateJob(const CutSettings& settings, const std::vector<InputRow>& sto
 
 /// One stock drum or one ordered piece after expansion.
 struct TPiece {
-    std::int32_t L = 0;    ///< length
-    std::int32_t Used = 0; ///< 0 while free, 1 once placed
+    std::int32_t length = 0; ///< length
+    std::int32_t used = 0;   ///< 0 while free, 1 once placed
 };
 
 /// One member of a combination handed to the fit test.
 struct TCombItem {
-    std::int32_t L = 0;          ///< the member's length
-    std::int32_t OrderIndex = 0; ///< the member's index in OrderPieces
+    std::int32_t length = 0;     ///< the member's length
+    std::int32_t orderIndex = 0; ///< the member's index in the order pieces
 };
 
 /// One cut drum of the result.

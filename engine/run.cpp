@@ -62,8 +62,8 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job
     }
     outcome.ran = true;
     const bool logWanted = log.enabled();
-    const std::int64_t listed = static_cast<std::int64_t>(engine.StockPieces.size()) +
-                                static_cast<std::int64_t>(engine.OrderPieces.size());
+    const std::int64_t listed = static_cast<std::int64_t>(engine.m_stockPieces.size()) +
+                                static_cast<std::int64_t>(engine.m_orderPieces.size());
     Status logRefused = Status::success();
     if (logWanted && listed > kMaxLoggedPieces) {
         log.setEnabled(false);
@@ -73,17 +73,17 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job
     engine.startRun();
     engine.sweep();
     log.setEnabled(logWanted);
-    outcome.stopped = engine.StopRequested.load();
-    outcome.totalCalcs = engine.TotalCalcs;
+    outcome.stopped = engine.m_stopRequested.load();
+    outcome.totalCalcs = engine.m_totalCalcs;
     outcome.elapsedMs = engine.elapsedMs();
     outcome.progress = engine.progressText();
     outcome.logSaved = logRefused.ok() ? engine.logStatus() : logRefused;
     if (options.appDir) {
-        outcome.resultSaved = saveResultFile(engine.Result, *options.appDir / "Result.dat");
+        outcome.resultSaved = saveResultFile(engine.m_result, *options.appDir / "Result.dat");
     }
     outcome.summary = summarize(engine);
     // The rows go to the outcome rather than being copied: a large plan holds millions.
-    outcome.rows = std::exchange(engine.Result, {});
+    outcome.rows = std::exchange(engine.m_result, {});
     return outcome;
 }
 

@@ -43,9 +43,9 @@ PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest
         (row.Drumrest < minRest ? figures.totalScrap : figures.backToStock) += row.Drumrest;
     }
     for (const TPiece& piece : orderPieces) {
-        if (piece.Used == 0) {
+        if (piece.used == 0) {
             ++figures.piecesUnplaced;
-            figures.unplacedLength += piece.L;
+            figures.unplacedLength += piece.length;
         }
     }
     if (figures.drumLengthUsed > 0) {
@@ -58,8 +58,8 @@ PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest
 
 Summary summarize(const CuttingEngine& engine) {
     Summary summary;
-    for (const ResultRow& row : engine.Result) {
-        if (row.Drumrest < engine.MinRest) {
+    for (const ResultRow& row : engine.m_result) {
+        if (row.Drumrest < engine.m_minRest) {
             summary.totalScrap += row.Drumrest;
         } else {
             summary.backToStock += row.Drumrest;
@@ -68,14 +68,14 @@ Summary summarize(const CuttingEngine& engine) {
 
     summary.remainingStock = engine.freeDrums();
     LengthCounter stock(summary.remainingStock);
-    for (const ResultRow& row : engine.Result) {
-        if (row.Drumrest >= engine.MinRest) {
+    for (const ResultRow& row : engine.m_result) {
+        if (row.Drumrest >= engine.m_minRest) {
             stock.add(row.Drumrest);
         }
     }
 
     summary.remainingOrder = engine.freePieces();
-    summary.figures = planFigures(engine.Result, engine.MinRest, {});
+    summary.figures = planFigures(engine.m_result, engine.m_minRest, {});
     for (const CountedLength& row : summary.remainingOrder) {
         summary.figures.piecesUnplaced += row.Number;
         summary.figures.unplacedLength += std::int64_t{row.Number} * row.Length;

@@ -19,7 +19,8 @@ struct Trace {
     Summary summary;
 };
 
-Trace run(CuttingEngine& engine, RecordingObserver& observer, const CutSettings& cut,
+template <class Engine>
+Trace run(EngineProbe<Engine>& engine, RecordingObserver& observer, const CutSettings& cut,
           const std::vector<InputRow>& stock, const std::vector<InputRow>& order,
           std::int64_t maxCalcs) {
     engine.log().setEnabled(true);
@@ -29,11 +30,11 @@ Trace run(CuttingEngine& engine, RecordingObserver& observer, const CutSettings&
     if (!engine.hasWork()) {
         return trace;
     }
-    engine.MaxCalcs = maxCalcs;
+    engine.m_maxCalcs = maxCalcs;
     engine.startRun();
     engine.sweep();
-    trace.rows = engine.Result;
-    trace.totalCalcs = engine.TotalCalcs;
+    trace.rows = engine.m_result;
+    trace.totalCalcs = engine.m_totalCalcs;
     trace.progress = observer.progressTexts;
     trace.counts = observer.counts;
     trace.log = engine.log().lines();
@@ -110,8 +111,8 @@ TEST_P(Differential, FastEngineGivesTheSameRun) {
         const int stopAt = shape.stopAtPlacement ? pick(1, 4) : 0;
 
         StoppingObserver plainSeen, fastSeen;
-        CuttingEngine plain(&plainSeen, [] { return std::uint64_t{0}; });
-        FastCuttingEngine fast(&fastSeen, [] { return std::uint64_t{0}; });
+        ProbedEngine plain(&plainSeen, [] { return std::uint64_t{0}; });
+        ProbedFastEngine fast(&fastSeen, [] { return std::uint64_t{0}; });
         if (stopAt > 0) {
             plainSeen.engine = &plain;
             fastSeen.engine = &fast;
@@ -148,8 +149,8 @@ TEST(FastEngine, LongRunsCountedBelowTheCapGiveTheSameRun) {
     for (const std::int64_t maxCalcs : {std::int64_t{800'000}, std::int64_t{3'000'000}}) {
         SCOPED_TRACE(maxCalcs);
         RecordingObserver plainSeen, fastSeen;
-        CuttingEngine plain(&plainSeen, [] { return std::uint64_t{0}; });
-        FastCuttingEngine fast(&fastSeen, [] { return std::uint64_t{0}; });
+        ProbedEngine plain(&plainSeen, [] { return std::uint64_t{0}; });
+        ProbedFastEngine fast(&fastSeen, [] { return std::uint64_t{0}; });
         const CutSettings cut = settings(1, 1, 10, 250, 1, 1);
         const Trace expected = run(plain, plainSeen, cut, stock, order, maxCalcs);
         const Trace actual = run(fast, fastSeen, cut, stock, order, maxCalcs);
@@ -167,22 +168,24 @@ TEST(FastEngine, SearchDrivenByHandGivesTheSameSizes) {
     const std::vector<std::int32_t> drums{700, 1000, 1300};
     const std::vector<std::int32_t> pieces{400, 300, 300, 300, 250, 200, 200, 100};
     const CutSettings cut = settings(1, 1, 10, 100);
-    CuttingEngine plain;
-    FastCuttingEngine fast;
+    ProbedEngine plain;
+    ProbedFastEngine fast;
     prepareJob(plain, drums, pieces, cut, 5);
     prepareJob(fast, drums, pieces, cut, 5);
-    for (CuttingEngine* engine : {&plain, static_cast<CuttingEngine*>(&fast)}) {
-        engine->OrderPieces[2].Used = 1; // the second of the three 300s
-        engine->MaxCalcs = 40;
-    }
+    const auto driveByHand = [](auto& engine) {
+        engine.m_orderPieces[2].used = 1; // the second of the three 300s
+        engine.m_maxCalcs = 40;
+    };
+    driveByHand(plain);
+    driveByHand(fast);
     for (int k = 2; k <= 4; ++k) {
         SCOPED_TRACE(k);
         runSize(plain, k);
         runSize(fast, k);
-        EXPECT_EQ(fast.Result, plain.Result);
-        EXPECT_EQ(fast.CombCalcs, plain.CombCalcs);
-        EXPECT_EQ(fast.TotalCalcs, plain.TotalCalcs);
-        EXPECT_EQ(fast.NextAllowance, plain.NextAllowance);
+        EXPECT_EQ(fast.m_result, plain.m_result);
+        EXPECT_EQ(fast.m_combCalcs, plain.m_combCalcs);
+        EXPECT_EQ(fast.m_totalCalcs, plain.m_totalCalcs);
+        EXPECT_EQ(fast.m_nextAllowance, plain.m_nextAllowance);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine_probe.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -44,21 +45,22 @@ struct RecordingObserver : EngineObserver {
 };
 
 /// Prepares a job of single drums and single pieces and readies it for the search at an allowance.
-inline void prepareJob(CuttingEngine& engine, const std::vector<std::int32_t>& drums,
-                       const std::vector<std::int32_t>& pieces, const CutSettings& cut,
-                       std::int64_t allowance) {
+template <class Engine>
+void prepareJob(EngineProbe<Engine>& engine, const std::vector<std::int32_t>& drums,
+                const std::vector<std::int32_t>& pieces, const CutSettings& cut,
+                std::int64_t allowance) {
     engine.reset();
     ASSERT_TRUE(engine.prepare(cut, singles(drums), singles(pieces)).ok());
     engine.startRun();
-    engine.Allowance = allowance;
-    engine.NextAllowance = CuttingEngine::kAllowanceCeiling;
+    engine.m_allowance = allowance;
+    engine.m_nextAllowance = CuttingEngine::kAllowanceCeiling;
 }
 
 /// Runs one size as the sweep does.
-inline void runSize(CuttingEngine& engine, int k) {
-    engine.leegcd();
-    engine.CombCalcs = 0;
-    engine.Bereken(k);
+template <class Engine> void runSize(EngineProbe<Engine>& engine, int k) {
+    engine.clearCombination();
+    engine.m_combCalcs = 0;
+    engine.searchSize(k);
 }
 
 /// Ticks that advance by a fixed amount at every reading.

@@ -7,36 +7,36 @@ namespace {
 std::vector<std::int32_t> lengths(const std::vector<TPiece>& pieces) {
     std::vector<std::int32_t> out;
     for (const TPiece& p : pieces) {
-        out.push_back(p.L);
+        out.push_back(p.length);
     }
     return out;
 }
 
 TEST(Job, ExpansionSortsStockUpAndOrderDown) {
-    CuttingEngine engine;
+    ProbedEngine engine;
     const std::vector<InputRow> stock{
         {2, 500}, {1, 300}, {0, 900}, {-1, 800}, {std::nullopt, 700}, {3, std::nullopt}};
     const std::vector<InputRow> order{{1, 120}, {2, 200}};
     ASSERT_TRUE(engine.prepare(settings(1, 1, 10, 250, 1, 3), stock, order).ok());
     engine.startRun();
-    EXPECT_EQ(lengths(engine.StockPieces), (std::vector<std::int32_t>{0, 0, 0, 300, 500, 500}));
-    EXPECT_EQ(engine.StockHigh, 5);
-    EXPECT_EQ(engine.MaxStockLength, 500);
-    EXPECT_EQ(lengths(engine.OrderPieces), (std::vector<std::int32_t>{200, 200, 120}));
-    EXPECT_EQ(engine.OrderHigh, 2);
-    EXPECT_EQ(engine.MaxCalcs, 3'000'000);
-    for (const TPiece& p : engine.StockPieces) {
-        EXPECT_EQ(p.Used, 0);
+    EXPECT_EQ(lengths(engine.m_stockPieces), (std::vector<std::int32_t>{0, 0, 0, 300, 500, 500}));
+    EXPECT_EQ(engine.m_stockHigh, 5);
+    EXPECT_EQ(engine.m_maxStockLength, 500);
+    EXPECT_EQ(lengths(engine.m_orderPieces), (std::vector<std::int32_t>{200, 200, 120}));
+    EXPECT_EQ(engine.m_orderHigh, 2);
+    EXPECT_EQ(engine.m_maxCalcs, 3'000'000);
+    for (const TPiece& p : engine.m_stockPieces) {
+        EXPECT_EQ(p.used, 0);
     }
 }
 
 TEST(Job, RowOrderDoesNotMatter) {
-    CuttingEngine a;
-    CuttingEngine b;
+    ProbedEngine a;
+    ProbedEngine b;
     ASSERT_TRUE(a.prepare(CutSettings{}, {{1, 300}, {2, 500}}, {{1, 7}, {1, 9}}).ok());
     ASSERT_TRUE(b.prepare(CutSettings{}, {{2, 500}, {1, 300}}, {{1, 9}, {1, 7}}).ok());
-    EXPECT_EQ(lengths(a.StockPieces), lengths(b.StockPieces));
-    EXPECT_EQ(lengths(a.OrderPieces), lengths(b.OrderPieces));
+    EXPECT_EQ(lengths(a.m_stockPieces), lengths(b.m_stockPieces));
+    EXPECT_EQ(lengths(a.m_orderPieces), lengths(b.m_orderPieces));
 }
 
 TEST(Job, SettingsBelowTheirMinimumAreRefused) {
@@ -59,7 +59,7 @@ TEST(Job, SettingsBelowTheirMinimumAreRefused) {
                "The setting 'Max. calc. per combi' is -3; it must be at least 1"}}) {
         CutSettings cut;
         cut.*c.member = c.value;
-        CuttingEngine engine;
+        ProbedEngine engine;
         const Status status = engine.prepare(cut, singles({100}), singles({50}));
         EXPECT_EQ(status.message(), c.message);
         EXPECT_FALSE(engine.hasWork());
@@ -68,7 +68,7 @@ TEST(Job, SettingsBelowTheirMinimumAreRefused) {
 }
 
 TEST(Job, NegativeLengthsAreRefused) {
-    CuttingEngine engine;
+    ProbedEngine engine;
     EXPECT_EQ(engine.prepare(CutSettings{}, {{1, 100}, {0, -4}, {2, -5}}, singles({50})).message(),
               "Stock row 3: the length -5 is negative; lengths must be 0 or more");
     EXPECT_EQ(engine.prepare(CutSettings{}, singles({100}), {{1, 50}, {1, -1}}).message(),
@@ -104,7 +104,7 @@ TEST(Job, ARefusedRowIsNamedForTheFrontEnd) {
 }
 
 TEST(Job, JobsTooLargeToHoldAreRefused) {
-    CuttingEngine engine;
+    ProbedEngine engine;
     const Status status =
         engine.prepare(CutSettings{}, {{2'000'000'000, 10}, {2'000'000'000, 10}}, singles({5}));
     EXPECT_EQ(status.message(),

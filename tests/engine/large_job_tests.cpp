@@ -12,7 +12,19 @@ namespace {
 struct EngineKind {
     const char* name;
     std::unique_ptr<CuttingEngine> (*make)(EngineObserver* observer);
+    /// The order piece list of an engine that make() gave.
+    const std::vector<TPiece>& (*orderPieces)(const CuttingEngine& engine);
 };
+
+template <class Engine> EngineKind kindOf(const char* name) {
+    return {name,
+            [](EngineObserver* observer) -> std::unique_ptr<CuttingEngine> {
+                return std::make_unique<EngineProbe<Engine>>(observer);
+            },
+            [](const CuttingEngine& engine) -> const std::vector<TPiece>& {
+                return static_cast<const EngineProbe<Engine>&>(engine).m_orderPieces;
+            }};
+}
 
 void PrintTo(const EngineKind& kind, std::ostream* out) {
     *out << kind.name;
@@ -36,7 +48,7 @@ TEST_P(LargeJob, StopDuringTheExpansionEndsTheRunBeforeTheSweep) {
     EXPECT_TRUE(outcome->stopped);
     EXPECT_TRUE(engine->prepareStopped());
     EXPECT_TRUE(seen.progressTexts.empty()); // no size was searched
-    EXPECT_TRUE(engine->OrderPieces.empty());
+    EXPECT_TRUE(GetParam().orderPieces(*engine).empty());
     EXPECT_EQ(outcome->summary.remainingStock, (std::vector<CountedLength>{{1000, 5000}}));
     EXPECT_EQ(outcome->summary.remainingOrder,
               (std::vector<CountedLength>{{1'500'001, 300}, {1'500'000, 200}}));
@@ -44,17 +56,10 @@ TEST_P(LargeJob, StopDuringTheExpansionEndsTheRunBeforeTheSweep) {
     EXPECT_EQ(outcome->summary.figures.unplacedLength, 750'000'300);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engines, LargeJob,
-    ::testing::Values(EngineKind{"plain",
-                                 [](EngineObserver* observer) -> std::unique_ptr<CuttingEngine> {
-                                     return std::make_unique<CuttingEngine>(observer);
-                                 }},
-                      EngineKind{"fast",
-                                 [](EngineObserver* observer) -> std::unique_ptr<CuttingEngine> {
-                                     return std::make_unique<FastCuttingEngine>(observer);
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Engines, LargeJob,
+                         ::testing::Values(kindOf<CuttingEngine>("plain"),
+                                           kindOf<FastCuttingEngine>("fast")),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// Stops the engine it watches once a number of sizes have been searched.
 struct StopAfterSizes : RecordingObserver {

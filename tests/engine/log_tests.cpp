@@ -49,7 +49,7 @@ TEST(LogSwitch, OnlyTheExactFirstArgument) {
 }
 
 TEST(LogLines, ListingsOfAPreparedRun) {
-    CuttingEngine engine;
+    ProbedEngine engine;
     engine.log().setEnabled(true);
     ASSERT_TRUE(
         engine.prepare(CutSettings{}, singles({500, 500, 300}), singles({200, 200, 120})).ok());
@@ -60,7 +60,7 @@ TEST(LogLines, ListingsOfAPreparedRun) {
 }
 
 TEST(LogLines, PlacementPreCheckAndTimingFormats) {
-    CuttingEngine engine(nullptr, SteppingTicks{1000, 1250});
+    ProbedEngine engine(nullptr, SteppingTicks{1000, 1250});
     engine.log().setEnabled(true);
     prepareJob(engine, {500}, {200, 120}, settings(1, 1, 10, 100), 177);
     engine.log().clear();
@@ -70,14 +70,14 @@ TEST(LogLines, PlacementPreCheckAndTimingFormats) {
                                         "    (177)500=200;120;",
                                         "177\tComb:2\tSKIPPED Stock=0 Order=0"}));
 
-    CuttingEngine pre;
+    ProbedEngine pre;
     pre.log().setEnabled(true);
     prepareJob(pre, {300, 500}, {400, 300, 200, 120, 120}, settings(1, 1, 10, 100), 0);
     pre.log().clear();
-    EXPECT_TRUE(pre.CheckFit(2));
+    EXPECT_TRUE(pre.sizeCanStillFit(2));
     EXPECT_EQ(pre.log().lines().back(), "0\tComb:2\tCheckFit Aantal=5 Stock=500 Order=240");
 
-    CuttingEngine timed(nullptr, SteppingTicks{5, 1250});
+    ProbedEngine timed(nullptr, SteppingTicks{5, 1250});
     timed.log().setEnabled(true);
     timed.log().setDecimalSeparator(',');
     prepareJob(timed, {1000}, {300, 200}, settings(1, 1, 10, 100), 0);

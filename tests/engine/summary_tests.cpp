@@ -23,11 +23,11 @@ class SummaryExamples : public ::testing::TestWithParam<SummaryCase> {};
 
 TEST_P(SummaryExamples, TotalsAndRemainingTables) {
     const SummaryCase& c = GetParam();
-    CuttingEngine engine;
-    engine.MinRest = 250;
-    engine.StockPieces = c.stock;
-    engine.OrderPieces = c.order;
-    engine.Result = c.rows;
+    ProbedEngine engine;
+    engine.m_minRest = 250;
+    engine.m_stockPieces = c.stock;
+    engine.m_orderPieces = c.order;
+    engine.m_result = c.rows;
     const Summary summary = summarize(engine);
     EXPECT_EQ(summary.totalScrap, c.scrap);
     EXPECT_EQ(summary.backToStock, c.back);
@@ -83,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Summary, TotalsUse64Bits) {
-    CuttingEngine engine;
-    engine.MinRest = 1;
-    engine.Result.assign(3, ResultRow{2'000'000'000, 2'100'000'000, {100000000}, 100'000'000});
+    ProbedEngine engine;
+    engine.m_minRest = 1;
+    engine.m_result.assign(3, ResultRow{2'000'000'000, 2'100'000'000, {100000000}, 100'000'000});
     EXPECT_EQ(summarize(engine).backToStock, 6'000'000'000LL);
 }
 

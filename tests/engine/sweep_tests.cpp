@@ -20,7 +20,7 @@ std::vector<std::int64_t> passAllowances(const std::vector<std::string>& progres
 
 TEST(Sweep, WorkedExampleAsAWholeRun) {
     RecordingObserver observer;
-    CuttingEngine engine(&observer);
+    ProbedEngine engine(&observer);
     auto outcome = runCalculation(
         engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})});
     ASSERT_TRUE(outcome.ok()) << outcome.message();
@@ -38,8 +38,8 @@ TEST(Sweep, WorkedExampleAsAWholeRun) {
     EXPECT_EQ(outcome->summary.backToStock, 200);
     EXPECT_EQ(outcome->summary.remainingStock, (std::vector<CountedLength>{{1, 200}}));
     EXPECT_EQ(outcome->summary.remainingOrder, (std::vector<CountedLength>{{1, 100}}));
-    EXPECT_EQ(outcome->totalCalcs, engine.TotalCalcs);
-    EXPECT_EQ(observer.counts.back(), engine.TotalCalcs);
+    EXPECT_EQ(outcome->totalCalcs, engine.m_totalCalcs);
+    EXPECT_EQ(observer.counts.back(), engine.m_totalCalcs);
     EXPECT_EQ(observer.counts.size(), 5u * 20u); // one count per size of every pass
 }
 
@@ -135,12 +135,12 @@ TEST(Sweep, ElapsedTimeSurvivesATickWrap) {
 
 TEST(Sweep, InputChangesAfterPreparationDoNotReachTheRun) {
     std::vector<InputRow> stock = singles({1000});
-    CuttingEngine engine;
+    ProbedEngine engine;
     ASSERT_TRUE(engine.prepare(settings(1, 1, 10, 250), stock, singles({1000})).ok());
     stock[0].length = 5;
     engine.startRun();
     engine.sweep();
-    EXPECT_EQ(engine.Result, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
+    EXPECT_EQ(engine.m_result, (std::vector<ResultRow>{{0, 1000, {1000}, 1000}}));
 }
 
 } // namespace

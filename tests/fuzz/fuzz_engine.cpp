@@ -4,6 +4,7 @@
 #include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
+#include "tests/engine/engine_probe.h"
 
 #include <cstdint>
 #include <map>
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const reelcut::PreparedRun prepared = reelcut::prepareRun({settings, stock, order});
-    reelcut::CuttingEngine engine;
+    reelcut::test::ProbedEngine engine;
     // The engine's own guard refuses what the preparation refuses, should a job get past it.
     auto outcome = reelcut::runCalculation(engine, {settings, stock, order});
     check(outcome.ok() == prepared.accepted());
@@ -88,12 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check((pieces[remaining.Length] -= remaining.Number) == 0);
     }
 
-    reelcut::FastCuttingEngine fast;
+    reelcut::test::ProbedFastEngine fast;
     auto fastOutcome = reelcut::runCalculation(fast, prepared.job);
     check(fastOutcome.ok());
     check(fastOutcome->rows == outcome->rows);
     check(fastOutcome->totalCalcs == outcome->totalCalcs);
-    check(fast.NextAllowance == engine.NextAllowance);
+    check(fast.m_nextAllowance == engine.m_nextAllowance);
     check(fast.progressText() == engine.progressText());
     return 0;
 }
