@@ -64,10 +64,10 @@ Expected<std::int64_t> countPieces(const char* tableName, RowRefusal::Table tabl
 /// fresh memory is slow to come by.
 constexpr std::int64_t kExpandChunk = std::int64_t{1} << 20;
 
-std::vector<CountedLength> freeByLength(const std::vector<TPiece>& pieces) {
+std::vector<CountedLength> freeByLength(const std::vector<Piece>& pieces) {
     std::vector<CountedLength> rows;
     LengthCounter counter(rows);
-    for (const TPiece& piece : pieces) {
+    for (const Piece& piece : pieces) {
         if (piece.used == 0) {
             counter.add(piece.length);
         }
@@ -182,7 +182,7 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
     // A large job takes seconds to expand: look at the stop request between chunks, so that a
     // stop ends it (a small job has no look at all, and stops in the sweep as ever).
     std::int64_t sinceLook = 0;
-    const auto expand = [&](const std::vector<CountedLength>& byLength, std::vector<TPiece>& out) {
+    const auto expand = [&](const std::vector<CountedLength>& byLength, std::vector<Piece>& out) {
         std::int64_t total = 0;
         for (const CountedLength& row : byLength) {
             total += row.Number;
@@ -197,7 +197,7 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
                     sinceLook = 0;
                 }
                 const std::int64_t count = std::min(left, kExpandChunk - sinceLook);
-                out.insert(out.end(), static_cast<std::size_t>(count), TPiece{row.Length, 0});
+                out.insert(out.end(), static_cast<std::size_t>(count), Piece{row.Length, 0});
                 left -= count;
                 sinceLook += count;
             }
@@ -225,13 +225,13 @@ Status CuttingEngine::prepare(const CutSettings& settings, const std::vector<Inp
 void CuttingEngine::startRun() {
     if (m_log.enabled()) {
         m_log.add("Stock");
-        for (const TPiece& piece : m_stockPieces) {
+        for (const Piece& piece : m_stockPieces) {
             m_log.add(number(piece.length));
         }
         m_log.add("------------------");
         saveLog();
         m_log.add("Orders");
-        for (const TPiece& piece : m_orderPieces) {
+        for (const Piece& piece : m_orderPieces) {
             m_log.add(number(piece.length));
         }
         m_log.add("------------------");
@@ -290,11 +290,11 @@ void CuttingEngine::tryCombination(int k) {
     ++m_totalCalcs;
     for (int p = 0; p < k; ++p) {
         const std::int32_t index = m_combIndex[static_cast<std::size_t>(p)];
-        const TPiece& piece = m_orderPieces[static_cast<std::size_t>(index)];
+        const Piece& piece = m_orderPieces[static_cast<std::size_t>(index)];
         if (piece.used != 0) {
             return;
         }
-        m_combItems[static_cast<std::size_t>(p)] = TCombItem{piece.length, index};
+        m_combItems[static_cast<std::size_t>(p)] = CombinationMember{piece.length, index};
     }
     m_fitFound = fitOnDrum(k);
 }
@@ -321,7 +321,7 @@ bool CuttingEngine::fitOnDrum(int k) {
     for (std::int32_t i = 0; i <= m_stockHigh; ++i) {
         ++m_totalCalcs;
         ++m_combCalcs;
-        TPiece& drum = m_stockPieces[static_cast<std::size_t>(i)];
+        Piece& drum = m_stockPieces[static_cast<std::size_t>(i)];
         if (drum.used != 0) {
             continue;
         }
@@ -344,7 +344,7 @@ bool CuttingEngine::fitOnDrum(int k) {
 
 void CuttingEngine::placeOnDrum(std::int32_t drumIndex, int k, std::int64_t sum,
                                 std::int64_t remainder) {
-    TPiece& drum = m_stockPieces[static_cast<std::size_t>(drumIndex)];
+    Piece& drum = m_stockPieces[static_cast<std::size_t>(drumIndex)];
     drum.used = 1;
     ResultRow& row = m_result.emplace_back();
     row.Drumrest = static_cast<std::int32_t>(remainder);
@@ -386,7 +386,7 @@ bool CuttingEngine::sizeCanStillFit(int k) {
     std::int64_t sum = 0;
     std::int64_t freePieces = 0;
     for (std::int32_t i = m_orderHigh; i >= 0; --i) {
-        const TPiece& piece = m_orderPieces[static_cast<std::size_t>(i)];
+        const Piece& piece = m_orderPieces[static_cast<std::size_t>(i)];
         if (piece.used == 0) {
             if (freePieces < k) {
                 sum += piece.length;

@@ -152,14 +152,14 @@ protected:
     std::int64_t m_allowance = 0;
     std::int64_t m_nextAllowance = 0; ///< smallest allowance worth trying next
     // --- piece lists ------------------------------------------------------------------------
-    std::vector<TPiece> m_stockPieces; ///< drums, ascending length
-    std::vector<TPiece> m_orderPieces; ///< ordered pieces, descending length
+    std::vector<Piece> m_stockPieces;  ///< drums, ascending length
+    std::vector<Piece> m_orderPieces;  ///< ordered pieces, descending length
     std::int32_t m_stockHigh = -1;     ///< last index of m_stockPieces
     std::int32_t m_orderHigh = -1;     ///< last index of m_orderPieces
     std::int64_t m_maxStockLength = 0; ///< longest drum of the stock
     // --- combination buffers ----------------------------------------------------------------
-    std::array<std::int32_t, kBufferSlots> m_combIndex{}; ///< m_orderPieces index per position
-    std::array<TCombItem, kBufferSlots> m_combItems{};    ///< the combination for the fit test
+    std::array<std::int32_t, kBufferSlots> m_combIndex{};      ///< m_orderPieces index per position
+    std::array<CombinationMember, kBufferSlots> m_combItems{}; ///< the combination for the fit test
     // --- counters and flags -----------------------------------------------------------------
     std::int64_t m_totalCalcs = 0; ///< combinations tried and drums tested over the run
     std::int64_t m_combCalcs = 0;  ///< steps spent on the current size

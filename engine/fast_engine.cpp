@@ -120,7 +120,7 @@ bool FastCuttingEngine::buildTables() {
     m_drumStart.clear();
     m_drumUsed.clear();
     for (std::size_t i = 0; i < m_stockPieces.size(); ++i) {
-        const TPiece& drum = m_stockPieces[i];
+        const Piece& drum = m_stockPieces[i];
         if (i == 0 || drum.length != m_stockPieces[i - 1].length) {
             m_drumLen.push_back(drum.length);
             m_drumStart.push_back(static_cast<std::int32_t>(i));
@@ -153,7 +153,7 @@ bool FastCuttingEngine::countOrderRuns() {
     m_allUsed.clear();
     m_usedFirst = true;
     for (std::size_t i = 0; i < m_orderPieces.size(); ++i) {
-        const TPiece& piece = m_orderPieces[i];
+        const Piece& piece = m_orderPieces[i];
         if (i == 0 || piece.length != m_orderPieces[i - 1].length) {
             m_allRunStart.push_back(static_cast<std::int32_t>(i));
             m_allUsed.push_back(0);

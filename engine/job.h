@@ -74,13 +74,13 @@ Status validateJob(const CutSettings& settings, const std::vector<InputRow>& sto
                    std::optional<RowRefusal>* refusedRow = nullptr);
 
 /// One stock drum or one ordered piece after expansion.
-struct TPiece {
+struct Piece {
     std::int32_t length = 0; ///< length
     std::int32_t used = 0;   ///< 0 while free, 1 once placed
 };
 
 /// One member of a combination handed to the fit test.
-struct TCombItem {
+struct CombinationMember {
     std::int32_t length = 0;     ///< the member's length
     std::int32_t orderIndex = 0; ///< the member's index in the order pieces
 };

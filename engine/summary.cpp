@@ -32,7 +32,7 @@ std::string PlanFigures::utilisationText(char decimalSeparator) const {
 }
 
 PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest,
-                        const std::vector<TPiece>& orderPieces) {
+                        const std::vector<Piece>& orderPieces) {
     PlanFigures figures;
     for (const ResultRow& row : rows) {
         ++figures.drumsUsed;
@@ -42,7 +42,7 @@ PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest
         figures.cutLoss += cutLossOf(row);
         (row.Drumrest < minRest ? figures.totalScrap : figures.backToStock) += row.Drumrest;
     }
-    for (const TPiece& piece : orderPieces) {
+    for (const Piece& piece : orderPieces) {
         if (piece.used == 0) {
             ++figures.piecesUnplaced;
             figures.unplacedLength += piece.length;

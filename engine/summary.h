@@ -44,7 +44,7 @@ struct PlanFigures {
 
 /// The figures of result rows; the unplaced pieces come from the order pieces left free.
 PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest,
-                        const std::vector<TPiece>& orderPieces);
+                        const std::vector<Piece>& orderPieces);
 
 /// What a run leaves: the two totals and the remaining stock and order.
 struct Summary {

@@ -4,9 +4,9 @@
 namespace reelcut::test {
 namespace {
 
-std::vector<std::int32_t> lengths(const std::vector<TPiece>& pieces) {
+std::vector<std::int32_t> lengths(const std::vector<Piece>& pieces) {
     std::vector<std::int32_t> out;
-    for (const TPiece& p : pieces) {
+    for (const Piece& p : pieces) {
         out.push_back(p.length);
     }
     return out;
@@ -25,7 +25,7 @@ TEST(Job, ExpansionSortsStockUpAndOrderDown) {
     EXPECT_EQ(lengths(engine.m_orderPieces), (std::vector<std::int32_t>{200, 200, 120}));
     EXPECT_EQ(engine.m_orderHigh, 2);
     EXPECT_EQ(engine.m_maxCalcs, 3'000'000);
-    for (const TPiece& p : engine.m_stockPieces) {
+    for (const Piece& p : engine.m_stockPieces) {
         EXPECT_EQ(p.used, 0);
     }
 }

@@ -13,7 +13,7 @@ struct EngineKind {
     const char* name;
     std::unique_ptr<CuttingEngine> (*make)(EngineObserver* observer);
     /// The order piece list of an engine that make() gave.
-    const std::vector<TPiece>& (*orderPieces)(const CuttingEngine& engine);
+    const std::vector<Piece>& (*orderPieces)(const CuttingEngine& engine);
 };
 
 template <class Engine> EngineKind kindOf(const char* name) {
@@ -21,7 +21,7 @@ template <class Engine> EngineKind kindOf(const char* name) {
             [](EngineObserver* observer) -> std::unique_ptr<CuttingEngine> {
                 return std::make_unique<EngineProbe<Engine>>(observer);
             },
-            [](const CuttingEngine& engine) -> const std::vector<TPiece>& {
+            [](const CuttingEngine& engine) -> const std::vector<Piece>& {
                 return static_cast<const EngineProbe<Engine>&>(engine).m_orderPieces;
             }};
 }

@@ -8,8 +8,8 @@ namespace {
 
 struct SummaryCase {
     const char* name;
-    std::vector<TPiece> stock;
-    std::vector<TPiece> order;
+    std::vector<Piece> stock;
+    std::vector<Piece> order;
     std::vector<ResultRow> rows;
     std::int64_t scrap, back;
     std::vector<CountedLength> remainingStock, remainingOrder;
