@@ -19,6 +19,16 @@ struct Trace {
     Summary summary;
 };
 
+/// Every observable of the fast engine's run against the plain engine's.
+void expectSameRun(const Trace& actual, const Trace& expected) {
+    EXPECT_EQ(actual.rows, expected.rows);
+    EXPECT_EQ(actual.totalCalcs, expected.totalCalcs);
+    EXPECT_EQ(actual.progress, expected.progress);
+    EXPECT_EQ(actual.counts, expected.counts);
+    EXPECT_EQ(actual.log, expected.log);
+    EXPECT_EQ(actual.summary, expected.summary);
+}
+
 template <class Engine>
 Trace run(EngineProbe<Engine>& engine, RecordingObserver& observer, const CutSettings& cut,
           const std::vector<InputRow>& stock, const std::vector<InputRow>& order,
@@ -120,12 +130,10 @@ TEST_P(Differential, FastEngineGivesTheSameRun) {
         }
         const Trace expected = run(plain, plainSeen, cut, stock, order, maxCalcs);
         const Trace actual = run(fast, fastSeen, cut, stock, order, maxCalcs);
-        ASSERT_EQ(actual.rows, expected.rows);
-        ASSERT_EQ(actual.totalCalcs, expected.totalCalcs);
-        ASSERT_EQ(actual.progress, expected.progress);
-        ASSERT_EQ(actual.counts, expected.counts);
-        ASSERT_EQ(actual.log, expected.log);
-        ASSERT_EQ(actual.summary, expected.summary);
+        expectSameRun(actual, expected);
+        if (HasFailure()) {
+            return; // one job's differences are enough to read
+        }
     }
 }
 
@@ -154,11 +162,7 @@ TEST(FastEngine, LongRunsCountedBelowTheCapGiveTheSameRun) {
         const CutSettings cut = settings(1, 1, 10, 250, 1, 1);
         const Trace expected = run(plain, plainSeen, cut, stock, order, maxCalcs);
         const Trace actual = run(fast, fastSeen, cut, stock, order, maxCalcs);
-        EXPECT_EQ(actual.rows, expected.rows);
-        EXPECT_EQ(actual.totalCalcs, expected.totalCalcs);
-        EXPECT_EQ(actual.counts, expected.counts);
-        EXPECT_EQ(actual.log, expected.log);
-        EXPECT_EQ(actual.summary, expected.summary);
+        expectSameRun(actual, expected);
     }
 }
 

@@ -249,6 +249,18 @@ std::vector<ResultRow> planWithoutLog(const CutSettings& cut, const std::vector<
     return outcome.ok() ? outcome->rows : std::vector<ResultRow>{};
 }
 
+/// A run whose log could not be written: the plan is whole, the log's failure names its file, and
+/// Result.dat was written.
+void expectRunWentOnWithoutItsLog(const Expected<RunOutcome>& outcome,
+                                  const std::vector<ResultRow>& plan) {
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_FALSE(outcome->stopped);
+    EXPECT_EQ(outcome->rows, plan);
+    EXPECT_FALSE(outcome->logSaved.ok());
+    EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
+    EXPECT_TRUE(outcome->resultSaved.ok());
+}
+
 TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     const CutSettings cut = settings(1, 1, 10, 100);
     const auto stock = singles({500, 1000, 1200});
@@ -263,12 +275,7 @@ TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
         CuttingEngine engine;
         engine.log().setEnabled(true);
         auto outcome = runCalculation(engine, {cut, stock, order}, RunOptions{dir->path()});
-        ASSERT_TRUE(outcome.ok());
-        EXPECT_FALSE(outcome->stopped);
-        EXPECT_EQ(outcome->rows, plan);
-        EXPECT_FALSE(outcome->logSaved.ok());
-        EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
-        EXPECT_TRUE(outcome->resultSaved.ok());
+        expectRunWentOnWithoutItsLog(outcome, plan);
         EXPECT_TRUE(fs::exists(dir->path() / "Result.dat"));
     }
 }
@@ -309,12 +316,7 @@ TEST(LogFile, ALogThatFillsTheDiskMidwayKeepsWholeLinesAndTheRunGoesOn) {
         const FileSizeLimit limit(300); // the listings fit, the whole log does not
         outcome = runCalculation(engine, {cut, stock, order}, RunOptions{dir.path()});
     }
-    ASSERT_TRUE(outcome.ok());
-    EXPECT_FALSE(outcome->stopped);
-    EXPECT_EQ(outcome->rows, plan);
-    EXPECT_FALSE(outcome->logSaved.ok());
-    EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
-    EXPECT_TRUE(outcome->resultSaved.ok());
+    expectRunWentOnWithoutItsLog(outcome, plan);
 
     // The file holds the lines up to a save point, whole.
     const std::string text = readBytes(logFilePath(dir.path()));
