@@ -4,59 +4,59 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="67"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="45"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Użyte bębny: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="70"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="48"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Przydzielone odcinki: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="73"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="51"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Nieprzydzielone odcinki: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="76"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="54"/>
         <source>Total cut loss: %1</source>
         <translation>Łączna strata na cięcie: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="77"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
         <source>Total scrap: %1</source>
         <translation>Łączny odpad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="78"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
         <source>Back to stock: %1</source>
         <translation>Zwrot na magazyn: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="79"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
         <source>Utilisation: %1 %</source>
         <translation>Wykorzystanie: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="136"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="114"/>
         <source>scrap %1</source>
         <translation>odpad %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="257"/>
-        <location filename="../../ui/main_window.cpp" line="719"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="200"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="235"/>
+        <location filename="../../ui/result_pane.cpp" line="199"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="223"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="201"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="224"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="202"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -305,42 +305,33 @@
 <context>
     <name>Grid</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="108"/>
-        <location filename="../../ui/main_window.cpp" line="114"/>
-        <location filename="../../ui/main_window.cpp" line="120"/>
-        <location filename="../../ui/main_window.cpp" line="126"/>
+        <location filename="../../ui/record_table_model.cpp" line="27"/>
         <source>Number</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="109"/>
-        <location filename="../../ui/main_window.cpp" line="115"/>
-        <location filename="../../ui/main_window.cpp" line="121"/>
-        <location filename="../../ui/main_window.cpp" line="127"/>
+        <location filename="../../ui/record_table_model.cpp" line="28"/>
         <source>Length</source>
         <translation>Długość</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="110"/>
-        <location filename="../../ui/main_window.cpp" line="116"/>
-        <location filename="../../ui/main_window.cpp" line="122"/>
-        <location filename="../../ui/main_window.cpp" line="128"/>
-        <location filename="../../ui/main_window.cpp" line="137"/>
+        <location filename="../../ui/record_table_model.cpp" line="29"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Total</source>
         <translation>Razem</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="134"/>
+        <location filename="../../ui/result_pane.cpp" line="37"/>
         <source>Drum remainder</source>
         <translation>Reszta na bębnie</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="135"/>
+        <location filename="../../ui/result_pane.cpp" line="38"/>
         <source>Drum length</source>
         <translation>Dł. bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="136"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Lengths</source>
         <translation>Odcinki</translation>
     </message>
@@ -643,58 +634,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="364"/>
+        <location filename="../../ui/main_window.cpp" line="209"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Dziennik obliczeń jest wyłączony.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="395"/>
+        <location filename="../../ui/settings_panel.cpp" line="27"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Użyto wartości domyślnej %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="457"/>
+        <location filename="../../ui/table_pane.cpp" line="88"/>
         <source>, line %1</source>
         <translation>, wiersz %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="458"/>
+        <location filename="../../ui/table_pane.cpp" line="89"/>
         <source>The rows before that line are loaded.</source>
         <translation>Wiersze przed tym wierszem zostały wczytane.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="464"/>
+        <location filename="../../ui/table_pane.cpp" line="94"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopia pliku została zachowana jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="468"/>
+        <location filename="../../ui/table_pane.cpp" line="97"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Nie udało się wykonać kopii pliku: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="473"/>
+        <location filename="../../ui/table_pane.cpp" line="101"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Plik pozostawiono bez zmian. Przy zamykaniu zostanie nadpisany tylko wtedy, gdy zmienisz tabelę i wyrazisz zgodę.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="524"/>
+        <location filename="../../ui/table_pane.cpp" line="119"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 pozostawiono bez zmian; tabela została zachowana jako „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="545"/>
+        <location filename="../../ui/table_pane.cpp" line="139"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>Nie udało się w pełni odczytać %1 podczas wczytywania; plik pozostawiono bez zmian.
 Zastąpić go tabelą w obecnej postaci?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="557"/>
+        <location filename="../../ui/table_pane.cpp" line="151"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -703,109 +694,108 @@ Zachowaj moją: zastąp go tabelą z tego okna.
 Zachowaj z pliku: pozostaw go bez zmian; zmiany wprowadzone tutaj nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="563"/>
+        <location filename="../../ui/table_pane.cpp" line="157"/>
         <source>Keep mine</source>
         <translation>Zachowaj moją</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="564"/>
+        <location filename="../../ui/table_pane.cpp" line="158"/>
         <source>Keep the file&apos;s</source>
         <translation>Zachowaj z pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="565"/>
+        <location filename="../../ui/table_pane.cpp" line="159"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="590"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>Close without saving</source>
         <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="792"/>
+        <location filename="../../ui/table_pane.cpp" line="233"/>
         <source>Clipboard line %1: </source>
         <translation>Schowek, wiersz %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="796"/>
-        <location filename="../../ui/main_window.cpp" line="814"/>
+        <location filename="../../ui/table_pane.cpp" line="229"/>
         <source>Nothing was pasted.</source>
         <translation>Nic nie zostało wklejone.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="804"/>
+        <location filename="../../ui/table_pane.cpp" line="243"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 został zmieniony przez inny program, odkąd to okno go wczytało lub zapisało.
 Zastąpić go wklejonymi wierszami?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1017"/>
+        <location filename="../../ui/main_window.cpp" line="374"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1026"/>
+        <location filename="../../ui/main_window.cpp" line="383"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1053"/>
+        <location filename="../../ui/main_window.cpp" line="409"/>
         <source> (read-only)</source>
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1057"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1060"/>
+        <location filename="../../ui/result_pane.cpp" line="230"/>
         <source>Lengths </source>
         <translation>Odcinki </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1061"/>
+        <location filename="../../ui/result_pane.cpp" line="231"/>
         <source>Remaining stock</source>
         <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1062"/>
+        <location filename="../../ui/result_pane.cpp" line="232"/>
         <source>Remaining order</source>
         <translation>Pozostała część zamówienia</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1054"/>
+        <location filename="../../ui/main_window.cpp" line="411"/>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/folder_lock.cpp" line="26"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Folder danych %1 jest używany przez inne okno Reelcut (proces %2 na %3).
 Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="430"/>
+        <location filename="../../ui/folder_lock.cpp" line="34"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Nie można zablokować folderu danych %1, więc zmian nie dałoby się bezpiecznie zapisać.
 Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="438"/>
+        <location filename="../../ui/folder_lock.cpp" line="42"/>
         <source>Open read-only</source>
         <translation>Otwórz tylko do odczytu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="439"/>
+        <location filename="../../ui/folder_lock.cpp" line="43"/>
         <source>Quit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="1059"/>
+        <location filename="../../ui/result_pane.cpp" line="229"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
