@@ -1,5 +1,7 @@
 #include "ui/look.h"
 
+#include "ui_main_window.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -58,6 +60,37 @@ void applyLook(QApplication& app) {
                       QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     app.setFont(font);
+}
+
+void colourMainForm(Ui::MainForm1& form) {
+    for (QLineEdit* field :
+         {form.EProgress, form.EDuration, form.ETotCalc, form.ECutlosstotal, form.EBacktostock}) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, QColor(192, 192, 192));
+        field->setPalette(palette);
+    }
+    form.StartFrame->setStyleSheet(QStringLiteral("#StartFrame { border: 2px solid #0000ff; }"));
+    QPalette barPalette = form.PB1->palette();
+    barPalette.setColor(QPalette::Highlight, QColor(40, 211, 0));
+    form.PB1->setPalette(barPalette);
+    QPalette linkPalette = form.cxLabel1->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    form.cxLabel1->setPalette(linkPalette);
+    QFont linkFont = form.cxLabel1->font();
+    linkFont.setPixelSize(13);
+    linkFont.setUnderline(true);
+    form.cxLabel1->setFont(linkFont);
+}
+
+void styleMainForm(Ui::MainForm1& form) {
+    for (QFrame* bar : {form.StockBar, form.OrderBar, form.ResultBar, form.TotalsBar}) {
+        const QPalette& palette = bar->palette();
+        bar->setStyleSheet(
+            QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; %4 }")
+                .arg(bar->objectName(), palette.color(QPalette::Button).name(),
+                     palette.color(QPalette::Mid).name(),
+                     bar == form.TotalsBar ? QString() : QStringLiteral("border-bottom: none;")));
+    }
 }
 
 } // namespace reelcut

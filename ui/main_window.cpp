@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/error_text.h"
 #include "ui/folder_lock.h"
+#include "ui/look.h"
 #include "ui/result_pane.h"
 #include "ui/run_controller.h"
 #include "ui/settings_panel.h"
@@ -90,23 +91,7 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     m_settings = new SettingsPanel(this);
     m_resultPane = new ResultPane(this, *ui, m_printing, [this] { return m_settings->minRest(); });
 
-    for (QLineEdit* field :
-         {ui->EProgress, ui->EDuration, ui->ETotCalc, ui->ECutlosstotal, ui->EBacktostock}) {
-        QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, QColor(192, 192, 192));
-        field->setPalette(palette);
-    }
-    ui->StartFrame->setStyleSheet(QStringLiteral("#StartFrame { border: 2px solid #0000ff; }"));
-    QPalette barPalette = ui->PB1->palette();
-    barPalette.setColor(QPalette::Highlight, QColor(40, 211, 0));
-    ui->PB1->setPalette(barPalette);
-    QPalette linkPalette = ui->cxLabel1->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    ui->cxLabel1->setPalette(linkPalette);
-    QFont linkFont = ui->cxLabel1->font();
-    linkFont.setPixelSize(13);
-    linkFont.setUnderline(true);
-    ui->cxLabel1->setFont(linkFont);
+    colourMainForm(*ui);
 
     m_run = new RunController(this);
     connect(m_run, &RunController::progressChanged, ui->EProgress, &QLineEdit::setText);
@@ -181,7 +166,7 @@ void TMainForm1::showEvent(QShowEvent* event) {
 
 void TMainForm1::FormShow() {
     setWindowTitle(QStringLiteral("Cable Reelcut ") + QString::fromLatin1(texts::kVersion));
-    Oboji();
+    styleMainForm(*ui); // in the face of the look the application has by now
     m_lock = lockDataFolder(this, m_folder);
     if (!m_lock && !m_folder.readOnly) {
         m_closed = true; // nothing was read, so nothing is saved
@@ -208,17 +193,6 @@ void TMainForm1::FormShow() {
         Dialogs::error(this,
                        QCoreApplication::translate("TMainForm1", "%1\nThe calculation log is off.")
                            .arg(errorText(folder)));
-    }
-}
-
-void TMainForm1::Oboji() {
-    for (QFrame* bar : {ui->StockBar, ui->OrderBar, ui->ResultBar, ui->TotalsBar}) {
-        const QPalette& palette = bar->palette();
-        bar->setStyleSheet(
-            QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; %4 }")
-                .arg(bar->objectName(), palette.color(QPalette::Button).name(),
-                     palette.color(QPalette::Mid).name(),
-                     bar == ui->TotalsBar ? QString() : QStringLiteral("border-bottom: none;")));
     }
 }
 

@@ -67,8 +67,6 @@ private:
     void FormShow();
     /// Saves the form storage and the tables; false when the user cancels the close.
     bool FormClose();
-    /// The tool bars and the totals bar in the window face of the look.
-    void Oboji();
     void retranslateUi();
     void startRun(); ///< Start (`Button2`)
     void stopRun();  ///< Stop (`Button4`)
