@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/job.h"
+#include "engine/run.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace reelcut {
+
+/// How good a plan is for the optimiser, compared in this order: more order length placed, more
+/// pieces placed, less material lost, fewer drums cut.
+struct PlanScore {
+    std::int64_t placedLength = 0; ///< order length cut from drums
+    std::int64_t placedPieces = 0; ///< order pieces cut from drums
+    /// Cut loss plus scrap. Every drum that is cut counts its cut: Fixed + k x Variable for its k
+    /// pieces, a drum that gives a single piece and sends its rest back to stock included
+    /// (Fixed + Variable); a rest of at most the maximum cut loss length is scrap.
+    std::int64_t lostMaterial = 0;
+    std::int64_t drumsCut = 0;
+
+    bool operator==(const PlanScore&) const = default;
+};
+
+/// True when a is the better plan (see PlanScore).
+bool betterPlan(const PlanScore& a, const PlanScore& b);
+
+/// The score of result rows under the job's settings.
+PlanScore scorePlan(const std::vector<ResultRow>& rows, const CutSettings& settings);
+
+/// What no plan can beat, from the linear-programming relaxation, rounded to whole units in the
+/// safe direction.
+struct PlanBound {
+    std::int64_t placeableLength = 0; ///< no plan places more order length
+    std::int64_t lostMaterial = 0;    ///< no plan that places that much loses less
+    bool proven = false;              ///< the plan meets both: nothing better exists
+
+    bool operator==(const PlanBound&) const = default;
+};
+
+/// Limits of one optimisation. The work limits decide the plan whenever the time limit is not
+/// reached, so that the same job and settings always give the same plan.
+struct OptimiseLimits {
+    std::uint64_t timeLimitMs = 10'000;
+    std::int64_t maxPricingRounds = 2'000; ///< column-generation rounds
+    std::int64_t maxBranchNodes = 20'000;  ///< integer search nodes in all
+    std::int64_t maxNeighbourhoods = 200;  ///< neighbourhood searches after the first plan
+};
+
+/// The stage an optimisation is in.
+enum class OptimiseStage { Bounding, Rounding, Improving, Done };
+
+/// Receives what an optimisation shows while it runs; called on the thread that runs it.
+class OptimiseObserver {
+public:
+    virtual ~OptimiseObserver() = default;
+    /// The stage, the best plan so far and the bound, whenever one of them changes.
+    virtual void progress(OptimiseStage stage, const PlanScore& best, const PlanBound& bound) {
+        (void)stage;
+        (void)best;
+        (void)bound;
+    }
+    /// A better plan than any before, as result rows.
+    virtual void improved(const std::vector<ResultRow>& rows) { (void)rows; }
+};
+
+/// What an optimisation hands back.
+struct OptimiseOutcome {
+    std::vector<ResultRow> rows; ///< the best plan found: one row per cut drum
+    PlanScore score;
+    PlanBound bound;
+    bool stopped = false;  ///< a stop request ended it; rows are the best plan so far
+    bool timedOut = false; ///< the time limit ended it
+};
+
+/// Improves on a starting plan (the allowance sweep's) under the same rules: 1 to 20 pieces a drum;
+/// cut loss Fixed + k x Variable for k >= 2 pieces, none for one; the rest >= 0 and either at most
+/// the maximum cut loss length or at least the minimum rest length. Never returns a plan that
+/// scores worse than the starting plan. One optimisation runs at a time in a process; a stop
+/// request is answered within 0.1 s with the best plan so far.
+OptimiseOutcome optimisePlan(const CuttingJob& job, const std::vector<ResultRow>& startPlan,
+                             const OptimiseLimits& limits, const std::atomic<bool>& stop,
+                             OptimiseObserver* observer = nullptr);
+
+/// What a plan leaves of a job: the totals (scrap, back to stock), the remaining stock (unused
+/// drums by ascending length, then the rests that go back to stock) and order (unplaced pieces by
+/// descending length), and the figures, as summarize() gives them for a plan of the sweep.
+Summary summarizePlan(const CuttingJob& job, const std::vector<ResultRow>& rows);
+
+} // namespace reelcut
