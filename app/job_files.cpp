@@ -122,6 +122,26 @@ Status savePastedTable(const PasteRead& pasted, const std::filesystem::path& pat
     return Status::success();
 }
 
+namespace {
+
+constexpr const char* kMethodKey = "CBMethod_Value";
+constexpr const char* kTimeLimitKey = "ETimeLimit_Value";
+
+} // namespace
+
+const char* methodName(PlanMethod method) {
+    return method == PlanMethod::Optimise ? "optimise" : "sweep";
+}
+
+std::optional<PlanMethod> methodNamed(std::string_view name) {
+    for (const PlanMethod method : {PlanMethod::Sweep, PlanMethod::Optimise}) {
+        if (name == methodName(method)) {
+            return method;
+        }
+    }
+    return std::nullopt;
+}
+
 SettingsRead readSettingsFile(const std::filesystem::path& path) {
     SettingsRead read;
     IniFile ini;
@@ -132,8 +152,27 @@ SettingsRead readSettingsFile(const std::filesystem::path& path) {
         if (value) {
             read.settings.*info.member = *value;
         } else {
-            read.problems.push_back({&info, value.status()});
+            read.problems.push_back({value.status(), std::to_string(info.defaultValue)});
         }
+    }
+    const MethodSettings defaults;
+    if (const auto name = ini.value(kSettingsSection, kMethodKey)) {
+        if (const auto method = methodNamed(*name)) {
+            read.method.method = *method;
+        } else {
+            read.methodProblems.push_back(
+                {Status::failure(
+                     ErrorKind::InvalidSettingChoice,
+                     {.field = "sweep, optimise", .setting = kMethodKey, .text = *name}),
+                 methodName(defaults.method)});
+        }
+    }
+    if (auto seconds =
+            readIntSetting(ini, kSettingsSection, kTimeLimitKey, defaults.timeLimitSeconds, 1)) {
+        read.method.timeLimitSeconds = *seconds;
+    } else {
+        read.methodProblems.push_back(
+            {seconds.status(), std::to_string(defaults.timeLimitSeconds)});
     }
     read.formVersion = ini.value(kSettingsSection, "FormVersion");
     read.language = ini.value(kSettingsSection, "Language");
@@ -148,6 +187,21 @@ Status writeFormStorage(const std::filesystem::path& path, const std::string& fo
     }
     ini.setValue(kSettingsSection, "FormVersion", formVersion);
     ini.setValue(kSettingsSection, "Language", language);
+    return ini.modified() ? ini.save(path) : Status::success();
+}
+
+Status writeMethodSettings(const std::filesystem::path& path, const MethodSettings& method) {
+    IniFile ini;
+    if (Status loaded = ini.load(path); !loaded) {
+        return loaded;
+    }
+    // A file that does not name them holds the defaults: it is left as it is.
+    const SettingsRead now = readSettingsFile(path);
+    if (now.method == method) {
+        return Status::success();
+    }
+    ini.setValue(kSettingsSection, kMethodKey, methodName(method.method));
+    ini.setValue(kSettingsSection, kTimeLimitKey, std::to_string(method.timeLimitSeconds));
     return ini.modified() ? ini.save(path) : Status::success();
 }
 

@@ -89,27 +89,52 @@ Status savePastedTable(const PasteRead& pasted, const std::filesystem::path& pat
 
 /// A settings value that could not be read; its default is used.
 struct SettingProblem {
-    const SettingInfo* setting = nullptr;
     /// "'<text>' is not a valid integer value for setting '<key>'", with its kind and values.
     Status status = Status::success();
+    std::string defaultText; ///< the value used instead, as the file would hold it
 };
+
+/// The planning method of a run.
+enum class PlanMethod {
+    Sweep,   ///< the allowance sweep: quick, greedy
+    Optimise ///< the sweep's plan improved by optimisation, with its distance to the best
+};
+
+/// How the window plans, beside the six cut settings.
+struct MethodSettings {
+    PlanMethod method = PlanMethod::Sweep;
+    std::int32_t timeLimitSeconds = 10; ///< longest time an optimisation may take
+
+    bool operator==(const MethodSettings&) const = default;
+};
+
+/// "sweep" or "optimise", as the settings file and reelcut-cli's --method name a method.
+const char* methodName(PlanMethod method);
+/// The method of that name; none for another text.
+std::optional<PlanMethod> methodNamed(std::string_view name);
 
 /// The settings file as the program reads it.
 struct SettingsRead {
-    CutSettings settings;                   ///< defaults where a value is missing or wrong
-    std::vector<SettingProblem> problems;   ///< in the order of the settings
-    Status fileStatus = Status::success();  ///< the file exists but could not be read
-    std::optional<std::string> formVersion; ///< form-storage entry "FormVersion"
-    std::optional<std::string> language;    ///< form-storage entry "Language"
+    CutSettings settings;                       ///< defaults where a value is missing or wrong
+    std::vector<SettingProblem> problems;       ///< in the order of the settings
+    MethodSettings method;                      ///< defaults where a value is missing or wrong
+    std::vector<SettingProblem> methodProblems; ///< the method and its time limit
+    Status fileStatus = Status::success();      ///< the file exists but could not be read
+    std::optional<std::string> formVersion;     ///< form-storage entry "FormVersion"
+    std::optional<std::string> language;        ///< form-storage entry "Language"
 };
 
 /// Reads the six settings (missing file or key: the default; empty value: 0; below the minimum:
-/// the minimum) and the form-storage entries.
+/// the minimum), the method settings (`CBMethod_Value`: sweep or optimise; `ETimeLimit_Value`:
+/// seconds, at least 1) and the form-storage entries.
 SettingsRead readSettingsFile(const std::filesystem::path& path);
 
 /// Sets the form-storage entries; the file is written only when they change, and every other
 /// line, its encoding and line ends stay as they are. A file that cannot be read is not written.
 Status writeFormStorage(const std::filesystem::path& path, const std::string& formVersion,
                         const std::string& language);
+
+/// Remembers the method settings the same way: written only when they change.
+Status writeMethodSettings(const std::filesystem::path& path, const MethodSettings& method);
 
 } // namespace reelcut

@@ -73,6 +73,9 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
     case ErrorKind::InvalidSettingInteger:
         return "'" + str(v.text) + "' is not a valid integer value for setting '" + str(v.setting) +
                "'";
+    case ErrorKind::InvalidSettingChoice:
+        return "'" + str(v.text) + "' is not a valid value for setting '" + str(v.setting) +
+               "'; it may be " + str(v.field);
     case ErrorKind::CannotCreateFile:
         return quotedPath("Cannot create file", v) + systemReason(v);
     case ErrorKind::CannotWriteFile:

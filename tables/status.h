@@ -33,6 +33,7 @@ enum class ErrorKind {
     DatasetEmpty,
     // The settings file.
     InvalidSettingInteger, ///< text, setting (its key in the settings file)
+    InvalidSettingChoice,  ///< text, setting (its key), field (the values it may take)
     // Writing files and folders: path, errorNumber.
     CannotCreateFile,
     CannotWriteFile,

@@ -146,6 +146,10 @@ QString errorText(const Status& status) {
         return QCoreApplication::translate("Errors",
                                            "'%1' is not a valid integer value for setting '%2'")
             .arg(verbatim(v.text), verbatim(v.setting));
+    case ErrorKind::InvalidSettingChoice:
+        return QCoreApplication::translate(
+                   "Errors", "'%1' is not a valid value for setting '%2'; it may be %3")
+            .arg(verbatim(v.text), verbatim(v.setting), verbatim(v.field));
     case ErrorKind::CannotCreateFile:
         return QCoreApplication::translate("Errors", "Cannot create file \"%1\". %2")
             .arg(path, systemError(v));

@@ -56,7 +56,7 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     : QWidget(parent), ui(std::make_unique<Ui::MainForm1>()), m_logEnabled(logEnabled) {
     initResources();
     ui->setupUi(this);
-    setFixedSize(818, 640);
+    setFixedSize(818, 686);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -26,7 +26,7 @@ void SettingsPanel::show(const SettingsRead& read, const QString& iniFile) {
         Dialogs::error(m_window,
                        QCoreApplication::translate("TMainForm1", "%1: %2\nThe default %3 is used.")
                            .arg(iniFile, errorText(problem.status))
-                           .arg(problem.setting->defaultValue));
+                           .arg(QString::fromStdString(problem.defaultText)));
     }
 }
 

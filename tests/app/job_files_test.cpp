@@ -25,7 +25,8 @@ TEST(SettingsFile, WrongValuesAreReportedAndTakeTheirDefaults) {
     EXPECT_EQ(read.settings.step, 1) << "raised to the minimum";
     EXPECT_EQ(read.settings.fixedCutLoss, 0) << "an empty value";
     ASSERT_EQ(read.problems.size(), 1u);
-    EXPECT_EQ(read.problems[0].setting->key, std::string("EMax_Value"));
+    EXPECT_EQ(read.problems[0].status.values().setting, "EMax_Value");
+    EXPECT_EQ(read.problems[0].defaultText, "10");
     EXPECT_EQ(read.problems[0].status.message(),
               "'x' is not a valid integer value for setting 'EMax_Value'");
     EXPECT_EQ(read.language, "2");
@@ -35,6 +36,31 @@ TEST(SettingsFile, WrongValuesAreReportedAndTakeTheirDefaults) {
     EXPECT_TRUE(none.fileStatus.ok());
     EXPECT_EQ(none.settings.minRest, 250);
     EXPECT_FALSE(readSettingsFile(folder.path()).fileStatus.ok());
+}
+
+TEST(SettingsFile, TheMethodIsReadAndRememberedOnlyWhenItChanges) {
+    TempFolder folder;
+    const auto ini = folder / "Reelcut.ini";
+    writeBytes(ini, "[MainForm1]\r\nEMin_Value=300\r\n");
+    EXPECT_EQ(readSettingsFile(ini).method, MethodSettings{}) << "sweep and 10 s when not named";
+    ASSERT_TRUE(writeMethodSettings(ini, MethodSettings{}).ok());
+    EXPECT_EQ(readBytes(ini), "[MainForm1]\r\nEMin_Value=300\r\n") << "defaults: left as it was";
+
+    const MethodSettings chosen{PlanMethod::Optimise, 30};
+    ASSERT_TRUE(writeMethodSettings(ini, chosen).ok());
+    EXPECT_EQ(readBytes(ini), "[MainForm1]\r\nEMin_Value=300\r\nCBMethod_Value=optimise\r\n"
+                              "ETimeLimit_Value=30\r\n");
+    EXPECT_EQ(readSettingsFile(ini).method, chosen);
+
+    writeBytes(ini, "[MainForm1]\r\nCBMethod_Value=best\r\nETimeLimit_Value=0\r\n");
+    const SettingsRead bad = readSettingsFile(ini);
+    EXPECT_EQ(bad.method, (MethodSettings{PlanMethod::Sweep, 1})) << "raised to the minimum";
+    ASSERT_EQ(bad.methodProblems.size(), 1u);
+    EXPECT_EQ(
+        bad.methodProblems[0].status.message(),
+        "'best' is not a valid value for setting 'CBMethod_Value'; it may be sweep, optimise");
+    EXPECT_EQ(bad.methodProblems[0].defaultText, "sweep");
+    EXPECT_TRUE(bad.problems.empty()) << "the cut settings are not at fault";
 }
 
 TEST(SettingsFile, FormStorageIsWrittenOnlyWhenItChanges) {

@@ -40,6 +40,8 @@ std::vector<Status> oneOfEveryKind() {
         Status::failure(ErrorKind::DatasetClosed, {}),
         Status::failure(ErrorKind::DatasetEmpty, {}),
         Status::failure(ErrorKind::InvalidSettingInteger, {.setting = "EMin_Value", .text = "ten"}),
+        Status::failure(ErrorKind::InvalidSettingChoice,
+                        {.field = "sweep, optimise", .setting = "CBMethod_Value", .text = "best"}),
         Status::failure(ErrorKind::CannotWriteFile,
                         {.path = "/data/Logs/logfile.txt", .errorNumber = ENOSPC}),
         Status::failure(ErrorKind::FolderNotCreated, {.path = "/data/Logs", .errorNumber = EEXIST}),

@@ -68,7 +68,7 @@ private slots:
     void startsInAnEmptyFolderAndKeepsTheTablesAtClose() {
         TMainForm1& window = open();
         QCOMPARE(window.windowTitle(), QStringLiteral("Cable Reelcut 1.01"));
-        QCOMPARE(window.size(), QSize(818, 640));
+        QCOMPARE(window.size(), QSize(818, 686));
         const std::pair<const char*, int> defaults[] = {{"EFixed", 1}, {"EVariable", 1},
                                                         {"EMax", 10},  {"EMin", 250},
                                                         {"EStep", 1},  {"EMaxCalc", 1}};
