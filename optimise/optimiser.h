@@ -16,7 +16,8 @@ struct PlanScore {
     std::int64_t placedPieces = 0; ///< order pieces cut from drums
     /// Cut loss plus scrap. Every drum that is cut counts its cut: Fixed + k x Variable for its k
     /// pieces, a drum that gives a single piece and sends its rest back to stock included
-    /// (Fixed + Variable); a rest of at most the maximum cut loss length is scrap.
+    /// (Fixed + Variable). A rest below the minimum rest length (so at most the maximum cut loss
+    /// length) is scrap, as the summary counts it.
     std::int64_t lostMaterial = 0;
     std::int64_t drumsCut = 0;
 
@@ -29,12 +30,20 @@ bool betterPlan(const PlanScore& a, const PlanScore& b);
 /// The score of result rows under the job's settings.
 PlanScore scorePlan(const std::vector<ResultRow>& rows, const CutSettings& settings);
 
-/// What no plan can beat, from the linear-programming relaxation, rounded to whole units in the
-/// safe direction.
+/// What no plan can beat, rounded to whole units in the safe direction. It comes from the
+/// linear-programming relaxation over all cutting patterns or, where every pattern of a small job
+/// can be listed, from the integer search over all of them. Each figure holds for the plans that
+/// are at least as good as the best plan in the figures before it, so that every figure is met by
+/// the best plan exactly when nothing better exists in that respect.
 struct PlanBound {
     std::int64_t placeableLength = 0; ///< no plan places more order length
-    std::int64_t lostMaterial = 0;    ///< no plan that places that much loses less
-    bool proven = false;              ///< the plan meets both: nothing better exists
+    std::int64_t placeablePieces =
+        0; ///< no plan that places as much as the best places more pieces
+    std::int64_t lostMaterial =
+        0; ///< no plan that places as much and as many as the best loses less
+    std::int64_t fewestDrums =
+        0;               ///< no such plan that loses as little as the best cuts fewer drums
+    bool proven = false; ///< the best plan meets all four: nothing better exists
 
     bool operator==(const PlanBound&) const = default;
 };

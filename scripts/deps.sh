@@ -6,7 +6,8 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           libcli11-dev nlohmann-json3-dev
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-pdf-dev
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          coinor-libclp-dev coinor-libcbc-dev)
 
 missing=()
 for p in "${packages[@]}"; do
