@@ -30,6 +30,18 @@ struct CuttingJob {
     bool operator==(const CuttingJob&) const = default;
 };
 
+/// What an optimised plan shows beside it: how far no plan can go.
+struct PlanProof {
+    std::int64_t lostMaterial = 0;    ///< the plan's cut loss and scrap, every cut counted
+    std::int64_t lossBound = 0;       ///< no plan that places as much loses less
+    std::int64_t placedLength = 0;    ///< order length the plan places
+    std::int64_t placeableLength = 0; ///< no plan places more
+    bool proven = false;              ///< the plan meets both: nothing better exists
+    bool timedOut = false;            ///< the time limit ended the search
+
+    bool operator==(const PlanProof&) const = default;
+};
+
 /// The outcome of one calculation: everything a front end shows of it once it has ended.
 struct RunOutcome {
     bool ran = false;            ///< false when the stock or the order held no piece
@@ -41,6 +53,7 @@ struct RunOutcome {
     std::string progress;                   ///< the last progress text; empty when nothing ran
     Status resultSaved = Status::success(); ///< writing Result.dat
     Status logSaved = Status::success();    ///< writing the calculation log
+    std::optional<PlanProof> proof;         ///< an optimised plan's bound; none for the sweep
 };
 
 /// One run of an accepted job: resets the engine (a stop already requested stays requested; see
