@@ -254,11 +254,11 @@ std::int64_t fewestToReach(const std::vector<std::int64_t>& lengths, std::int64_
     return count;
 }
 
-/// A bound by counting, for builds without the optimiser: no plan places more than the order
-/// pieces that fit the longest drum, nor more than the stock's length; a plan that places that
-/// much cuts at least the fewest pieces reaching it (Variable each) from at least the fewest
-/// drums reaching it, and at least one drum per 20 pieces (Fixed each).
-Bound countingBound(const CuttingJob& job) {
+/// A bound by counting: no plan places more than the order pieces that fit the longest drum, nor
+/// more than the stock's length; a plan that places a length cuts at least the fewest pieces
+/// reaching it (Variable each) from at least the fewest drums reaching it, and at least one drum
+/// per 20 pieces (Fixed each). With the optimiser's bound it is the stronger of the two.
+Bound countingBound(const CuttingJob& job, std::optional<Bound> optimiser) {
     const std::vector<std::int64_t> drums = expand(job.stock);
     std::vector<std::int64_t> pieces = expand(job.order);
     const std::int64_t longestDrum = drums.empty() ? 0 : drums.front();
@@ -273,11 +273,15 @@ Bound countingBound(const CuttingJob& job) {
     }
     Bound bound;
     bound.placeableLength = std::min(orderLength, stockLength);
+    if (optimiser && optimiser->placeableLength <= bound.placeableLength) {
+        bound = *optimiser;
+    }
     const std::int64_t fewestPieces = fewestToReach(pieces, bound.placeableLength);
     const std::int64_t fewestDrums =
         std::max(fewestToReach(drums, bound.placeableLength), (fewestPieces + 19) / 20);
-    bound.lostMaterial = fewestPieces * job.settings.variableCutLoss +
-                         fewestDrums * std::int64_t{job.settings.fixedCutLoss};
+    bound.lostMaterial =
+        std::max(bound.lostMaterial, fewestPieces * job.settings.variableCutLoss +
+                                         fewestDrums * std::int64_t{job.settings.fixedCutLoss});
     return bound;
 }
 
@@ -328,6 +332,24 @@ Figures figuresOf(const CuttingJob& job, const std::vector<ResultRow>& rows) {
     return figures;
 }
 
+/// What a plan shows of the bound: a plan that beats it, or a proven bound that the optimiser's
+/// plan does not meet.
+std::optional<std::string> boundFault(const Figures& figures, const Bound& bound, bool optimiser) {
+    if (figures.placed > bound.placeableLength ||
+        (figures.placed == bound.placeableLength && figures.lost < bound.lostMaterial)) {
+        return "the plan (placed " + std::to_string(figures.placed) + ", lost " +
+               std::to_string(figures.lost) + ") beats the bound (placeable " +
+               std::to_string(bound.placeableLength) + ", lost " +
+               std::to_string(bound.lostMaterial) + ")";
+    }
+    if (optimiser && bound.proven &&
+        (figures.placed != bound.placeableLength || figures.lost != bound.lostMaterial)) {
+        return "the bound is proven, but the plan (placed " + std::to_string(figures.placed) +
+               ", lost " + std::to_string(figures.lost) + ") does not meet it";
+    }
+    return std::nullopt;
+}
+
 double ratioTo(const Figures& figures, const Bound& bound) {
     if (bound.lostMaterial <= 0) {
         return figures.lost == 0 ? 1.0 : std::numeric_limits<double>::infinity();
@@ -346,7 +368,13 @@ std::string columns(const Figures& figures, double ratio, bool short_, const Mea
     return text;
 }
 
-constexpr const char* kMethodHeader = "  placed unplaced drums   lost  ratio   plan ms peakMB";
+/// The column names above columns(), as wide as they are.
+std::string methodHeader() {
+    char text[160];
+    std::snprintf(text, sizeof text, "%8s %8s %5s %6s %7s %9s %6s", "placed", "unplaced", "drums",
+                  "lost", "ratio", "plan ms", "peakMB");
+    return text;
+}
 
 double median(std::vector<double> values) {
     if (values.empty()) {
@@ -361,9 +389,35 @@ double largest(const std::vector<double>& values) {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-struct FamilyRatios {
-    std::vector<double> sweep;
-    std::vector<double> optimiser;
+/// One method's results over a family's jobs. A plan that places less than the bound's placeable
+/// length may lose less than the bound says, so its ratio is not among the ratios: it is counted
+/// as short, with the length it leaves unplaced.
+struct MethodStats {
+    std::vector<double> ratios;
+    std::int64_t shortPlans = 0;
+    std::int64_t unplaced = 0;
+
+    void add(const Figures& figures, const Bound& bound) {
+        unplaced += figures.unplaced;
+        if (figures.placed < bound.placeableLength) {
+            ++shortPlans;
+        } else {
+            ratios.push_back(ratioTo(figures, bound));
+        }
+    }
+    std::string columns() const {
+        char text[160];
+        std::snprintf(text, sizeof text, "%8.3f %8.3f %6lld %10lld", median(ratios),
+                      largest(ratios), static_cast<long long>(shortPlans),
+                      static_cast<long long>(unplaced));
+        return text;
+    }
+};
+
+struct FamilyStats {
+    std::size_t jobs = 0;
+    MethodStats sweep;
+    MethodStats optimiser;
 };
 
 } // namespace
@@ -400,22 +454,25 @@ int main(int argc, char** argv) {
                 "optimiser: %s\n",
                 seeds, kHaveOptimiser ? "optimisePlan from the sweep's plan" : "not in this build");
     std::printf("bound: %s\n", kHaveOptimiser
-                                   ? "the optimiser's (linear-programming relaxation)"
+                                   ? "the optimiser's (linear-programming relaxation), raised "
+                                     "by counting where that is stronger"
                                    : "by counting (every piece Variable, every drum Fixed)");
     std::printf("lost: cut loss of every cut drum (single pieces too) plus scrap; ratio: lost / "
                 "bound's lost, * when the plan places less than the bound's placeable length\n");
     std::printf("peakMB: ru_maxrss of the run's own child process (an idle child: %.1f MB)\n\n",
                 static_cast<double>(idle.peakKb) / 1024);
 
-    std::printf("%-11s %6s %8s %8s %6s |%s |", "job", "pieces", "order m", "bound m", "lost",
-                kMethodHeader);
+    const std::string header = methodHeader();
+    std::printf("%-11s %6s %8s | %-16s | %-*s |%s\n", "", "", "", "bound",
+                static_cast<int>(header.size()), "sweep", kHaveOptimiser ? " optimiser" : "");
+    std::printf("%-11s %6s %8s | %9s %6s | %s |", "job", "pieces", "order m", "placeable", "lost",
+                header.c_str());
     if (kHaveOptimiser) {
-        std::printf("%s %9s", kMethodHeader, "end ms");
+        std::printf("%s %9s", header.c_str(), "end ms");
     }
-    std::printf("\n%-11s %6s %8s %8s %6s |%-53s |%s\n", "", "", "", "placeable", "", " sweep",
-                kHaveOptimiser ? " optimiser" : "");
+    std::printf("\n");
 
-    std::map<Family, FamilyRatios> ratios;
+    std::map<Family, FamilyStats> stats;
     std::vector<std::string> problems;
     for (Family family : families) {
         for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
@@ -434,12 +491,12 @@ int main(int argc, char** argv) {
                 optimised.reset();
             }
 #endif
-            const Bound bound =
-                optimised && optimised->bound ? *optimised->bound : countingBound(job);
+            const Bound bound = countingBound(job, optimised ? optimised->bound : std::nullopt);
             const Figures sweepFigures = figuresOf(job, sweep.rows);
             const double sweepRatio = ratioTo(sweepFigures, bound);
-            ratios[family].sweep.push_back(sweepRatio);
-            std::printf("%-11s %6zu %8lld %8lld %6lld |%s |", name.c_str(),
+            ++stats[family].jobs;
+            stats[family].sweep.add(sweepFigures, bound);
+            std::printf("%-11s %6zu %8lld | %9lld %6lld | %s |", name.c_str(),
                         expand(job.order).size(), static_cast<long long>(orderLength(job)),
                         static_cast<long long>(bound.placeableLength),
                         static_cast<long long>(bound.lostMaterial),
@@ -449,10 +506,13 @@ int main(int argc, char** argv) {
             for (const std::string& broken : reelcut::test::planViolations(job, sweep.rows)) {
                 problems.push_back(name + " sweep: " + broken);
             }
+            if (const auto fault = boundFault(sweepFigures, bound, false)) {
+                problems.push_back(name + " sweep: " + *fault);
+            }
             if (optimised) {
                 const Figures figures = figuresOf(job, optimised->rows);
                 const double ratio = ratioTo(figures, bound);
-                ratios[family].optimiser.push_back(ratio);
+                stats[family].optimiser.add(figures, bound);
                 std::printf(
                     "%s %9.1f%s%s",
                     columns(figures, ratio, figures.placed < bound.placeableLength, *optimised)
@@ -463,21 +523,24 @@ int main(int argc, char** argv) {
                      reelcut::test::planViolations(job, optimised->rows)) {
                     problems.push_back(name + " optimiser: " + broken);
                 }
+                if (const auto fault = boundFault(figures, bound, true)) {
+                    problems.push_back(name + " optimiser: " + *fault);
+                }
             }
             std::printf("\n");
         }
     }
 
-    std::printf("\n%-8s %5s | %12s %12s | %12s %12s\n", "family", "jobs", "sweep median",
-                "sweep max", "optim median", "optim max");
-    for (const auto& [family, values] : ratios) {
-        std::printf("%-8s %5zu | %12.3f %12.3f |", reelcut::bench::familyName(family),
-                    values.sweep.size(), median(values.sweep), largest(values.sweep));
-        if (values.optimiser.empty()) {
-            std::printf(" %12s %12s\n", "-", "-");
-        } else {
-            std::printf(" %12.3f %12.3f\n", median(values.optimiser), largest(values.optimiser));
-        }
+    std::printf("\nratios over the plans that place the bound's placeable length; short: the "
+                "other plans, unplaced: metres left in all\n");
+    std::printf("%-8s %5s | %-35s |%s\n", "", "", "sweep", kHaveOptimiser ? " optimiser" : "");
+    const char* statsHeader = "  median      max  short unplaced m";
+    std::printf("%-8s %5s | %s |%s\n", "family", "jobs", statsHeader,
+                kHaveOptimiser ? statsHeader : "");
+    for (const auto& [family, values] : stats) {
+        std::printf("%-8s %5zu | %s |%s\n", reelcut::bench::familyName(family), values.jobs,
+                    values.sweep.columns().c_str(),
+                    kHaveOptimiser ? values.optimiser.columns().c_str() : "");
     }
     if (!problems.empty()) {
         std::printf("\n%zu problems:\n", problems.size());
