@@ -148,8 +148,14 @@ CuttingJob tightStock(Draw& draw) {
     const auto target = static_cast<std::int64_t>(static_cast<double>(totalLength(order)) *
                                                   draw.factor(1.02, 1.10));
     Counts stock;
-    while (totalLength(stock) < target) {
-        addUsedDrums(draw, stock, 1, 150, 1200);
+    for (std::int64_t missing = target; missing > 0; missing = target - totalLength(stock)) {
+        // The last drum is one that just covers what is missing, so the stock stays tight.
+        std::int32_t length = draw.between(150, 1200);
+        if (length >= missing) {
+            length = std::max<std::int32_t>(150, static_cast<std::int32_t>(missing) +
+                                                     draw.between(0, 20));
+        }
+        ++stock[length];
     }
     return CuttingJob{CutSettings{}, rowsOf(stock), rowsOf(order)};
 }
