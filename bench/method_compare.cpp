@@ -46,7 +46,7 @@ constexpr bool kHaveOptimiser = true;
 constexpr bool kHaveOptimiser = false;
 #endif
 
-/// What no plan can beat: the optimiser's, or else the counting bound below.
+/// What no plan can beat (see countingBound).
 struct Bound {
     std::int64_t placeableLength = 0;
     std::int64_t lostMaterial = 0;
