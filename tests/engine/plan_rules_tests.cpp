@@ -42,7 +42,7 @@ struct BrokenPlan {
     const char* name;
     CuttingJob job;
     std::vector<ResultRow> rows;
-    const char* expected; ///< a part of the one violation's text
+    const char* expected; ///< text the one violation must contain
 };
 
 void PrintTo(const BrokenPlan& plan, std::ostream* out) {
