@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "app/job_files.h"
+#include "app/plan_run.h"
 #include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <iomanip>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -268,6 +270,15 @@ void printPlan(std::ostream& out, const RunOutcome& outcome) {
         << "  Pieces unplaced:  " << f.piecesUnplaced << " (length " << f.unplacedLength << ")\n"
         << "  Total cut loss:   " << f.cutLoss << '\n'
         << "  Utilisation:      " << f.utilisationText() << " %\n\n";
+    if (const auto& proof = outcome.proof) {
+        out << "Bound\n"
+            << "  Lost material:    " << proof->lostMaterial
+            << " (no plan that places as much loses "
+            << "less than " << proof->lossBound << ")\n"
+            << "  Placeable length: " << proof->placeableLength << '\n'
+            << "  " << (proof->proven ? "Optimal" : "Not proven optimal")
+            << (proof->timedOut ? " (time limit reached)" : "") << "\n\n";
+    }
     printCounted(out, "Remaining stock", outcome.summary.remainingStock);
     out << '\n';
     printCounted(out, "Remaining order", outcome.summary.remainingOrder);
@@ -313,6 +324,14 @@ void printJson(std::ostream& out, const RunOutcome& outcome) {
                        {"total_scrap", f.totalScrap},
                        {"back_to_stock", f.backToStock},
                        {"utilisation", static_cast<double>(f.utilisationPermille) / 10.0}};
+    if (const auto& proof = outcome.proof) {
+        json["bound"] = {{"lost_material", proof->lostMaterial},
+                         {"lost_material_bound", proof->lossBound},
+                         {"placed_length", proof->placedLength},
+                         {"placeable_length_bound", proof->placeableLength},
+                         {"proven", proof->proven},
+                         {"timed_out", proof->timedOut}};
+    }
     out << json.dump() << '\n';
 }
 
@@ -345,6 +364,12 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                    "Stop the calculation after this many seconds (more than a year, or inf: no "
                    "limit)")
         ->type_name("SEC");
+    std::string methodText = "sweep";
+    app.add_option("--method", methodText,
+                   "sweep (default): the allowance sweep; optimise: the sweep's plan improved, "
+                   "with the bound beside it (--time-limit is then the optimisation's, 10 s by "
+                   "default)")
+        ->check(CLI::IsMember({"sweep", "optimise"}));
     std::string engineName = "fast";
     app.add_option(
            "--engine", engineName,
@@ -432,7 +457,17 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     CuttingEngine& engine = *chosen;
     engine.log().setEnabled(logOn);
     Expected<RunOutcome> outcome = Status::failure("not run");
-    {
+    const PlanMethod method = methodNamed(methodText).value_or(PlanMethod::Sweep);
+    if (method == PlanMethod::Optimise) {
+        // The sweep runs whole, as in the window; the time limit is the optimisation's.
+        PlanControl control{method, {}, nullptr, nullptr};
+        if (app.count("--time-limit") > 0) { // more than a year, or inf: no limit
+            control.limits.timeLimitMs =
+                timeLimit ? static_cast<std::uint64_t>(std::ceil(*timeLimit * 1000.0))
+                          : std::numeric_limits<std::uint64_t>::max() / 2;
+        }
+        outcome = runPlan(engine, prepared.job, options, control);
+    } else {
         TimeLimit limit(engine, timeLimit);
         observer.setTimeLimit(&limit);
         outcome = runCalculation(engine, prepared.job, options);

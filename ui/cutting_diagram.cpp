@@ -41,21 +41,30 @@ std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows) {
     return groups;
 }
 
-QStringList figuresLines(const PlanFigures& f) {
-    return {QCoreApplication::translate("Diagram", "Drums used: %1 (length %2)")
-                .arg(f.drumsUsed)
-                .arg(f.drumLengthUsed),
-            QCoreApplication::translate("Diagram", "Pieces placed: %1 (length %2)")
-                .arg(f.piecesPlaced)
-                .arg(f.placedLength),
-            QCoreApplication::translate("Diagram", "Pieces unplaced: %1 (length %2)")
-                .arg(f.piecesUnplaced)
-                .arg(f.unplacedLength),
-            QCoreApplication::translate("Diagram", "Total cut loss: %1").arg(f.cutLoss),
-            QCoreApplication::translate("Diagram", "Total scrap: %1").arg(f.totalScrap),
-            QCoreApplication::translate("Diagram", "Back to stock: %1").arg(f.backToStock),
-            QCoreApplication::translate("Diagram", "Utilisation: %1 %")
-                .arg(QString::fromStdString(f.utilisationText()))};
+QStringList figuresLines(const PlanFigures& f, const std::optional<PlanProof>& proof) {
+    QStringList lines{
+        QCoreApplication::translate("Diagram", "Drums used: %1 (length %2)")
+            .arg(f.drumsUsed)
+            .arg(f.drumLengthUsed),
+        QCoreApplication::translate("Diagram", "Pieces placed: %1 (length %2)")
+            .arg(f.piecesPlaced)
+            .arg(f.placedLength),
+        QCoreApplication::translate("Diagram", "Pieces unplaced: %1 (length %2)")
+            .arg(f.piecesUnplaced)
+            .arg(f.unplacedLength),
+        QCoreApplication::translate("Diagram", "Total cut loss: %1").arg(f.cutLoss),
+        QCoreApplication::translate("Diagram", "Total scrap: %1").arg(f.totalScrap),
+        QCoreApplication::translate("Diagram", "Back to stock: %1").arg(f.backToStock),
+        QCoreApplication::translate("Diagram", "Utilisation: %1 %")
+            .arg(QString::fromStdString(f.utilisationText()))};
+    if (proof) {
+        lines << QCoreApplication::translate(
+                     "Diagram",
+                     "Lost material: %1 (no plan that places as much loses less than %2)")
+                     .arg(proof->lostMaterial)
+                     .arg(proof->lossBound);
+    }
+    return lines;
 }
 
 void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups, int first,
@@ -184,16 +193,21 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void DiagramWindow::showPlan(const std::vector<ResultRow>& rows, std::int64_t minRest,
-                             const PlanFigures& figures) {
+                             const PlanFigures& figures, const std::optional<PlanProof>& proof) {
     m_figures = figures;
+    m_proof = proof;
     m_diagram->setGroups(groupDrums(rows), minRest);
     m_header->setText(headerText());
 }
 
 QString DiagramWindow::headerText() const {
-    const QStringList lines = figuresLines(m_figures);
-    return lines.mid(0, 3).join(QStringLiteral("    ")) + QLatin1Char('\n') +
-           lines.mid(3).join(QStringLiteral("    "));
+    const QStringList lines = figuresLines(m_figures, m_proof);
+    QString text = lines.mid(0, 3).join(QStringLiteral("    ")) + QLatin1Char('\n') +
+                   lines.mid(3, 4).join(QStringLiteral("    "));
+    if (lines.size() > 7) {
+        text += QLatin1Char('\n') + lines.mid(7).join(QStringLiteral("    "));
+    }
+    return text;
 }
 
 void DiagramWindow::retranslate() {
@@ -235,7 +249,7 @@ void DiagramWindow::printCutSheet(QPrinter* printer) const {
                              QCoreApplication::translate("Diagram", "Cutting diagram"));
             painter.setFont(font);
             top += titleHeight;
-            for (const QString& line : figuresLines(m_figures)) {
+            for (const QString& line : figuresLines(m_figures, m_proof)) {
                 painter.drawText(
                     QRectF(page.left(), top, page.width(), painter.fontMetrics().height()),
                     Qt::AlignLeft | Qt::AlignVCenter, line);

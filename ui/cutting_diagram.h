@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/run.h"
 #include "engine/summary.h"
 
 #include <QDialog>
@@ -25,7 +26,8 @@ struct DiagramGroup {
 std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows);
 
 /// The plan figures as lines of text in the active language.
-QStringList figuresLines(const PlanFigures& figures);
+/// With an optimised plan's proof, a last line with its lost material and the bound.
+QStringList figuresLines(const PlanFigures& figures, const std::optional<PlanProof>& proof = {});
 
 /// The one painter routine of the diagram, for screen and paper: draws the groups
 /// [first, last) one under the other in area, each bar to scale against `longest`, every piece a
@@ -62,7 +64,7 @@ public:
     explicit DiagramWindow(QWidget* parent = nullptr);
     /// Shows these rows and figures.
     void showPlan(const std::vector<ResultRow>& rows, std::int64_t minRest,
-                  const PlanFigures& figures);
+                  const PlanFigures& figures, const std::optional<PlanProof>& proof = {});
     /// Prints the cut sheet (landscape, several drums a page, the figures on the first page).
     void printCutSheet(QPrinter* printer) const;
     CuttingDiagram* diagram() const { return m_diagram; }
@@ -82,6 +84,7 @@ private:
     QPushButton* m_print;
     QPushButton* m_close;
     PlanFigures m_figures;
+    std::optional<PlanProof> m_proof;
 };
 
 } // namespace reelcut

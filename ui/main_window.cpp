@@ -104,6 +104,11 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
                 ui->ETotCalc->setText(QLocale().toString(totalCalcs));
             });
     connect(m_run, &RunController::finished, this, &TMainForm1::runFinished);
+    connect(m_run, &RunController::planImproved, m_resultPane, &ResultPane::replacePlan);
+    connect(m_run, &RunController::optimiseProgress, this,
+            [this](int stage, qint64 bestLoss, qint64 lossBound) {
+                showOptimiseProgress(stage, bestLoss, lossBound);
+            });
     connect(ui->Button2, &QPushButton::clicked, this, &TMainForm1::startRun);
     connect(ui->Button4, &QPushButton::clicked, this, &TMainForm1::stopRun);
     connect(ui->cxButton2, &QPushButton::clicked, this, &QWidget::close);
@@ -228,6 +233,11 @@ bool TMainForm1::FormClose() {
         !saved) {
         Dialogs::error(this, errorText(saved));
     }
+    if (Status saved =
+            writeMethodSettings(m_folder.path(QStringLiteral("Reelcut.ini")), m_settings->method());
+        !saved) {
+        Dialogs::error(this, errorText(saved));
+    }
     const bool stockDone = m_stockPane->saveOnClose();
     const bool orderDone = m_orderPane->saveOnClose();
     return stockDone && orderDone;
@@ -296,7 +306,18 @@ void TMainForm1::startRun() {
         options.appDir = m_folder.path({});
     }
     m_run->start(std::move(prepared.job), std::move(options), m_logEnabled && m_logUsable,
-                 decimalSeparator());
+                 decimalSeparator(), m_settings->method());
+}
+
+void TMainForm1::showOptimiseProgress(int stage, qint64 bestLoss, qint64 lossBound) {
+    static const char* const kStages[] = {
+        QT_TRANSLATE_NOOP("TMainForm1", "Bound"), QT_TRANSLATE_NOOP("TMainForm1", "Rounding"),
+        QT_TRANSLATE_NOOP("TMainForm1", "Improving"), QT_TRANSLATE_NOOP("TMainForm1", "Done")};
+    const int index = std::clamp(stage, 0, static_cast<int>(std::size(kStages)) - 1);
+    ui->EProgress->setText(QCoreApplication::translate("TMainForm1", kStages[index]));
+    ui->PB1->setFormat(QCoreApplication::translate("TMainForm1", "Lost material %1, bound %2")
+                           .arg(bestLoss)
+                           .arg(lossBound));
 }
 
 void TMainForm1::stopRun() {

@@ -71,6 +71,8 @@ private:
     void startRun(); ///< Start (`Button2`)
     void stopRun();  ///< Stop (`Button4`)
     void runFinished(const RunResult& result);
+    /// An optimisation's stage in the progress field; its best plan and bound on the bar.
+    void showOptimiseProgress(int stage, qint64 bestLoss, qint64 lossBound);
     void setRunning(bool running);
     void switchLanguage();   ///< the Language combo's selection changed
     void openHelp();         ///< Help (`cxButton1`)

@@ -122,6 +122,8 @@ void ResultPane::clear() {
     m_result.empty();
     m_rows.clear();
     m_figures = PlanFigures{};
+    m_proof.reset();
+    showProof();
     refreshDiagram();
     m_remainingStock.empty();
     m_remainingOrder.empty();
@@ -134,8 +136,21 @@ void ResultPane::addPlacement(const ResultRow& row) {
     refreshDiagram();
 }
 
+void ResultPane::replacePlan(const std::vector<ResultRow>& rows) {
+    m_result.empty();
+    m_rows.clear();
+    for (const ResultRow& row : rows) {
+        addPlacement(row);
+    }
+}
+
 void ResultPane::showOutcome(const RunOutcome& outcome) {
+    if (outcome.rows != m_rows) {
+        replacePlan(outcome.rows); // the plan as it ended, whatever reached the grid on the way
+    }
     m_figures = outcome.summary.figures;
+    m_proof = outcome.proof;
+    showProof();
     m_form.ECutlosstotal->setText(QString::number(outcome.summary.totalScrap));
     m_form.EBacktostock->setText(QString::number(outcome.summary.backToStock));
     for (const CountedLength& row : outcome.summary.remainingStock) {
@@ -207,7 +222,7 @@ void ResultPane::showDiagram() {
         // While a run goes on, the figures of the drums cut so far.
         figures = planFigures(m_rows, minRest, {});
     }
-    m_diagramWindow->showPlan(m_rows, minRest, figures);
+    m_diagramWindow->showPlan(m_rows, minRest, figures, m_proof);
     m_diagramWindow->show();
     m_diagramWindow->raise();
 }
@@ -225,7 +240,28 @@ void ResultPane::refreshDiagram() {
     });
 }
 
+void ResultPane::showProof() {
+    QString text;
+    if (m_proof) {
+        const std::int64_t saving =
+            std::max<std::int64_t>(0, m_proof->lostMaterial - m_proof->lossBound);
+        const std::int64_t more =
+            std::max<std::int64_t>(0, m_proof->placeableLength - m_proof->placedLength);
+        if (m_proof->proven || (more == 0 && saving == 0)) {
+            text = QCoreApplication::translate("TMainForm1", "Optimal");
+        } else if (more > 0) {
+            text = QCoreApplication::translate("TMainForm1", "At most %1 more could be placed")
+                       .arg(more);
+        } else {
+            text = QCoreApplication::translate("TMainForm1", "At most %1 could still be saved")
+                       .arg(saving);
+        }
+    }
+    m_form.LBound->setText(text);
+}
+
 void ResultPane::retranslate() {
+    showProof();
     Diagram1->setToolTip(QCoreApplication::translate("TMainForm1", "Cutting diagram"));
     Lengths1->setText(QCoreApplication::translate("TMainForm1", "Lengths "));
     Remainingstock1->setText(QCoreApplication::translate("TMainForm1", "Remaining stock"));

@@ -43,7 +43,10 @@ public:
     void clear();
     /// A drum cut by the running job.
     void addPlacement(const ResultRow& row);
-    /// What the run left: the totals, the remaining stock and order, the plan figures.
+    /// A better plan of a running optimisation: it replaces the rows shown.
+    void replacePlan(const std::vector<ResultRow>& rows);
+    /// What the run left: the totals, the remaining stock and order, the plan figures, and for an
+    /// optimised plan its distance to the best possible.
     void showOutcome(const RunOutcome& outcome);
     /// After a run: the diagram follows, and the cursor goes to the first result row.
     void runEnded();
@@ -56,6 +59,7 @@ private:
     void print();
     void showDiagram();
     void refreshDiagram();
+    void showProof();
 
     QWidget* m_window;
     Ui::MainForm1& m_form;
@@ -79,6 +83,7 @@ private:
     QToolButton* Diagram1;                    ///< result tool bar: the cutting diagram
     DiagramWindow* m_diagramWindow = nullptr; ///< made on first use
     PlanFigures m_figures;                    ///< of the last finished run
+    std::optional<PlanProof> m_proof;         ///< of the last finished run, when optimised
     bool m_diagramRefreshPending = false;
 };
 

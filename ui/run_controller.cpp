@@ -11,6 +11,7 @@ RunController::RunController(QObject* parent)
       m_engine(std::make_unique<FastCuttingEngine>(static_cast<EngineObserver*>(this))) {
     qRegisterMetaType<reelcut::ResultRow>();
     qRegisterMetaType<reelcut::RunResult>();
+    qRegisterMetaType<std::vector<reelcut::ResultRow>>();
 }
 
 RunController::~RunController() {
@@ -23,11 +24,12 @@ RunController::~RunController() {
 }
 
 void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
-                          char decimalSeparator) {
+                          char decimalSeparator, MethodSettings method) {
     if (m_thread) {
         return;
     }
     m_engine->clearStop();
+    m_stop.store(false);
     {
         std::lock_guard lock(m_flowMutex);
         m_rowsInFlight = 0;
@@ -35,10 +37,12 @@ void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
     }
     m_engine->log().setEnabled(logEnabled);
     m_engine->log().setDecimalSeparator(decimalSeparator);
-    m_thread = QThread::create([this, job = std::move(job), options = std::move(options)] {
+    m_thread = QThread::create([this, job = std::move(job), options = std::move(options), method] {
         RunResult result;
         try {
-            auto outcome = runCalculation(*m_engine, job, options);
+            const PlanControl control{method.method, optimiseLimits(method.timeLimitSeconds),
+                                      &m_stop, static_cast<OptimiseObserver*>(this)};
+            auto outcome = runPlan(*m_engine, job, options, control);
             if (outcome) {
                 result.outcome = std::move(outcome).value();
             } else {
@@ -64,6 +68,7 @@ void RunController::usePlainEngine() {
 
 void RunController::requestStop() {
     m_engine->requestStop();
+    m_stop.store(true);
     releaseFlow();
 }
 
@@ -118,6 +123,14 @@ void RunController::placement(const ResultRow& row) {
 
 void RunController::counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) {
     emit countersChanged(totalCalcs, elapsedMs);
+}
+
+void RunController::progress(OptimiseStage stage, const PlanScore& best, const PlanBound& bound) {
+    emit optimiseProgress(static_cast<int>(stage), best.lostMaterial, bound.lostMaterial);
+}
+
+void RunController::improved(const std::vector<ResultRow>& rows) {
+    emit planImproved(rows);
 }
 
 } // namespace reelcut

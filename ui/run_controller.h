@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/plan_run.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 
@@ -23,7 +24,7 @@ struct RunResult {
 /// queued signals, in the order they happened; finished() comes after all of them. The engine
 /// waits while the window has not yet taken a number of placements, so that a stop is never
 /// followed by seconds of rows still on their way.
-class RunController : public QObject, private EngineObserver {
+class RunController : public QObject, private EngineObserver, private OptimiseObserver {
     Q_OBJECT
 public:
     explicit RunController(QObject* parent = nullptr);
@@ -32,7 +33,8 @@ public:
     bool isRunning() const { return m_thread != nullptr; }
     /// Starts a run of a job that prepareRun accepted; the job is a copy, so later edits do not
     /// reach it.
-    void start(CuttingJob job, RunOptions options, bool logEnabled, char decimalSeparator);
+    void start(CuttingJob job, RunOptions options, bool logEnabled, char decimalSeparator,
+               MethodSettings method = {});
     /// Runs later jobs with the plain engine, which tries every combination in turn (the same
     /// plan, only slower); for checks that need a run that lasts. Ignored during a run.
     void usePlainEngine();
@@ -49,17 +51,24 @@ signals:
     void rowPlaced(const reelcut::ResultRow& row);
     void countersChanged(qint64 totalCalcs, quint64 elapsedMs);
     void finished(const reelcut::RunResult& result);
+    /// An optimisation's stage, the lost material of its best plan so far and the bound.
+    void optimiseProgress(int stage, qint64 bestLoss, qint64 lossBound);
+    /// An optimisation found a better plan: it replaces the rows placed so far.
+    void planImproved(const std::vector<reelcut::ResultRow>& rows);
 
 private:
     void progress(const std::string& text) override;
     void placement(const ResultRow& row) override;
     void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override;
+    void progress(OptimiseStage stage, const PlanScore& best, const PlanBound& bound) override;
+    void improved(const std::vector<ResultRow>& rows) override;
     /// On the window's thread, once the worker has handed over the run's result.
     void workerEnded(RunResult result);
     /// Lets the engine go on without waiting for the window (a stop, a close, wait()).
     void releaseFlow();
 
     std::unique_ptr<CuttingEngine> m_engine;
+    std::atomic<bool> m_stop{false}; ///< ends an optimisation with its best plan
     QThread* m_thread = nullptr;
     std::mutex m_flowMutex;
     std::condition_variable m_flowChanged;
@@ -71,3 +80,4 @@ private:
 
 Q_DECLARE_METATYPE(reelcut::ResultRow)
 Q_DECLARE_METATYPE(reelcut::RunResult)
+Q_DECLARE_METATYPE(std::vector<reelcut::ResultRow>)

@@ -3,6 +3,7 @@
 #include "ui/dialogs.h"
 #include "ui/error_text.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QSpinBox>
 #include <QWidget>
@@ -22,7 +23,13 @@ void SettingsPanel::show(const SettingsRead& read, const QString& iniFile) {
     for (const SettingInfo& info : kSettingInfos) {
         field(info)->setValue(read.settings.*info.member);
     }
-    for (const SettingProblem& problem : read.problems) {
+    m_window->findChild<QComboBox*>(QStringLiteral("CBMethod"))
+        ->setCurrentIndex(read.method.method == PlanMethod::Optimise ? 1 : 0);
+    m_window->findChild<QSpinBox*>(QStringLiteral("ETimeLimit"))
+        ->setValue(read.method.timeLimitSeconds);
+    std::vector<SettingProblem> problems = read.problems;
+    problems.insert(problems.end(), read.methodProblems.begin(), read.methodProblems.end());
+    for (const SettingProblem& problem : problems) {
         Dialogs::error(m_window,
                        QCoreApplication::translate("TMainForm1", "%1: %2\nThe default %3 is used.")
                            .arg(iniFile, errorText(problem.status))
@@ -47,6 +54,13 @@ std::int64_t SettingsPanel::minRest() const {
         }
     }
     return CutSettings{}.minRest;
+}
+
+MethodSettings SettingsPanel::method() const {
+    auto* limit = m_window->findChild<QSpinBox*>(QStringLiteral("ETimeLimit"));
+    limit->interpretText();
+    const int index = m_window->findChild<QComboBox*>(QStringLiteral("CBMethod"))->currentIndex();
+    return {index == 1 ? PlanMethod::Optimise : PlanMethod::Sweep, limit->value()};
 }
 
 } // namespace reelcut

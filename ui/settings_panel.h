@@ -16,13 +16,15 @@ class SettingsPanel : public QObject {
 public:
     explicit SettingsPanel(QWidget* window);
 
-    /// Shows the settings read from the settings file, and reports what could not be read (a
-    /// value that is not a number falls back to its default).
+    /// Shows the settings and the method read from the settings file, and reports what could not
+    /// be read (a value that is not a number or not a method falls back to its default).
     void show(const SettingsRead& read, const QString& iniFile);
     /// The settings as the fields hold them, a value still being typed included.
     CutSettings current() const;
     /// The minimum rest length as the field holds it.
     std::int64_t minRest() const;
+    /// The method and its time limit as the Method row holds them.
+    MethodSettings method() const;
 
 private:
     QSpinBox* field(const SettingInfo& info) const;
