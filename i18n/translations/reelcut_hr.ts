@@ -4,59 +4,64 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="45"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="46"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Korišteni bubnjevi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="48"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="49"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Raspoređeni komadi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="51"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="52"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Neraspoređeni komadi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="54"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
         <source>Total cut loss: %1</source>
         <translation>Ukupni gubitak rezanja: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
         <source>Total scrap: %1</source>
         <translation>Ukupni otpad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
         <source>Back to stock: %1</source>
         <translation>Povrat na zalihu: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="58"/>
         <source>Utilisation: %1 %</source>
         <translation>Iskoristivost: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="114"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="61"/>
+        <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
+        <translation>Gubitak materijala: %1 (nijedan plan koji smjesti jednako ne gubi manje od %2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="123"/>
         <source>scrap %1</source>
         <translation>otpad %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="200"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="235"/>
-        <location filename="../../ui/result_pane.cpp" line="199"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="214"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="249"/>
+        <location filename="../../ui/result_pane.cpp" line="214"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="201"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="215"/>
         <source>Print</source>
         <translation>Ispiši</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="202"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="216"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -248,56 +253,61 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
+        <translation>„%1” nije valjana vrijednost postavke „%2”; može biti %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="154"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Datoteku „%1“ nije moguće stvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="153"/>
+        <location filename="../../ui/error_text.cpp" line="157"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>U datoteku „%1“ nije moguće pisati. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="156"/>
+        <location filename="../../ui/error_text.cpp" line="160"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Mapu „%1“ nije moguće stvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="159"/>
+        <location filename="../../ui/error_text.cpp" line="163"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Mapu „%1“ nije moguće stvoriti. Postoji datoteka tog imena</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="167"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Postavka „%1“ iznosi %2; mora biti najmanje %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="171"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, redak %2: duljina %3 je negativna; duljine moraju biti 0 ili više</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 ima ukupno %2 komada; izračunati se može najviše %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="179"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nema dovoljno memorije za komade ovog izračuna</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dnevnik izračuna isključen je za ovaj izračun: navodi svaki komad, a ovaj izračun ih ima %1, više od %2 koliko dnevnik prima</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="185"/>
+        <location filename="../../ui/error_text.cpp" line="189"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../ui/error_text.cpp" line="191"/>
         <source>%1: line %2: %3</source>
         <translation>%1, redak %2: %3</translation>
     </message>
@@ -404,7 +414,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="294"/>
+        <location filename="../../ui/main_window.ui" line="317"/>
         <source>Print grid</source>
         <translation>Ispiši tablicu</translation>
     </message>
@@ -430,7 +440,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="280"/>
+        <location filename="../../ui/main_window.ui" line="303"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
@@ -506,66 +516,101 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="228"/>
+        <source>Method</source>
+        <translation>Metoda</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="233"/>
+        <source>Allowance sweep: the quick planning method. Optimise: searches for the plan that wastes least and shows how far it is from the best possible.</source>
+        <translation>Pretraga dodataka: brza metoda planiranja. Optimiziraj: traži plan s najmanjim gubitkom i pokazuje koliko je udaljen od najboljeg mogućeg.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="234"/>
+        <source>Allowance sweep</source>
+        <translation>Pretraga dodataka</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="235"/>
+        <source>Optimise</source>
+        <translation>Optimiziraj</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="239"/>
+        <source>Time (s)</source>
+        <translation>Vrijeme (s)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="243"/>
+        <source>Longest time the optimisation may take, in seconds (Default 10)</source>
+        <translation>Najdulje vrijeme optimizacije, u sekundama (zadano 10)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="251"/>
         <source>Progress</source>
         <translation>Napredak</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="236"/>
+        <location filename="../../ui/main_window.ui" line="259"/>
         <source>Start</source>
         <translation>Pokreni</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="240"/>
+        <location filename="../../ui/main_window.ui" line="263"/>
         <source>Stop</source>
         <translation>Zaustavi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="245"/>
+        <location filename="../../ui/main_window.ui" line="268"/>
         <source>Step &amp; combi. :</source>
         <translation>Korak i komb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="255"/>
+        <location filename="../../ui/main_window.ui" line="278"/>
         <source>Duration (sec) :</source>
         <translation>Trajanje (s):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="265"/>
+        <location filename="../../ui/main_window.ui" line="288"/>
         <source>No. of calculations made :</source>
         <translation>Izvršenih izračuna:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="287"/>
+        <location filename="../../ui/main_window.ui" line="310"/>
         <source>Copy to clipboard</source>
         <translation>Kopiraj u međuspremnik</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="301"/>
+        <location filename="../../ui/main_window.ui" line="324"/>
         <source>View</source>
         <translation>Prikaz</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="363"/>
         <source>Total scrap</source>
         <translation>Ukupni otpad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="351"/>
+        <location filename="../../ui/main_window.ui" line="374"/>
         <source>Back to stock</source>
         <translation>Povrat na zalihu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="363"/>
+        <location filename="../../ui/main_window.ui" line="385"/>
+        <source>How far the optimised plan is from the best plan possible</source>
+        <translation>Koliko je optimizirani plan udaljen od najboljeg mogućeg plana</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="391"/>
         <source>Help</source>
         <translation>Pomoć</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="373"/>
+        <location filename="../../ui/main_window.ui" line="401"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="378"/>
+        <location filename="../../ui/main_window.ui" line="406"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -626,7 +671,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="48"/>
+        <location filename="../../ui/run_controller.cpp" line="52"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Nema dovoljno memorije za dovršetak izračuna.</translation>
     </message>
@@ -634,14 +679,14 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="209"/>
+        <location filename="../../ui/main_window.cpp" line="199"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Dnevnik izračuna je isključen.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="27"/>
+        <location filename="../../ui/settings_panel.cpp" line="34"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -731,42 +776,82 @@ Replace it with the pasted rows?</source>
 Zamijeniti ga zalijepljenim retcima?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="374"/>
+        <location filename="../../ui/main_window.cpp" line="314"/>
+        <source>Bound</source>
+        <translation>Granica</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="314"/>
+        <source>Rounding</source>
+        <translation>Zaokruž.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="315"/>
+        <source>Improving</source>
+        <translation>Poboljš.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="315"/>
+        <source>Done</source>
+        <translation>Gotovo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="318"/>
+        <source>Lost material %1, bound %2</source>
+        <translation>Gubitak materijala %1, granica %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="369"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="383"/>
+        <location filename="../../ui/main_window.cpp" line="378"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="404"/>
         <source> (read-only)</source>
         <translation> (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="409"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="230"/>
+        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <source>Optimal</source>
+        <translation>Optimalno</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <source>At most %1 more could be placed</source>
+        <translation>Moglo bi se smjestiti najviše %1 više</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <source>At most %1 could still be saved</source>
+        <translation>Moglo bi se uštedjeti još najviše %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="266"/>
         <source>Lengths </source>
         <translation>Komadi </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="231"/>
+        <location filename="../../ui/result_pane.cpp" line="267"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="232"/>
+        <location filename="../../ui/result_pane.cpp" line="268"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="411"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
     </message>
@@ -795,7 +880,7 @@ Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
         <translation>Izađi</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="229"/>
+        <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>

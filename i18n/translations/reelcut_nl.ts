@@ -4,59 +4,64 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="45"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="46"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Gebruikte haspels: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="48"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="49"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Geplaatste stukken: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="51"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="52"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Niet geplaatste stukken: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="54"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
         <source>Total cut loss: %1</source>
         <translation>Totaal snijverlies: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
         <source>Total scrap: %1</source>
         <translation>Totaal afval: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
         <source>Back to stock: %1</source>
         <translation>Terug naar voorraad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="58"/>
         <source>Utilisation: %1 %</source>
         <translation>Benutting: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="114"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="61"/>
+        <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
+        <translation>Materiaalverlies: %1 (geen plan dat evenveel plaatst verliest minder dan %2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="123"/>
         <source>scrap %1</source>
         <translation>afval %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="200"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="235"/>
-        <location filename="../../ui/result_pane.cpp" line="199"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="214"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="249"/>
+        <location filename="../../ui/result_pane.cpp" line="214"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="201"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="215"/>
         <source>Print</source>
         <translation>Afdrukken</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="202"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="216"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -248,56 +253,61 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
+        <translation>'%1' is geen geldige waarde voor instelling '%2'; mogelijk is %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="154"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="153"/>
+        <location filename="../../ui/error_text.cpp" line="157"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Kan niet naar bestand &quot;%1&quot; schrijven. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="156"/>
+        <location filename="../../ui/error_text.cpp" line="160"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Kan de map &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="159"/>
+        <location filename="../../ui/error_text.cpp" line="163"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Kan de map &quot;%1&quot; niet aanmaken. Er bestaat al een bestand met die naam</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="167"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>De instelling &quot;%1&quot; is %2; die moet minstens %3 zijn</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="171"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, rij %2: de lengte %3 is negatief; lengtes moeten 0 of meer zijn</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 bevat in totaal %2 stukken; er kunnen er hoogstens %3 worden berekend</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="179"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Onvoldoende geheugen voor de stukken van deze berekening</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Het rekenlogboek staat uit voor deze berekening: het somt elk stuk op, en deze berekening heeft er %1, meer dan de %2 die het logboek opneemt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="185"/>
+        <location filename="../../ui/error_text.cpp" line="189"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../ui/error_text.cpp" line="191"/>
         <source>%1: line %2: %3</source>
         <translation>%1, regel %2: %3</translation>
     </message>
@@ -404,7 +414,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="294"/>
+        <location filename="../../ui/main_window.ui" line="317"/>
         <source>Print grid</source>
         <translation>Tabel afdrukken</translation>
     </message>
@@ -430,7 +440,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="280"/>
+        <location filename="../../ui/main_window.ui" line="303"/>
         <source>Result</source>
         <translation>Resultaat</translation>
     </message>
@@ -506,66 +516,101 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="228"/>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="233"/>
+        <source>Allowance sweep: the quick planning method. Optimise: searches for the plan that wastes least and shows how far it is from the best possible.</source>
+        <translation>Toeslagdoorloop: de snelle planningsmethode. Optimaliseren: zoekt het plan met het minste verlies en toont hoe ver het van het best mogelijke af ligt.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="234"/>
+        <source>Allowance sweep</source>
+        <translation>Toeslagdoorloop</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="235"/>
+        <source>Optimise</source>
+        <translation>Optimaliseren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="239"/>
+        <source>Time (s)</source>
+        <translation>Tijd (s)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="243"/>
+        <source>Longest time the optimisation may take, in seconds (Default 10)</source>
+        <translation>Langste tijd die het optimaliseren mag duren, in seconden (standaard 10)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="251"/>
         <source>Progress</source>
         <translation>Voortgang</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="236"/>
+        <location filename="../../ui/main_window.ui" line="259"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="240"/>
+        <location filename="../../ui/main_window.ui" line="263"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="245"/>
+        <location filename="../../ui/main_window.ui" line="268"/>
         <source>Step &amp; combi. :</source>
         <translation>Stap &amp; comb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="255"/>
+        <location filename="../../ui/main_window.ui" line="278"/>
         <source>Duration (sec) :</source>
         <translation>Duur (sec):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="265"/>
+        <location filename="../../ui/main_window.ui" line="288"/>
         <source>No. of calculations made :</source>
         <translation>Aantal berekeningen:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="287"/>
+        <location filename="../../ui/main_window.ui" line="310"/>
         <source>Copy to clipboard</source>
         <translation>Naar het klembord kopiëren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="301"/>
+        <location filename="../../ui/main_window.ui" line="324"/>
         <source>View</source>
         <translation>Weergave</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="363"/>
         <source>Total scrap</source>
         <translation>Totaal afval</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="351"/>
+        <location filename="../../ui/main_window.ui" line="374"/>
         <source>Back to stock</source>
         <translation>Terug naar voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="363"/>
+        <location filename="../../ui/main_window.ui" line="385"/>
+        <source>How far the optimised plan is from the best plan possible</source>
+        <translation>Hoe ver het geoptimaliseerde plan van het best mogelijke plan af ligt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="391"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="373"/>
+        <location filename="../../ui/main_window.ui" line="401"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="378"/>
+        <location filename="../../ui/main_window.ui" line="406"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -626,7 +671,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="48"/>
+        <location filename="../../ui/run_controller.cpp" line="52"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Onvoldoende geheugen om de berekening te voltooien.</translation>
     </message>
@@ -634,14 +679,14 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="209"/>
+        <location filename="../../ui/main_window.cpp" line="199"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Het rekenlogboek staat uit.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="27"/>
+        <location filename="../../ui/settings_panel.cpp" line="34"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -731,42 +776,82 @@ Replace it with the pasted rows?</source>
 Vervangen door de geplakte regels?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="374"/>
+        <location filename="../../ui/main_window.cpp" line="314"/>
+        <source>Bound</source>
+        <translation>Grens</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="314"/>
+        <source>Rounding</source>
+        <translation>Afronden</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="315"/>
+        <source>Improving</source>
+        <translation>Verbeteren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="315"/>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="318"/>
+        <source>Lost material %1, bound %2</source>
+        <translation>Materiaalverlies %1, grens %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="369"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Het helpdocument &quot;%1&quot; kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="383"/>
+        <location filename="../../ui/main_window.cpp" line="378"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Het webadres %1 kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="404"/>
         <source> (read-only)</source>
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="409"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="230"/>
+        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <source>Optimal</source>
+        <translation>Optimaal</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <source>At most %1 more could be placed</source>
+        <translation>Hoogstens %1 meer zou geplaatst kunnen worden</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <source>At most %1 could still be saved</source>
+        <translation>Hoogstens %1 zou nog bespaard kunnen worden</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="266"/>
         <source>Lengths </source>
         <translation>Lengtes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="231"/>
+        <location filename="../../ui/result_pane.cpp" line="267"/>
         <source>Remaining stock</source>
         <translation>Resterende voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="232"/>
+        <location filename="../../ui/result_pane.cpp" line="268"/>
         <source>Remaining order</source>
         <translation>Resterende order</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="411"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source>Files are kept in %1</source>
         <translation>Bestanden worden bewaard in %1</translation>
     </message>
@@ -795,7 +880,7 @@ Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="229"/>
+        <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
