@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
@@ -108,6 +109,37 @@ TEST(Cli, BothEnginesGiveTheSamePlan) {
     EXPECT_EQ(fast.out, reference.out);
     EXPECT_NE(fast.out.find(R"("total_calcs":123771)"), std::string::npos);
     EXPECT_EQ(withEngine("quick").code, 2);
+}
+
+TEST(Cli, OptimiseGivesItsPlanWithTheBoundAndTheSweepStaysAsItWas) {
+    const std::string data = std::string(REELCUT_TEST_DATA_DIR) + "/sample-job/";
+    const std::vector<std::string> common{"--stock",       data + "St.dat", "--order",
+                                          data + "Or.dat", "--ini",         data + "Reelcut.ini",
+                                          "--json"};
+    auto withMethod = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    };
+    const CliRun plain = withMethod({});
+    const CliRun sweep = withMethod({"--method", "sweep"});
+    EXPECT_EQ(sweep.out, plain.out) << "the sweep is the default";
+    EXPECT_EQ(plain.out.find(R"("bound")"), std::string::npos);
+
+    const CliRun optimised = withMethod({"--method", "optimise", "--time-limit", "5"});
+    ASSERT_EQ(optimised.code, 0) << optimised.err;
+    const auto json = nlohmann::json::parse(optimised.out);
+    const auto swept = nlohmann::json::parse(plain.out);
+    ASSERT_TRUE(json.contains("bound"));
+    const auto& bound = json["bound"];
+    EXPECT_GE(bound["placed_length"].get<std::int64_t>(),
+              swept["figures"]["placed_length"].get<std::int64_t>());
+    EXPECT_LE(bound["lost_material_bound"].get<std::int64_t>(),
+              bound["lost_material"].get<std::int64_t>());
+    EXPECT_GE(bound["placeable_length_bound"].get<std::int64_t>(),
+              bound["placed_length"].get<std::int64_t>());
+    EXPECT_EQ(json["figures"]["placed_length"], bound["placed_length"]);
+    EXPECT_EQ(withMethod({"--method", "best"}).code, 2);
 }
 
 TEST(Cli, NothingToCutJson) {

@@ -1,0 +1,81 @@
+// The planning method in the window: chosen in the Settings panel, remembered in Reelcut.ini,
+// and an optimised plan shown with its distance to the best possible.
+#include "window_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+
+class MethodTest : public WindowFixture {
+    Q_OBJECT
+
+    void writeJob() {
+        writeAll(path(QStringLiteral("St.dat")),
+                 "Number\tLength\r\n4\t1000\r\n3\t500\r\n2\t2000\r\n1\t750\r\n");
+        writeAll(path(QStringLiteral("Or.dat")), "Number\tLength\r\n1\t1250\r\n1\t860\r\n"
+                                                 "2\t450\r\n3\t320\r\n4\t275\r\n5\t150\r\n");
+    }
+
+private slots:
+    void init() { setUpFolder(); }
+    void cleanup() { tearDownWindow(); }
+
+    void theSweepStaysTheDefaultAndShowsNoBound() {
+        writeJob();
+        writeAll(path(QStringLiteral("Reelcut.ini")), "[MainForm1]\r\nEMin_Value=100\r\n");
+        open();
+        QCOMPARE(child<QComboBox>("CBMethod")->currentIndex(), 0);
+        QCOMPARE(child<QSpinBox>("ETimeLimit")->value(), 10);
+        click("Button2");
+        waitForRun();
+        QVERIFY(child<QLabel>("LBound")->text().isEmpty());
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path(QStringLiteral("Reelcut.ini"))),
+                 QByteArray("[MainForm1]\r\nEMin_Value=100\r\nFormVersion=0\r\nLanguage=-1\r\n"));
+    }
+
+    void anOptimisedPlanShowsItsBoundAndTheChoiceIsRemembered() {
+        writeJob();
+        open();
+        child<QComboBox>("CBMethod")->setCurrentIndex(1);
+        child<QSpinBox>("ETimeLimit")->setValue(3);
+        click("Button2");
+        waitForRun();
+        const QString bound = child<QLabel>("LBound")->text();
+        QVERIFY2(bound == QStringLiteral("Optimal") || bound.startsWith(QStringLiteral("At most ")),
+                 qPrintable(bound));
+        // What the grid shows is what Result.dat holds: the optimised plan.
+        auto* grid = child<QTableView>("RsGrid1");
+        QVERIFY(grid->model()->rowCount() > 0);
+        const QByteArray result = readAll(path(QStringLiteral("Result.dat")));
+        for (const std::string& row : gridRows(grid->model())) {
+            QString line = QString::fromStdString(row);
+            line.replace(QLatin1Char('|'), QLatin1Char('\t'));
+            QVERIFY2(result.contains(line.toUtf8()), qPrintable(line));
+        }
+        QVERIFY(closeWindow());
+        const QByteArray ini = readAll(path(QStringLiteral("Reelcut.ini")));
+        QVERIFY2(ini.contains("CBMethod_Value=optimise") && ini.contains("ETimeLimit_Value=3"),
+                 ini.constData());
+
+        m_window.reset();
+        open();
+        QCOMPARE(child<QComboBox>("CBMethod")->currentIndex(), 1);
+        QCOMPARE(child<QSpinBox>("ETimeLimit")->value(), 3);
+    }
+
+    void aBadMethodInTheSettingsFileIsReportedAndTheSweepUsed() {
+        writeJob();
+        writeAll(path(QStringLiteral("Reelcut.ini")), "[MainForm1]\r\nCBMethod_Value=best\r\n");
+        open();
+        QCOMPARE(child<QComboBox>("CBMethod")->currentIndex(), 0);
+        const QStringList errors = shownTexts(Dialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().contains(QStringLiteral("'best' is not a valid value")) &&
+                     errors.front().endsWith(QStringLiteral("The default sweep is used.")),
+                 qPrintable(errors.front()));
+    }
+};
+
+QTEST_MAIN(MethodTest)
+#include "method_tests.moc"
