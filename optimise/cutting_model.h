@@ -99,9 +99,9 @@ struct Tier {
         return length * s.placedLength + pieces * s.placedPieces + loss * s.lostMaterial +
                drums * s.drumsCut;
     }
-    double of(const Pattern& p) const {
-        return double(length) * double(p.sum) + double(pieces) * p.pieces +
-               double(loss) * double(p.loss) + double(drums);
+    double of(const Pattern& p) const { return double(valueOf(p)); }
+    std::int64_t valueOf(const Pattern& p) const {
+        return length * p.sum + pieces * p.pieces + loss * p.loss + drums;
     }
 };
 

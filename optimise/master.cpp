@@ -50,6 +50,14 @@ MasterProblem::MasterProblem(const CuttingRules& rules, const CuttingCounts& cou
     m_counts = {};
     PatternPool none;
     setCounts(initial, none);
+
+    // Breaking the least-pieces row or a limit by one costs more than any pattern is worth.
+    const double penalty = 1e3 * objectiveScale();
+    for (int r = m_pieceRows + m_drumRows; r < rows; ++r) {
+        const double element = r == m_pieceRows + m_drumRows ? 1.0 : -1.0;
+        m_lp->addColumn(1, &r, &element, 0.0, kInfinity, penalty);
+        ++m_artificials;
+    }
 }
 
 MasterProblem::~MasterProblem() = default;
@@ -58,9 +66,8 @@ double MasterProblem::columnUpper(const Pattern& pattern) const {
     return double(patternCapacity(pattern, m_counts));
 }
 
-void MasterProblem::addColumn(const Pattern& pattern, double upper) {
-    std::vector<int> rows;
-    std::vector<double> elements;
+void MasterProblem::appendColumn(const Pattern& pattern, std::vector<int>& rows,
+                                 std::vector<double>& elements) const {
     for (const auto& [type, count] : pattern.uses) {
         rows.push_back(type);
         elements.push_back(count);
@@ -76,29 +83,46 @@ void MasterProblem::addColumn(const Pattern& pattern, double upper) {
             elements.push_back(coefficient);
         }
     }
-    m_lp->addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0, upper,
-                    m_objective.of(pattern));
 }
 
-void MasterProblem::addPattern(std::size_t poolIndex, const Pattern& pattern) {
-    if (hasPattern(poolIndex)) {
-        return;
+void MasterProblem::addPatterns(const std::vector<std::size_t>& poolIndices,
+                                const PatternPool& pool) {
+    // One call for all: CLP copies its arrays at every addition.
+    std::vector<double> lower, upper, cost;
+    std::vector<CoinBigIndex> starts{0};
+    std::vector<int> rows;
+    std::vector<double> elements;
+    for (const std::size_t index : poolIndices) {
+        if (hasPattern(index)) {
+            continue;
+        }
+        if (m_columnOf.size() <= index) {
+            m_columnOf.resize(index + 1, -1);
+        }
+        m_columnOf[index] = static_cast<int>(m_columns.size());
+        m_columns.push_back(index);
+        m_allowed.push_back(true);
+        const Pattern& pattern = pool[index];
+        appendColumn(pattern, rows, elements);
+        starts.push_back(static_cast<CoinBigIndex>(rows.size()));
+        lower.push_back(0);
+        upper.push_back(columnUpper(pattern));
+        cost.push_back(m_objective.of(pattern));
     }
-    if (m_columnOf.size() <= poolIndex) {
-        m_columnOf.resize(poolIndex + 1, -1);
+    if (!cost.empty()) {
+        m_lp->addColumns(static_cast<int>(cost.size()), lower.data(), upper.data(), cost.data(),
+                         starts.data(), rows.data(), elements.data());
     }
-    m_columnOf[poolIndex] = static_cast<int>(m_columns.size());
-    m_columns.push_back(poolIndex);
-    m_allowed.push_back(true);
-    addColumn(pattern, columnUpper(pattern));
 }
 
 void MasterProblem::addPool(const PatternPool& pool) {
+    std::vector<std::size_t> fitting;
     for (std::size_t i = 0; i < pool.size(); ++i) {
         if (patternCapacity(pool[i], m_counts) >= 1) {
-            addPattern(i, pool[i]);
+            fitting.push_back(i);
         }
     }
+    addPatterns(fitting, pool);
 }
 
 bool MasterProblem::hasPattern(std::size_t poolIndex) const {
@@ -115,8 +139,15 @@ void MasterProblem::setCounts(const CuttingCounts& counts, const PatternPool& po
     }
     m_lp->setRowLower(m_pieceRows + m_drumRows, double(counts.minPieces));
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        m_lp->setColumnUpper(static_cast<int>(c),
+        m_lp->setColumnUpper(m_artificials + static_cast<int>(c),
                              m_allowed[c] ? columnUpper(pool[m_columns[c]]) : 0.0);
+    }
+}
+
+void MasterProblem::setLimitValues(const std::vector<std::int64_t>& values) {
+    for (std::size_t c = 0; c < m_limits.size(); ++c) {
+        m_limits[c].limit = values[c];
+        m_lp->setRowUpper(m_pieceRows + m_drumRows + 1 + static_cast<int>(c), double(values[c]));
     }
 }
 
@@ -126,7 +157,8 @@ void MasterProblem::setColumnAllowed(std::size_t poolIndex, bool allowed, const 
     }
     const auto column = static_cast<std::size_t>(m_columnOf[poolIndex]);
     m_allowed[column] = allowed;
-    m_lp->setColumnUpper(static_cast<int>(column), allowed ? columnUpper(pool[poolIndex]) : 0.0);
+    m_lp->setColumnUpper(m_artificials + static_cast<int>(column),
+                         allowed ? columnUpper(pool[poolIndex]) : 0.0);
 }
 
 MasterProblem::Result MasterProblem::solve(WorkBudget& budget) {
@@ -160,13 +192,18 @@ double MasterProblem::value() const {
 
 std::vector<std::pair<std::size_t, double>> MasterProblem::solution() const {
     std::vector<std::pair<std::size_t, double>> values;
-    const double* x = m_lp->primalColumnSolution();
+    const double* x = m_lp->primalColumnSolution() + m_artificials;
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         if (x[c] > 1e-9) {
             values.emplace_back(m_columns[c], x[c]);
         }
     }
     return values;
+}
+
+bool MasterProblem::brokenLimits() const {
+    const double* x = m_lp->primalColumnSolution();
+    return std::any_of(x, x + m_artificials, [](double v) { return v > 1e-7; });
 }
 
 std::vector<double> MasterProblem::duals() const {
@@ -208,14 +245,18 @@ PatternPrices MasterProblem::pricesOf(const std::vector<double>& duals) const {
     for (int t = 0; t < m_drumRows; ++t) {
         prices.drumPrice.push_back(duals[std::size_t(m_pieceRows + t)]);
     }
+    prices.tolerance = 1e-9 * objectiveScale();
+    return prices;
+}
+
+double MasterProblem::objectiveScale() const {
     const std::int64_t longest = m_rules.drumLengths.empty() ? 0 : m_rules.drumLengths.back();
     const double scale = std::abs(double(m_objective.length)) * double(longest) +
                          std::abs(double(m_objective.pieces)) * CuttingRules::kMaxPiecesPerDrum +
                          std::abs(double(m_objective.loss)) *
                              double(std::max(longest, m_rules.fixed + m_rules.variable)) +
                          std::abs(double(m_objective.drums));
-    prices.tolerance = 1e-9 * std::max(1.0, scale);
-    return prices;
+    return std::max(1.0, scale);
 }
 
 double MasterProblem::lowerBound(const std::vector<double>& duals,
@@ -260,15 +301,16 @@ GenerationOutcome generateColumns(MasterProblem& master, PatternPricing& pricing
             outcome.converged = true;
             return outcome;
         }
-        int added = 0;
+        std::vector<std::size_t> added;
         for (PricedPattern& candidate : priced.improving) {
             const std::size_t index = pool.add(std::move(candidate.pattern)).first;
-            if (!master.hasPattern(index)) {
-                master.addPattern(index, pool[index]);
-                ++added;
+            if (!master.hasPattern(index) &&
+                std::find(added.begin(), added.end(), index) == added.end()) {
+                added.push_back(index);
             }
         }
-        if (added == 0) {
+        master.addPatterns(added, pool);
+        if (added.empty()) {
             outcome.converged = priced.improving.empty();
             return outcome;
         }

@@ -32,8 +32,8 @@ public:
     MasterProblem(const MasterProblem&) = delete;
     MasterProblem& operator=(const MasterProblem&) = delete;
 
-    /// Adds a pattern of the pool as a column (once), bounded by how often it fits the counts.
-    void addPattern(std::size_t poolIndex, const Pattern& pattern);
+    /// Adds patterns of the pool as columns (each once), bounded by how often they fit the counts.
+    void addPatterns(const std::vector<std::size_t>& poolIndices, const PatternPool& pool);
     /// Adds every pattern of the pool that fits the counts at least once.
     void addPool(const PatternPool& pool);
     /// Whether the pool's pattern is a column.
@@ -41,10 +41,16 @@ public:
 
     /// Changes the counts (a dive fixes drums): row bounds and column bounds follow.
     void setCounts(const CuttingCounts& counts, const PatternPool& pool);
+    /// Changes the limits' values, in the order they were given.
+    void setLimitValues(const std::vector<std::int64_t>& values);
     /// Keeps a column at zero (a dive's discarded choice) or frees it again.
     void setColumnAllowed(std::size_t poolIndex, bool allowed, const PatternPool& pool);
 
+    /// Solves the programme. It always has a solution: the least-pieces row and the limits may be
+    /// broken at a high cost (see brokenLimits), so that column generation can repair them.
     Result solve(WorkBudget& budget);
+    /// Whether the last solution breaks the least-pieces row or a limit.
+    bool brokenLimits() const;
     double value() const;
     /// The columns' values, by pool index of the columns.
     std::vector<std::pair<std::size_t, double>> solution() const;
@@ -63,7 +69,11 @@ public:
 
 private:
     double columnUpper(const Pattern& pattern) const;
-    void addColumn(const Pattern& pattern, double upper);
+    /// The largest objective coefficient a pattern may have, at least one.
+    double objectiveScale() const;
+    /// A pattern's coefficients: (row, element) pairs.
+    void appendColumn(const Pattern& pattern, std::vector<int>& rows,
+                      std::vector<double>& elements) const;
 
     const CuttingRules& m_rules;
     CuttingCounts m_counts;
@@ -74,6 +84,7 @@ private:
     std::vector<int> m_columnOf;         ///< column per pool index, -1 when none
     std::vector<bool> m_allowed;         ///< per column
     int m_pieceRows = 0, m_drumRows = 0; ///< row layout: pieces, drums, least pieces, limits
+    int m_artificials = 0;               ///< the first columns: what breaking each limit costs
 };
 
 /// How a column generation ended.

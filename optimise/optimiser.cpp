@@ -13,6 +13,7 @@
 #include "optimise/cutting_model.h"
 #include "optimise/master.h"
 #include "optimise/pricing.h"
+#include "optimise/rounding.h"
 
 #include <algorithm>
 #include <map>
@@ -56,8 +57,19 @@ private:
     bool readJob();
     bool readStartPlan();
     void trivialBounds();
+    /// The best plan's values of the tiers before one, as limits.
+    std::vector<TierLimit> limitsBefore(std::size_t tier) const;
+    /// Takes a tier's bound made under the limits of `basis`.
+    void takeBound(std::size_t tier, std::int64_t bound, const std::vector<TierLimit>& basis);
     /// Column generation for one tier, limited by the plan's earlier tiers.
     void boundTier(std::size_t tier, std::int64_t maxRounds);
+    /// Bounds again the tiers whose bound was made for a plan the best has left behind.
+    void renewBounds();
+    /// Takes a plan of the whole job when it beats the best.
+    bool offer(const PatternCounts& plan);
+    /// The integer search on one tier, over the pool.
+    void searchTier(std::size_t tier, std::int64_t nodes);
+    void rounding();
     void refreshBound();
     bool proven() const;
     void report(OptimiseStage stage);
@@ -76,6 +88,7 @@ private:
     std::unique_ptr<PatternPricing> m_pricing;
     PatternCounts m_best;
     std::vector<std::int64_t> m_bestValues;
+    bool m_poolComplete = false; ///< every pattern of the job is in the pool
     std::int64_t m_totalLength = 0;
     std::int64_t m_totalPieces = 0;
 
@@ -155,25 +168,112 @@ void Optimiser::trivialBounds() {
     m_tierBasis.assign(m_objective.tiers.size(), {});
 }
 
-void Optimiser::boundTier(std::size_t tier, std::int64_t maxRounds) {
+std::vector<TierLimit> Optimiser::limitsBefore(std::size_t tier) const {
     std::vector<TierLimit> limits;
-    std::vector<std::int64_t> basis;
     for (std::size_t i = 0; i < tier; ++i) {
         limits.push_back(TierLimit{m_objective.tiers[i], m_bestValues[i]});
-        basis.push_back(m_bestValues[i]);
     }
-    MasterProblem master(m_rules, m_counts, m_objective.tiers[tier], std::move(limits));
+    return limits;
+}
+
+void Optimiser::takeBound(std::size_t tier, std::int64_t bound,
+                          const std::vector<TierLimit>& basis) {
+    // The earlier bound, if it still holds, was made for at least the plans this one is.
+    std::vector<std::int64_t> values;
+    for (const TierLimit& limit : basis) {
+        values.push_back(limit.limit);
+    }
+    m_tierBound[tier] = std::max(m_tierBound[tier], bound);
+    m_tierBasis[tier] = std::move(values);
+    refreshBound();
+}
+
+void Optimiser::boundTier(std::size_t tier, std::int64_t maxRounds) {
+    const std::vector<TierLimit> limits = limitsBefore(tier);
+    MasterProblem master(m_rules, m_counts, m_objective.tiers[tier], limits);
     master.addPool(m_pool);
     const GenerationOutcome generated =
         generateColumns(master, *m_pricing, m_pool, m_budget, maxRounds, true);
     if (generated.lowerBound > -9e18) {
-        const std::int64_t bound = wholeLowerBound(generated.lowerBound);
-        if (m_tierBasis[tier] != basis) {
-            m_tierBound[tier] = m_trivialBound[tier];
-            m_tierBasis[tier] = basis;
+        takeBound(tier, wholeLowerBound(generated.lowerBound), limits);
+    }
+}
+
+void Optimiser::renewBounds() {
+    for (std::size_t tier = 0; tier < m_tierBound.size() && !finished(); ++tier) {
+        std::vector<std::int64_t> basis(m_bestValues.begin(),
+                                        m_bestValues.begin() + std::ptrdiff_t(tier));
+        if (m_tierBound[tier] < m_bestValues[tier] && m_tierBasis[tier] != basis) {
+            boundTier(tier, std::max<std::int64_t>(1, m_budget.pricingRounds() / 4));
         }
-        // The best plan is one of the plans bounded: a bound above it is a rounding error.
-        m_tierBound[tier] = std::min(std::max(m_tierBound[tier], bound), m_bestValues[tier]);
+    }
+    refreshBound();
+}
+
+bool Optimiser::offer(const PatternCounts& plan) {
+    CuttingCounts left = m_counts;
+    for (const auto& [index, count] : plan) {
+        const Pattern& p = m_pool[index];
+        left.drums[std::size_t(p.drum)] -= count;
+        for (const auto& [type, uses] : p.uses) {
+            left.pieces[std::size_t(type)] -= uses * count;
+        }
+    }
+    const auto negative = [](std::int64_t n) { return n < 0; };
+    if (std::any_of(left.drums.begin(), left.drums.end(), negative) ||
+        std::any_of(left.pieces.begin(), left.pieces.end(), negative)) {
+        return false; // never: every search keeps to the counts
+    }
+    const PlanScore score = scoreCounts(plan, m_pool);
+    if (score.placedPieces < m_counts.minPieces || !betterPlan(score, m_outcome.score)) {
+        return false;
+    }
+    m_best = plan;
+    m_outcome.score = score;
+    m_outcome.rows = rowsOf(m_best, m_pool, m_rules);
+    m_bestValues = m_objective.values(score);
+    refreshBound();
+    if (m_observer) {
+        m_observer->improved(m_outcome.rows);
+    }
+    report(m_stage);
+    return true;
+}
+
+void Optimiser::searchTier(std::size_t tier, std::int64_t nodes) {
+    const std::vector<TierLimit> limits = limitsBefore(tier);
+    const IntegerSearch search =
+        searchIntegers(m_counts, m_objective.tiers[tier], limits, m_pool, m_best, m_budget, nodes);
+    if (search.provenOptimal && m_poolComplete) {
+        // Every pattern was there: the integer optimum over them is the optimum of the job.
+        takeBound(tier, search.optimum, limits);
+    }
+    if (search.plan) {
+        offer(*search.plan);
+    }
+}
+
+void Optimiser::rounding() {
+    report(OptimiseStage::Rounding);
+    constexpr std::size_t kListLimit = 4'000;
+    m_poolComplete = listAllPatterns(m_rules, m_counts, m_pool, kListLimit);
+    const std::size_t tiers = m_objective.tiers.size();
+    for (std::size_t tier = 0; tier < tiers && !finished(); ++tier) {
+        // A dive is worth its cost on the placement and on the loss, not on the drum count alone.
+        const bool drumsOnly = !m_objective.joinedLoss && tier == tiers - 1;
+        if (!drumsOnly && !m_poolComplete) {
+            if (auto plan = dive(m_rules, m_counts, m_objective.tiers[tier], limitsBefore(tier),
+                                 m_pool, *m_pricing, m_budget, DiveLimits{})) {
+                offer(*plan);
+            }
+        }
+        if (!finished()) {
+            // Most of the nodes are left to the neighbourhoods, where they go further.
+            searchTier(tier, m_limits.maxBranchNodes / std::int64_t(4 * tiers));
+        }
+    }
+    if (!finished()) {
+        renewBounds();
     }
 }
 
@@ -258,9 +358,11 @@ OptimiseOutcome Optimiser::run() {
     m_pricing = std::make_unique<PatternPricing>(m_rules);
 
     for (std::size_t tier = 0; tier < m_objective.tiers.size() && !finished(); ++tier) {
-        boundTier(tier, std::max<std::int64_t>(1, m_limits.maxPricingRounds / 2));
-        refreshBound();
+        boundTier(tier, std::max<std::int64_t>(1, m_limits.maxPricingRounds / 4));
         report(OptimiseStage::Bounding);
+    }
+    if (!finished()) {
+        rounding();
     }
 
     m_outcome.stopped = m_budget.stopped();

@@ -8,8 +8,8 @@ namespace {
 OptimiseLimits testLimits() {
     OptimiseLimits limits;
     limits.timeLimitMs = 600'000;
-    limits.maxPricingRounds = 400;
-    limits.maxBranchNodes = 5'000;
+    limits.maxPricingRounds = 200;
+    limits.maxBranchNodes = 500;
     limits.maxNeighbourhoods = 20;
     return limits;
 }
@@ -27,21 +27,47 @@ Optimised optimiseSweepPlan(const CuttingJob& job, const OptimiseLimits& limits 
     return result;
 }
 
-/// The bound never excludes a plan that exists: on jobs small enough to try every plan, no plan
-/// places more than the placeable length, and a plan said to be proven is the best there is.
-TEST(OptimiserBound, NeverBelowTheBestPlanThatExists) {
-    for (unsigned seed = 1; seed <= 60; ++seed) {
+/// Checks a plan the optimiser handed back against its start: a plan of the job, scored as its
+/// rows score, never worse than the start and never placing less length or fewer pieces.
+void expectValidAndNoWorse(const CuttingJob& job, const Optimised& run) {
+    EXPECT_EQ(planProblems(job, run.outcome.rows), "");
+    EXPECT_EQ(run.outcome.score, scorePlan(run.outcome.rows, job.settings));
+    const PlanScore start = scorePlan(run.start, job.settings);
+    EXPECT_FALSE(betterPlan(start, run.outcome.score));
+    EXPECT_GE(run.outcome.score.placedLength, start.placedLength);
+    EXPECT_GE(run.outcome.score.placedPieces, start.placedPieces);
+}
+
+/// On jobs small enough to try every plan, the optimiser finds the best one and says so.
+TEST(Optimiser, FindsAndProvesTheBestPlanOfSmallJobs) {
+    for (unsigned seed = 1; seed <= 80; ++seed) {
         const CuttingJob job = tinyJob(seed);
         SCOPED_TRACE(describe(job));
         const Optimised run = optimiseSweepPlan(job);
+        expectValidAndNoWorse(job, run);
         const PlanScore start = scorePlan(run.start, job.settings);
-        const PlanScore best = bestByEnumeration(job, start.placedPieces);
-        const PlanBound& bound = run.outcome.bound;
-        EXPECT_GE(bound.placeableLength, best.placedLength);
-        if (bound.proven) {
-            EXPECT_EQ(run.outcome.score, best);
-        }
+        EXPECT_EQ(run.outcome.score, bestByEnumeration(job, start.placedPieces));
+        EXPECT_TRUE(run.outcome.bound.proven);
     }
+}
+
+/// Jobs of up to a few dozen pieces with stock to spare or too little, with and without the band
+/// of forbidden rests: the plan is valid and never worse than the sweep's.
+TEST(Optimiser, NeverWorseThanTheSweep) {
+    RandomJobShape larger;
+    larger.maxStockRows = 4;
+    larger.maxDrums = 8;
+    larger.maxOrderRows = 10;
+    larger.maxPieces = 8;
+    int improved = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        const CuttingJob job = randomJob(seed + 1000, larger);
+        SCOPED_TRACE(describe(job));
+        const Optimised run = optimiseSweepPlan(job);
+        expectValidAndNoWorse(job, run);
+        improved += betterPlan(run.outcome.score, scorePlan(run.start, job.settings)) ? 1 : 0;
+    }
+    EXPECT_GT(improved, 5); // the jobs leave the optimiser something to do
 }
 
 /// Each figure of the bound holds for the plan handed back: no more length or pieces placed than
