@@ -1,17 +1,393 @@
+// The optimising planning method.
+//
+// Published methods followed: Gilmore and Gomory (1961, 1963) for the pattern formulation and
+// column generation with a knapsack pricing; Belov and Scheithauer (2002) for several stock
+// lengths, pricing every drum length from one table and rounding the residual problem; Sadykov,
+// Vanderbeck, Pessoa, Tahiri and Uchoa (2019) for diving with column generation and limited
+// backtracking as the primal heuristic. The integer search over the generated patterns and the
+// neighbourhood search (free part of the plan, solve it again) follow common practice.
+
 #include "optimise/optimiser.h"
 
+#include "engine/engine.h"
+#include "optimise/cutting_model.h"
+#include "optimise/master.h"
+#include "optimise/pricing.h"
+#include "optimise/rounding.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <new>
+
 namespace reelcut {
+
+namespace {
+
+/// CBC and CLP keep global state: one optimisation runs at a time in a process.
+std::timed_mutex& optimisationMutex() {
+    static std::timed_mutex mutex;
+    return mutex;
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return -floorDiv(-a, b);
+}
+
+class Optimiser {
+public:
+    Optimiser(const CuttingJob& job, const std::vector<ResultRow>& startPlan,
+              const OptimiseLimits& limits, const std::atomic<bool>& stop,
+              OptimiseObserver* observer)
+        : m_job(job), m_limits(limits),
+          m_budget(stop,
+                   std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.timeLimitMs),
+                   limits),
+          m_observer(observer) {
+        m_outcome.rows = startPlan;
+        m_outcome.score = scorePlan(startPlan, job.settings);
+    }
+
+    OptimiseOutcome run();
+
+private:
+    bool readJob();
+    bool readStartPlan();
+    void trivialBounds();
+    /// The best plan's values of the tiers before one, as limits.
+    std::vector<TierLimit> limitsBefore(std::size_t tier) const;
+    /// Takes a tier's bound made under the limits of `basis`.
+    void takeBound(std::size_t tier, std::int64_t bound, const std::vector<TierLimit>& basis);
+    /// Column generation for one tier, limited by the plan's earlier tiers.
+    void boundTier(std::size_t tier, std::int64_t maxRounds);
+    /// Bounds again the tiers whose bound was made for a plan the best has left behind.
+    void renewBounds();
+    /// Takes a plan of the whole job when it beats the best.
+    bool offer(const PatternCounts& plan);
+    /// The integer search on one tier, over the pool.
+    void searchTier(std::size_t tier, std::int64_t nodes);
+    void rounding();
+    void refreshBound();
+    bool proven() const;
+    void report(OptimiseStage stage);
+    bool finished() { return m_budget.interrupted() || proven(); }
+
+    const CuttingJob& m_job;
+    OptimiseLimits m_limits;
+    WorkBudget m_budget;
+    OptimiseObserver* m_observer;
+    OptimiseOutcome m_outcome;
+
+    CuttingRules m_rules;
+    CuttingCounts m_counts;
+    Objective m_objective;
+    PatternPool m_pool;
+    std::unique_ptr<PatternPricing> m_pricing;
+    PatternCounts m_best;
+    std::vector<std::int64_t> m_bestValues;
+    bool m_poolComplete = false; ///< every pattern of the job is in the pool
+    std::int64_t m_totalLength = 0;
+    std::int64_t m_totalPieces = 0;
+
+    /// Per tier: the whole lower bound, and the earlier tiers' limits it was made under (it holds
+    /// for the best plan while that plan keeps within them).
+    std::vector<std::int64_t> m_tierBound;
+    std::vector<std::vector<std::int64_t>> m_tierBasis;
+    std::vector<std::int64_t> m_trivialBound;
+    OptimiseStage m_stage = OptimiseStage::Bounding;
+};
+
+bool Optimiser::readJob() {
+    const std::vector<CountedLength> drums = piecesByLength(m_job.stock, false);
+    const std::vector<CountedLength> pieces = piecesByLength(m_job.order, true);
+    const CutSettings& s = m_job.settings;
+    m_rules.fixed = s.fixedCutLoss;
+    m_rules.variable = s.variableCutLoss;
+    m_rules.maxCutLoss = s.maxCutLoss;
+    m_rules.minRest = s.minRest;
+    for (const CountedLength& row : drums) {
+        m_rules.drumLengths.push_back(row.Length);
+        m_counts.drums.push_back(row.Number);
+    }
+    for (const CountedLength& row : pieces) {
+        m_rules.pieceLengths.push_back(row.Length);
+        m_counts.pieces.push_back(row.Number);
+        m_totalLength += std::int64_t{row.Number} * row.Length;
+        m_totalPieces += row.Number;
+    }
+    return !drums.empty() && !pieces.empty();
+}
+
+bool Optimiser::readStartPlan() {
+    std::map<std::int64_t, int> drumType, pieceType;
+    for (std::size_t t = 0; t < m_rules.drumLengths.size(); ++t) {
+        drumType[m_rules.drumLengths[t]] = static_cast<int>(t);
+    }
+    for (std::size_t i = 0; i < m_rules.pieceLengths.size(); ++i) {
+        pieceType[m_rules.pieceLengths[i]] = static_cast<int>(i);
+    }
+    std::map<std::size_t, std::int64_t> uses;
+    CuttingCounts left = m_counts;
+    for (const ResultRow& row : m_outcome.rows) {
+        const auto drum = drumType.find(row.Drum);
+        if (drum == drumType.end() || --left.drums[std::size_t(drum->second)] < 0) {
+            return false;
+        }
+        std::map<int, int> counts;
+        for (const std::int32_t length : row.pieces) {
+            const auto type = pieceType.find(length);
+            if (type == pieceType.end() || --left.pieces[std::size_t(type->second)] < 0) {
+                return false;
+            }
+            ++counts[type->second];
+        }
+        Pattern pattern;
+        pattern.drum = drum->second;
+        pattern.uses.assign(counts.begin(), counts.end());
+        completePattern(pattern, m_rules);
+        if (!patternAllowed(pattern, m_rules) ||
+            row.Drumrest != row.Drum - pattern.sum - m_rules.cutLoss(pattern.pieces)) {
+            return false;
+        }
+        ++uses[m_pool.add(std::move(pattern)).first];
+    }
+    m_best.assign(uses.begin(), uses.end());
+    return scoreCounts(m_best, m_pool) == m_outcome.score;
+}
+
+void Optimiser::trivialBounds() {
+    // No plan places more than the whole order, loses less than nothing or cuts fewer than none.
+    PlanScore everything;
+    everything.placedLength = m_totalLength;
+    everything.placedPieces = m_totalPieces;
+    m_trivialBound = m_objective.values(everything);
+    m_tierBound = m_trivialBound;
+    m_tierBasis.assign(m_objective.tiers.size(), {});
+}
+
+std::vector<TierLimit> Optimiser::limitsBefore(std::size_t tier) const {
+    std::vector<TierLimit> limits;
+    for (std::size_t i = 0; i < tier; ++i) {
+        limits.push_back(TierLimit{m_objective.tiers[i], m_bestValues[i]});
+    }
+    return limits;
+}
+
+void Optimiser::takeBound(std::size_t tier, std::int64_t bound,
+                          const std::vector<TierLimit>& basis) {
+    // The earlier bound, if it still holds, was made for at least the plans this one is.
+    std::vector<std::int64_t> values;
+    for (const TierLimit& limit : basis) {
+        values.push_back(limit.limit);
+    }
+    m_tierBound[tier] = std::max(m_tierBound[tier], bound);
+    m_tierBasis[tier] = std::move(values);
+    refreshBound();
+}
+
+void Optimiser::boundTier(std::size_t tier, std::int64_t maxRounds) {
+    const std::vector<TierLimit> limits = limitsBefore(tier);
+    MasterProblem master(m_rules, m_counts, m_objective.tiers[tier], limits);
+    master.addPool(m_pool);
+    const GenerationOutcome generated =
+        generateColumns(master, *m_pricing, m_pool, m_budget, maxRounds, true);
+    if (generated.lowerBound > -9e18) {
+        takeBound(tier, wholeLowerBound(generated.lowerBound), limits);
+    }
+}
+
+void Optimiser::renewBounds() {
+    for (std::size_t tier = 0; tier < m_tierBound.size() && !finished(); ++tier) {
+        std::vector<std::int64_t> basis(m_bestValues.begin(),
+                                        m_bestValues.begin() + std::ptrdiff_t(tier));
+        if (m_tierBound[tier] < m_bestValues[tier] && m_tierBasis[tier] != basis) {
+            boundTier(tier, std::max<std::int64_t>(1, m_budget.pricingRounds() / 4));
+        }
+    }
+    refreshBound();
+}
+
+bool Optimiser::offer(const PatternCounts& plan) {
+    CuttingCounts left = m_counts;
+    for (const auto& [index, count] : plan) {
+        const Pattern& p = m_pool[index];
+        left.drums[std::size_t(p.drum)] -= count;
+        for (const auto& [type, uses] : p.uses) {
+            left.pieces[std::size_t(type)] -= uses * count;
+        }
+    }
+    const auto negative = [](std::int64_t n) { return n < 0; };
+    if (std::any_of(left.drums.begin(), left.drums.end(), negative) ||
+        std::any_of(left.pieces.begin(), left.pieces.end(), negative)) {
+        return false; // never: every search keeps to the counts
+    }
+    const PlanScore score = scoreCounts(plan, m_pool);
+    if (score.placedPieces < m_counts.minPieces || !betterPlan(score, m_outcome.score)) {
+        return false;
+    }
+    m_best = plan;
+    m_outcome.score = score;
+    m_outcome.rows = rowsOf(m_best, m_pool, m_rules);
+    m_bestValues = m_objective.values(score);
+    refreshBound();
+    if (m_observer) {
+        m_observer->improved(m_outcome.rows);
+    }
+    report(m_stage);
+    return true;
+}
+
+void Optimiser::searchTier(std::size_t tier, std::int64_t nodes) {
+    const std::vector<TierLimit> limits = limitsBefore(tier);
+    const IntegerSearch search =
+        searchIntegers(m_counts, m_objective.tiers[tier], limits, m_pool, m_best, m_budget, nodes);
+    if (search.provenOptimal && m_poolComplete) {
+        // Every pattern was there: the integer optimum over them is the optimum of the job.
+        takeBound(tier, search.optimum, limits);
+    }
+    if (search.plan) {
+        offer(*search.plan);
+    }
+}
+
+void Optimiser::rounding() {
+    report(OptimiseStage::Rounding);
+    constexpr std::size_t kListLimit = 4'000;
+    m_poolComplete = listAllPatterns(m_rules, m_counts, m_pool, kListLimit);
+    const std::size_t tiers = m_objective.tiers.size();
+    for (std::size_t tier = 0; tier < tiers && !finished(); ++tier) {
+        // A dive is worth its cost on the placement and on the loss, not on the drum count alone.
+        const bool drumsOnly = !m_objective.joinedLoss && tier == tiers - 1;
+        if (!drumsOnly && !m_poolComplete) {
+            if (auto plan = dive(m_rules, m_counts, m_objective.tiers[tier], limitsBefore(tier),
+                                 m_pool, *m_pricing, m_budget, DiveLimits{})) {
+                offer(*plan);
+            }
+        }
+        if (!finished()) {
+            // Most of the nodes are left to the neighbourhoods, where they go further.
+            searchTier(tier, m_limits.maxBranchNodes / std::int64_t(4 * tiers));
+        }
+    }
+    if (!finished()) {
+        renewBounds();
+    }
+}
+
+void Optimiser::refreshBound() {
+    // A tier's bound holds for the plans within its basis; a better plan may leave it.
+    for (std::size_t j = 0; j < m_tierBound.size(); ++j) {
+        for (std::size_t i = 0; i < m_tierBasis[j].size(); ++i) {
+            if (m_bestValues[i] > m_tierBasis[j][i]) {
+                m_tierBound[j] = m_trivialBound[j];
+                m_tierBasis[j].clear();
+                break;
+            }
+        }
+        m_tierBound[j] = std::min(m_tierBound[j], m_bestValues[j]);
+    }
+    const PlanScore& best = m_outcome.score;
+    PlanBound& bound = m_outcome.bound;
+    std::size_t next = 0;
+    if (m_objective.joinedPlacement) {
+        const std::int64_t most = -m_tierBound[next++];
+        bound.placeableLength = floorDiv(most, m_objective.pieceWeight);
+        bound.placeablePieces = most - m_objective.pieceWeight * best.placedLength;
+    } else {
+        bound.placeableLength = -m_tierBound[next++];
+        bound.placeablePieces = -m_tierBound[next++];
+    }
+    if (m_objective.joinedLoss) {
+        const std::int64_t least = m_tierBound[next++];
+        bound.lostMaterial = ceilDiv(least - m_objective.mostDrums, m_objective.drumWeight);
+        bound.fewestDrums = least - m_objective.drumWeight * best.lostMaterial;
+    } else {
+        bound.lostMaterial = m_tierBound[next++];
+        bound.fewestDrums = m_tierBound[next++];
+    }
+    bound.placeableLength = std::clamp(bound.placeableLength, best.placedLength, m_totalLength);
+    bound.placeablePieces = std::clamp(bound.placeablePieces, best.placedPieces, m_totalPieces);
+    bound.lostMaterial = std::clamp<std::int64_t>(bound.lostMaterial, 0, best.lostMaterial);
+    bound.fewestDrums = std::clamp<std::int64_t>(bound.fewestDrums, 0, best.drumsCut);
+    bound.proven = bound.placeableLength == best.placedLength &&
+                   bound.placeablePieces == best.placedPieces &&
+                   bound.lostMaterial == best.lostMaterial && bound.fewestDrums == best.drumsCut;
+}
+
+bool Optimiser::proven() const {
+    return m_outcome.bound.proven;
+}
+
+void Optimiser::report(OptimiseStage stage) {
+    m_stage = stage;
+    if (m_observer) {
+        m_observer->progress(stage, m_outcome.score, m_outcome.bound);
+    }
+}
+
+OptimiseOutcome Optimiser::run() {
+    const bool hasWork = readJob();
+    PlanBound& bound = m_outcome.bound;
+    bound.placeableLength = m_totalLength;
+    bound.placeablePieces = m_totalPieces;
+    if (!hasWork) {
+        // Nothing to cut: nothing can be placed, and the empty plan is the only one.
+        bound = PlanBound{0, 0, 0, 0, m_outcome.rows.empty()};
+        report(OptimiseStage::Done);
+        return m_outcome;
+    }
+    if (!readStartPlan()) {
+        report(OptimiseStage::Done); // not a plan of this job: handed back as it came
+        return m_outcome;
+    }
+    m_counts.minPieces = m_outcome.score.placedPieces;
+    m_objective = objectiveFor(m_rules, m_counts);
+    m_bestValues = m_objective.values(m_outcome.score);
+    trivialBounds();
+    refreshBound();
+    report(OptimiseStage::Bounding);
+    if (m_budget.interrupted()) {
+        m_outcome.stopped = m_budget.stopped();
+        m_outcome.timedOut = m_budget.timedOut();
+        report(OptimiseStage::Done);
+        return m_outcome;
+    }
+    m_pricing = std::make_unique<PatternPricing>(m_rules);
+
+    for (std::size_t tier = 0; tier < m_objective.tiers.size() && !finished(); ++tier) {
+        boundTier(tier, std::max<std::int64_t>(1, m_limits.maxPricingRounds / 4));
+        report(OptimiseStage::Bounding);
+    }
+    if (!finished()) {
+        rounding();
+    }
+
+    m_outcome.stopped = m_budget.stopped();
+    m_outcome.timedOut = m_budget.timedOut();
+    report(OptimiseStage::Done);
+    return m_outcome;
+}
+
+} // namespace
 
 OptimiseOutcome optimisePlan(const CuttingJob& job, const std::vector<ResultRow>& startPlan,
                              const OptimiseLimits& limits, const std::atomic<bool>& stop,
                              OptimiseObserver* observer) {
-    (void)limits;
-    (void)stop;
-    (void)observer;
-    OptimiseOutcome outcome;
-    outcome.rows = startPlan;
-    outcome.score = scorePlan(startPlan, job.settings);
-    return outcome;
+    std::unique_lock lock(optimisationMutex(), std::defer_lock);
+    while (!lock.try_lock_for(std::chrono::milliseconds(20))) {
+        if (stop.load(std::memory_order_relaxed)) {
+            OptimiseOutcome outcome;
+            outcome.rows = startPlan;
+            outcome.score = scorePlan(startPlan, job.settings);
+            outcome.stopped = true;
+            return outcome;
+        }
+    }
+    Optimiser optimiser(job, startPlan, limits, stop, observer);
+    return optimiser.run();
 }
 
 } // namespace reelcut

@@ -143,4 +143,84 @@ inline CuttingJob randomJob(unsigned seed, const RandomJobShape& shape = {}) {
     return job;
 }
 
+/// A job of at most three drums and eight pieces, small enough to try every plan. Lengths come
+/// from small palettes, so that drums and pieces share lengths.
+inline CuttingJob tinyJob(unsigned seed) {
+    std::mt19937 random(seed * 15485863u + 3u);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    CuttingJob job;
+    const std::vector<int> drumPalette{pick(100, 1000), pick(100, 1000)};
+    for (int i = pick(1, 3); i > 0; --i) {
+        job.stock.push_back({1, drumPalette[std::size_t(pick(0, 1))]});
+    }
+    const std::vector<int> piecePalette{pick(10, 500), pick(10, 300), pick(10, 150), pick(1, 60)};
+    for (int i = pick(1, 8); i > 0; --i) {
+        job.order.push_back({1, piecePalette[std::size_t(pick(0, 3))]});
+    }
+    const std::int32_t maxCut = pick(1, 40);
+    const std::int32_t minRest = pick(0, 3) == 0 ? pick(1, maxCut + 1) : pick(maxCut + 2, 200);
+    job.settings = CutSettings{pick(0, 5), pick(0, 5), maxCut, minRest, 1, 1};
+    return job;
+}
+
+/// The best score of any plan of a small job that places at least minPieces pieces, found by
+/// trying every assignment of the pieces to the drums (or to none).
+inline PlanScore bestByEnumeration(const CuttingJob& job, std::int64_t minPieces) {
+    std::vector<std::int32_t> drums, pieces;
+    for (const CountedLength& row : piecesByLength(job.stock, false)) {
+        drums.insert(drums.end(), std::size_t(row.Number), row.Length);
+    }
+    for (const CountedLength& row : piecesByLength(job.order, true)) {
+        pieces.insert(pieces.end(), std::size_t(row.Number), row.Length);
+    }
+    const CutSettings& s = job.settings;
+    const std::size_t choices = drums.size() + 1;
+    std::vector<std::size_t> assignment(pieces.size(), 0); // drums.size(): not placed
+    PlanScore best;                                        // the empty plan
+    bool found = minPieces == 0;
+    for (;;) {
+        std::vector<ResultRow> rows(drums.size());
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            if (assignment[p] < drums.size()) {
+                rows[assignment[p]].pieces.push_back(pieces[p]);
+            }
+        }
+        std::vector<ResultRow> plan;
+        bool allowed = true;
+        for (std::size_t d = 0; d < drums.size() && allowed; ++d) {
+            ResultRow& row = rows[d];
+            const auto k = static_cast<std::int64_t>(row.pieces.size());
+            if (k == 0) {
+                continue;
+            }
+            row.Drum = drums[d];
+            for (const std::int32_t piece : row.pieces) {
+                row.Total += piece;
+            }
+            const std::int64_t rest = std::int64_t{row.Drum} - row.Total -
+                                      (k >= 2 ? s.fixedCutLoss + k * s.variableCutLoss : 0);
+            allowed = k <= 20 && rest >= 0 && (rest <= s.maxCutLoss || rest >= s.minRest);
+            row.Drumrest = static_cast<std::int32_t>(rest);
+            plan.push_back(row);
+        }
+        if (allowed) {
+            const PlanScore score = scorePlan(plan, s);
+            if (score.placedPieces >= minPieces && (!found || betterPlan(score, best))) {
+                best = score;
+                found = true;
+            }
+        }
+        std::size_t p = 0;
+        while (p < assignment.size() && ++assignment[p] == choices) {
+            assignment[p++] = 0;
+        }
+        if (p == assignment.size()) {
+            break;
+        }
+    }
+    return best;
+}
+
 } // namespace reelcut::test

@@ -1,0 +1,142 @@
+#include "optimise/cutting_model.h"
+
+#include <algorithm>
+
+namespace reelcut {
+
+void completePattern(Pattern& pattern, const CuttingRules& rules) {
+    pattern.sum = 0;
+    pattern.pieces = 0;
+    for (const auto& [type, count] : pattern.uses) {
+        pattern.sum += rules.pieceLengths[static_cast<std::size_t>(type)] * count;
+        pattern.pieces += count;
+    }
+    pattern.loss = rules.lossOf(rules.drumLengths[static_cast<std::size_t>(pattern.drum)],
+                                pattern.sum, pattern.pieces);
+}
+
+bool patternAllowed(const Pattern& pattern, const CuttingRules& rules) {
+    if (pattern.pieces < 1 || pattern.pieces > CuttingRules::kMaxPiecesPerDrum) {
+        return false;
+    }
+    const std::int64_t drum = rules.drumLengths[static_cast<std::size_t>(pattern.drum)];
+    return rules.restAllowed(drum - pattern.sum - rules.cutLoss(pattern.pieces));
+}
+
+std::int64_t patternCapacity(const Pattern& pattern, const CuttingCounts& counts) {
+    std::int64_t capacity = counts.drums[static_cast<std::size_t>(pattern.drum)];
+    for (const auto& [type, count] : pattern.uses) {
+        capacity = std::min(capacity, counts.pieces[static_cast<std::size_t>(type)] / count);
+    }
+    return std::max<std::int64_t>(capacity, 0);
+}
+
+std::pair<std::size_t, bool> PatternPool::add(Pattern pattern) {
+    std::vector<int> key;
+    key.reserve(1 + 2 * pattern.uses.size());
+    key.push_back(pattern.drum);
+    for (const auto& [type, count] : pattern.uses) {
+        key.push_back(type);
+        key.push_back(count);
+    }
+    const auto [it, inserted] = m_index.try_emplace(std::move(key), m_patterns.size());
+    if (inserted) {
+        m_patterns.push_back(std::move(pattern));
+    }
+    return {it->second, inserted};
+}
+
+PlanScore scoreCounts(const PatternCounts& plan, const PatternPool& pool) {
+    PlanScore score;
+    for (const auto& [index, count] : plan) {
+        const Pattern& p = pool[index];
+        score.placedLength += p.sum * count;
+        score.placedPieces += std::int64_t{p.pieces} * count;
+        score.lostMaterial += p.loss * count;
+        score.drumsCut += count;
+    }
+    return score;
+}
+
+std::vector<ResultRow> rowsOf(const PatternCounts& plan, const PatternPool& pool,
+                              const CuttingRules& rules) {
+    std::vector<ResultRow> rows;
+    for (const auto& [index, count] : plan) {
+        const Pattern& p = pool[index];
+        ResultRow row;
+        const std::int64_t drum = rules.drumLengths[static_cast<std::size_t>(p.drum)];
+        row.Drum = static_cast<std::int32_t>(drum);
+        row.Total = static_cast<std::int32_t>(p.sum);
+        row.Drumrest = static_cast<std::int32_t>(drum - p.sum - rules.cutLoss(p.pieces));
+        // Types run from the longest piece down, so the pieces come out descending.
+        for (const auto& [type, uses] : p.uses) {
+            row.pieces.insert(
+                row.pieces.end(), static_cast<std::size_t>(uses),
+                static_cast<std::int32_t>(rules.pieceLengths[static_cast<std::size_t>(type)]));
+        }
+        rows.insert(rows.end(), static_cast<std::size_t>(count), row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ResultRow& a, const ResultRow& b) {
+        if (a.Drum != b.Drum) {
+            return a.Drum < b.Drum;
+        }
+        return std::lexicographical_compare(b.pieces.begin(), b.pieces.end(), a.pieces.begin(),
+                                            a.pieces.end());
+    });
+    return rows;
+}
+
+std::vector<std::int64_t> Objective::values(const PlanScore& score) const {
+    std::vector<std::int64_t> out;
+    out.reserve(tiers.size());
+    for (const Tier& tier : tiers) {
+        out.push_back(tier.of(score));
+    }
+    return out;
+}
+
+Objective objectiveFor(const CuttingRules& rules, const CuttingCounts& counts) {
+    std::int64_t totalLength = 0;
+    std::int64_t totalPieces = 0;
+    std::int64_t totalDrums = 0;
+    for (std::size_t i = 0; i < counts.pieces.size(); ++i) {
+        totalLength += rules.pieceLengths[i] * counts.pieces[i];
+        totalPieces += counts.pieces[i];
+    }
+    for (const std::int64_t n : counts.drums) {
+        totalDrums += n;
+    }
+    const std::int64_t mostPieces =
+        std::min(totalPieces, totalDrums * CuttingRules::kMaxPiecesPerDrum);
+    const std::int64_t mostDrums = std::min(totalDrums, totalPieces);
+    const std::int64_t longestDrum = rules.drumLengths.empty() ? 0 : rules.drumLengths.back();
+    // A drum loses at most its length, or Fixed + Variable for a single piece sent back.
+    const std::int64_t mostLossPerDrum = std::max(longestDrum, rules.fixed + rules.variable);
+    constexpr double kExactLimit = 17592186044416.0; // 2^44
+
+    Objective objective;
+    objective.mostDrums = mostDrums;
+    objective.pieceWeight = mostPieces + 1;
+    objective.joinedPlacement =
+        double(objective.pieceWeight) * double(totalLength) + double(mostPieces) < kExactLimit;
+    if (objective.joinedPlacement) {
+        objective.tiers.push_back(Tier{-objective.pieceWeight, -1, 0, 0});
+    } else {
+        objective.tiers.push_back(Tier{-1, 0, 0, 0});
+        objective.tiers.push_back(Tier{0, -1, 0, 0});
+    }
+    objective.drumWeight = mostDrums + 1;
+    objective.joinedLoss =
+        double(objective.drumWeight) * double(mostDrums) * double(mostLossPerDrum) +
+            double(mostDrums) <
+        kExactLimit;
+    if (objective.joinedLoss) {
+        objective.tiers.push_back(Tier{0, 0, objective.drumWeight, 1});
+    } else {
+        objective.tiers.push_back(Tier{0, 0, 1, 0});
+        objective.tiers.push_back(Tier{0, 0, 0, 1});
+    }
+    return objective;
+}
+
+} // namespace reelcut

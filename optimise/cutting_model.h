@@ -1,0 +1,167 @@
+#pragma once
+
+// The optimiser's own view of a job: lengths by type with counts, cutting patterns and the pool
+// that keeps them, the objective's tiers, and the limits an optimisation works within.
+
+#include "engine/job.h"
+#include "optimise/optimiser.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace reelcut {
+
+/// The rules of a plan and the distinct lengths of one job; fixed for an optimisation.
+struct CuttingRules {
+    std::vector<std::int64_t> drumLengths;  ///< distinct drum lengths, ascending
+    std::vector<std::int64_t> pieceLengths; ///< distinct piece lengths, descending
+    std::int64_t fixed = 0;
+    std::int64_t variable = 0;
+    std::int64_t maxCutLoss = 0;
+    std::int64_t minRest = 0;
+
+    static constexpr int kMaxPiecesPerDrum = 20;
+
+    /// The cut loss of a drum cut into k pieces: none for one piece.
+    std::int64_t cutLoss(int k) const { return k >= 2 ? fixed + k * variable : 0; }
+    /// Whether a rest may stay: scrap (at most the maximum cut loss length) or back to stock.
+    bool restAllowed(std::int64_t rest) const {
+        return rest >= 0 && (rest <= maxCutLoss || rest >= minRest);
+    }
+    /// The largest rest that is scrap, or -1 when every allowed rest goes back to stock.
+    std::int64_t largestScrap() const { return std::min(maxCutLoss, minRest - 1); }
+    /// What a drum of k pieces summing to `sum` loses (see PlanScore::lostMaterial).
+    std::int64_t lossOf(std::int64_t drum, std::int64_t sum, int k) const {
+        const std::int64_t rest = drum - sum - cutLoss(k);
+        return rest >= minRest ? fixed + k * variable : drum - sum;
+    }
+};
+
+/// How many drums and pieces of each type one problem has (the whole job, or the part of it a
+/// neighbourhood frees), and how many pieces its plans must place at least.
+struct CuttingCounts {
+    std::vector<std::int64_t> drums;  ///< per drum type
+    std::vector<std::int64_t> pieces; ///< per piece type
+    std::int64_t minPieces = 0;
+};
+
+/// One way to cut a drum: the drum type and how many pieces of each type it gives.
+struct Pattern {
+    int drum = 0;                          ///< drum type
+    std::vector<std::pair<int, int>> uses; ///< (piece type, count), by ascending type
+    std::int64_t sum = 0;                  ///< length of the pieces
+    int pieces = 0;                        ///< number of pieces
+    std::int64_t loss = 0;                 ///< lost material (see PlanScore)
+};
+
+/// Fills a pattern's sum, piece count and loss from its drum and uses.
+void completePattern(Pattern& pattern, const CuttingRules& rules);
+/// Whether a pattern obeys the rules (1 to 20 pieces, an allowed rest).
+bool patternAllowed(const Pattern& pattern, const CuttingRules& rules);
+/// How many times a pattern fits into the counts (drums and pieces).
+std::int64_t patternCapacity(const Pattern& pattern, const CuttingCounts& counts);
+
+/// Every pattern met so far, each once; a pattern keeps its index.
+class PatternPool {
+public:
+    /// The pattern's index, adding it when it is new; second is true when it was added.
+    std::pair<std::size_t, bool> add(Pattern pattern);
+    const Pattern& operator[](std::size_t index) const { return m_patterns[index]; }
+    std::size_t size() const { return m_patterns.size(); }
+
+private:
+    std::vector<Pattern> m_patterns;
+    std::map<std::vector<int>, std::size_t> m_index;
+};
+
+/// A plan as patterns of the pool with how many drums are cut by each, by ascending index.
+using PatternCounts = std::vector<std::pair<std::size_t, std::int64_t>>;
+
+/// The score of a plan given as pattern counts.
+PlanScore scoreCounts(const PatternCounts& plan, const PatternPool& pool);
+/// The result rows of a plan, in a fixed order: drums ascending, then pieces descending.
+std::vector<ResultRow> rowsOf(const PatternCounts& plan, const PatternPool& pool,
+                              const CuttingRules& rules);
+
+/// One tier of the objective, to be minimised: a weight on placed length, placed pieces, lost
+/// material and drums cut.
+struct Tier {
+    std::int64_t length = 0;
+    std::int64_t pieces = 0;
+    std::int64_t loss = 0;
+    std::int64_t drums = 0;
+
+    std::int64_t of(const PlanScore& s) const {
+        return length * s.placedLength + pieces * s.placedPieces + loss * s.lostMaterial +
+               drums * s.drumsCut;
+    }
+    double of(const Pattern& p) const { return double(valueOf(p)); }
+    std::int64_t valueOf(const Pattern& p) const {
+        return length * p.sum + pieces * p.pieces + loss * p.loss + drums;
+    }
+};
+
+/// The objective as tiers, compared in order. Where the weights stay well inside the exact
+/// integers of a double (below 2^44), placed length and pieces are one tier (length x W + pieces,
+/// W above any piece count) and so are loss and drums (loss x (N + 1) + drums, N above any drum
+/// count); otherwise each figure is a tier of its own. Either way the tiers order plans exactly
+/// as betterPlan does.
+struct Objective {
+    std::vector<Tier> tiers;
+    bool joinedPlacement = false; ///< length and pieces are one tier, with pieceWeight
+    bool joinedLoss = false;      ///< loss and drums are one tier, with drumWeight
+    std::int64_t pieceWeight = 1; ///< W
+    std::int64_t drumWeight = 1;  ///< N + 1
+    std::int64_t mostDrums = 0;   ///< N
+
+    std::vector<std::int64_t> values(const PlanScore& score) const;
+};
+
+/// The tiers for a problem of these rules and counts.
+Objective objectiveFor(const CuttingRules& rules, const CuttingCounts& counts);
+
+/// Ends the work: a stop request, the time limit, and the work limits, which alone decide the
+/// plan whenever the time limit is not reached.
+class WorkBudget {
+public:
+    WorkBudget(const std::atomic<bool>& stop, std::chrono::steady_clock::time_point deadline,
+               const OptimiseLimits& limits)
+        : m_stop(stop), m_deadline(deadline), m_pricingRounds(limits.maxPricingRounds),
+          m_branchNodes(limits.maxBranchNodes), m_neighbourhoods(limits.maxNeighbourhoods) {}
+
+    /// A stop request or the time limit has ended the optimisation.
+    bool interrupted() {
+        if (m_stopped || m_timedOut) {
+            return true;
+        }
+        if (m_stop.load(std::memory_order_relaxed)) {
+            m_stopped = true;
+        } else if (std::chrono::steady_clock::now() >= m_deadline) {
+            m_timedOut = true;
+        }
+        return m_stopped || m_timedOut;
+    }
+    bool stopped() const { return m_stopped; }
+    bool timedOut() const { return m_timedOut; }
+    std::chrono::steady_clock::time_point deadline() const { return m_deadline; }
+    const std::atomic<bool>& stopFlag() const { return m_stop; }
+
+    std::int64_t& pricingRounds() { return m_pricingRounds; }
+    std::int64_t& branchNodes() { return m_branchNodes; }
+    std::int64_t& neighbourhoods() { return m_neighbourhoods; }
+
+private:
+    const std::atomic<bool>& m_stop;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::int64_t m_pricingRounds;
+    std::int64_t m_branchNodes;
+    std::int64_t m_neighbourhoods;
+    bool m_stopped = false;
+    bool m_timedOut = false;
+};
+
+} // namespace reelcut
