@@ -64,6 +64,38 @@ private slots:
         QCOMPARE(child<QSpinBox>("ETimeLimit")->value(), 3);
     }
 
+    void stopEndsAnOptimisationWithItsBestPlan() {
+        // A schedule large enough that the search is still going when Stop is pressed.
+        QByteArray stock = "Number\tLength\r\n";
+        QByteArray order = "Number\tLength\r\n";
+        for (int i = 0; i < 30; ++i) {
+            stock +=
+                QByteArray::number(6 + i % 4) + '\t' + QByteArray::number(900 + 97 * i) + "\r\n";
+        }
+        for (int i = 0; i < 150; ++i) {
+            order += QByteArray::number(1 + i % 5) + '\t' + QByteArray::number(23 + 37 * i % 389) +
+                     "\r\n";
+        }
+        writeAll(path(QStringLiteral("St.dat")), stock);
+        writeAll(path(QStringLiteral("Or.dat")), order);
+        open();
+        child<QComboBox>("CBMethod")->setCurrentIndex(1);
+        child<QSpinBox>("ETimeLimit")->setValue(600);
+        Dialogs::clearShown();
+        click("Button2");
+        const QStringList stages{QStringLiteral("Bound"), QStringLiteral("Rounding"),
+                                 QStringLiteral("Improving")};
+        QTRY_VERIFY_WITH_TIMEOUT(stages.contains(child<QLineEdit>("EProgress")->text()), 60000);
+        click("Button4");
+        waitForRun();
+        QCOMPARE(shownTexts(Dialogs::Kind::Inform), QStringList{texts::stopped()});
+        QVERIFY(!child<QLabel>("LBound")->text().isEmpty());
+        // The plan shown is the one kept in Result.dat.
+        const QByteArray result = readAll(path(QStringLiteral("Result.dat")));
+        auto* grid = child<QTableView>("RsGrid1");
+        QCOMPARE(result.count("\r\n"), grid->model()->rowCount() + 1);
+    }
+
     void aBadMethodInTheSettingsFileIsReportedAndTheSweepUsed() {
         writeJob();
         writeAll(path(QStringLiteral("Reelcut.ini")), "[MainForm1]\r\nCBMethod_Value=best\r\n");
