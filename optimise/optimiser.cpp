@@ -15,6 +15,7 @@
 #include "optimise/pricing.h"
 #include "optimise/rounding.h"
 
+#include <CoinError.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -56,6 +57,8 @@ public:
     }
 
     OptimiseOutcome run();
+    /// The best plan so far, for a run that could not go on (memory ran out).
+    OptimiseOutcome outcomeSoFar() const { return m_outcome; }
 
 private:
     bool readJob();
@@ -243,10 +246,14 @@ bool Optimiser::offer(const PatternCounts& plan) {
     if (score.placedPieces < m_counts.minPieces || !betterPlan(score, m_outcome.score)) {
         return false;
     }
-    m_best = plan;
+    // Everything that may fail for memory first, so that the outcome never mixes two plans.
+    std::vector<ResultRow> rows = rowsOf(plan, m_pool, m_rules);
+    PatternCounts best = plan;
+    std::vector<std::int64_t> values = m_objective.values(score);
+    m_best.swap(best);
+    m_outcome.rows.swap(rows);
     m_outcome.score = score;
-    m_outcome.rows = rowsOf(m_best, m_pool, m_rules);
-    m_bestValues = m_objective.values(score);
+    m_bestValues.swap(values);
     refreshBound();
     if (m_observer) {
         m_observer->improved(m_outcome.rows);
@@ -512,7 +519,8 @@ OptimiseOutcome Optimiser::run() {
         report(OptimiseStage::Done);
         return m_outcome;
     }
-    m_pricing = std::make_unique<PatternPricing>(m_rules);
+    m_pricing = std::make_unique<PatternPricing>(
+        m_rules, static_cast<std::size_t>(std::max<std::int64_t>(m_limits.maxPricingCells, 1)));
 
     for (std::size_t tier = 0; tier < m_objective.tiers.size() && !finished(); ++tier) {
         boundTier(tier, std::max<std::int64_t>(1, m_limits.maxPricingRounds / 4));
@@ -547,7 +555,13 @@ OptimiseOutcome optimisePlan(const CuttingJob& job, const std::vector<ResultRow>
         }
     }
     Optimiser optimiser(job, startPlan, limits, stop, observer);
-    return optimiser.run();
+    try {
+        return optimiser.run();
+    } catch (const std::bad_alloc&) {
+        return optimiser.outcomeSoFar();
+    } catch (const CoinError&) {
+        return optimiser.outcomeSoFar(); // a solver's failure: the plans so far are all checked
+    }
 }
 
 } // namespace reelcut

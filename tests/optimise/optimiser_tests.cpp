@@ -76,6 +76,28 @@ TEST(Optimiser, NeverWorseThanTheSweep) {
     EXPECT_GT(improved, 5); // the jobs leave the optimiser something to do
 }
 
+/// Lengths in the hundreds of millions with a small cell limit make the pricing table coarse:
+/// the plans stay valid and no worse than the sweep's, and the bound still holds.
+TEST(Optimiser, LongLengthsWithACoarseTable) {
+    RandomJobShape longLengths = largerJobs();
+    longLengths.minDrum = 300'000'000;
+    longLengths.maxDrum = 2'000'000'000;
+    longLengths.minPiece = 20'000'001;
+    longLengths.maxPiece = 700'000'001;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        CuttingJob job = randomJob(seed + 2000, longLengths);
+        job.settings.maxCutLoss *= 100'000;
+        job.settings.minRest *= 1'000'000;
+        SCOPED_TRACE(describe(job));
+        OptimiseLimits limits = testLimits();
+        limits.maxPricingCells = 50'000;
+        const Optimised run = optimiseSweepPlan(job, limits);
+        expectValidAndNoWorse(job, run);
+        EXPECT_GE(run.outcome.bound.placeableLength, run.outcome.score.placedLength);
+        EXPECT_LE(run.outcome.bound.lostMaterial, run.outcome.score.lostMaterial);
+    }
+}
+
 /// Each figure of the bound holds for the plan handed back: no more length or pieces placed than
 /// the bound allows, no less loss or fewer drums.
 TEST(OptimiserBound, HoldsForThePlanHandedBack) {
