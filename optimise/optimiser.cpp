@@ -15,10 +15,15 @@
 #include "optimise/pricing.h"
 #include "optimise/rounding.h"
 
+#include <CoinError.hpp>
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <random>
+#include <set>
 
 namespace reelcut {
 
@@ -52,6 +57,8 @@ public:
     }
 
     OptimiseOutcome run();
+    /// The best plan so far, for a run that could not go on (memory ran out).
+    OptimiseOutcome outcomeSoFar() const { return m_outcome; }
 
 private:
     bool readJob();
@@ -70,6 +77,13 @@ private:
     /// The integer search on one tier, over the pool.
     void searchTier(std::size_t tier, std::int64_t nodes);
     void rounding();
+    /// Solves a part of the job again (its counts and its plan so far): a better plan of the
+    /// part, if one is found.
+    std::optional<PatternCounts> solvePart(const CuttingCounts& part,
+                                           const PatternCounts& partPlan);
+    /// Neighbourhood search: frees a few drums of the best plan and solves them again with the
+    /// unused drums and the unplaced pieces, while the limits allow.
+    void improving();
     void refreshBound();
     bool proven() const;
     void report(OptimiseStage stage);
@@ -183,9 +197,13 @@ void Optimiser::takeBound(std::size_t tier, std::int64_t bound,
     for (const TierLimit& limit : basis) {
         values.push_back(limit.limit);
     }
+    const PlanBound before = m_outcome.bound;
     m_tierBound[tier] = std::max(m_tierBound[tier], bound);
     m_tierBasis[tier] = std::move(values);
     refreshBound();
+    if (!(m_outcome.bound == before)) {
+        report(m_stage);
+    }
 }
 
 void Optimiser::boundTier(std::size_t tier, std::int64_t maxRounds) {
@@ -228,10 +246,14 @@ bool Optimiser::offer(const PatternCounts& plan) {
     if (score.placedPieces < m_counts.minPieces || !betterPlan(score, m_outcome.score)) {
         return false;
     }
-    m_best = plan;
+    // Everything that may fail for memory first, so that the outcome never mixes two plans.
+    std::vector<ResultRow> rows = rowsOf(plan, m_pool, m_rules);
+    PatternCounts best = plan;
+    std::vector<std::int64_t> values = m_objective.values(score);
+    m_best.swap(best);
+    m_outcome.rows.swap(rows);
     m_outcome.score = score;
-    m_outcome.rows = rowsOf(m_best, m_pool, m_rules);
-    m_bestValues = m_objective.values(score);
+    m_bestValues.swap(values);
     refreshBound();
     if (m_observer) {
         m_observer->improved(m_outcome.rows);
@@ -328,6 +350,148 @@ void Optimiser::report(OptimiseStage stage) {
     }
 }
 
+std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
+                                                  const PatternCounts& partPlan) {
+    constexpr std::size_t kPartListLimit = 2'000;
+    const std::int64_t nodes = std::clamp<std::int64_t>(m_limits.maxBranchNodes / 50, 20, 1'000);
+    const Objective objective = objectiveFor(m_rules, part);
+    PatternCounts best = partPlan;
+    PlanScore bestScore = scoreCounts(best, m_pool);
+    bool improved = false;
+    const bool complete = listAllPatterns(m_rules, part, m_pool, kPartListLimit);
+    for (std::size_t tier = 0; tier < objective.tiers.size(); ++tier) {
+        if (m_budget.interrupted() || m_budget.branchNodes() <= 0) {
+            break;
+        }
+        std::vector<TierLimit> limits;
+        const std::vector<std::int64_t> values = objective.values(bestScore);
+        for (std::size_t i = 0; i < tier; ++i) {
+            limits.push_back(TierLimit{objective.tiers[i], values[i]});
+        }
+        const auto take = [&](const PatternCounts& plan) {
+            const PlanScore score = scoreCounts(plan, m_pool);
+            if (score.placedPieces >= part.minPieces && betterPlan(score, bestScore)) {
+                best = plan;
+                bestScore = score;
+                improved = true;
+            }
+        };
+        const bool drumsOnly = !objective.joinedLoss && tier == objective.tiers.size() - 1;
+        if (!complete && !drumsOnly && m_budget.pricingRounds() > 0) {
+            // A dive makes the patterns this part needs; the integer search then combines them.
+            if (auto plan = dive(m_rules, part, objective.tiers[tier], limits, m_pool, *m_pricing,
+                                 m_budget, DiveLimits{})) {
+                take(*plan);
+            }
+        }
+        if (m_budget.interrupted()) {
+            break;
+        }
+        const IntegerSearch search =
+            searchIntegers(part, objective.tiers[tier], limits, m_pool, best, m_budget, nodes);
+        if (search.plan) {
+            take(*search.plan);
+        }
+    }
+    if (!improved) {
+        return std::nullopt;
+    }
+    return best;
+}
+
+void Optimiser::improving() {
+    report(OptimiseStage::Improving);
+    std::mt19937 random(20'240'611u);
+    const auto below = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    constexpr std::size_t kSmallestPart = 4;
+    constexpr std::size_t kLargestPart = 24;
+    std::size_t size = kSmallestPart;
+    int failures = 0;
+    // The parts tried since the best plan last changed: the same part gives the same answer.
+    std::set<std::vector<std::pair<std::size_t, std::int64_t>>> tried;
+    for (std::int64_t round = 0;
+         !finished() && m_budget.neighbourhoods() > 0 && m_budget.branchNodes() > 0; ++round) {
+        --m_budget.neighbourhoods();
+        // The drums of the best plan, one entry each.
+        std::vector<std::size_t> drums;
+        for (const auto& [index, count] : m_best) {
+            drums.insert(drums.end(), std::size_t(count), index);
+        }
+        const std::size_t freeCount = std::min(size, drums.size());
+        std::vector<std::size_t> order(drums.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::shuffle(order.begin(), order.end(), random);
+        const auto strategy = round % 4;
+        if (strategy == 1) {
+            // The drums that lose most first; the shuffle breaks the ties.
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                return m_pool[drums[a]].loss > m_pool[drums[b]].loss;
+            });
+            std::shuffle(order.begin() + std::ptrdiff_t(freeCount / 2), order.end(), random);
+        } else if (strategy == 3) {
+            // The drums with most room left first: emptying one saves its cut.
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                const Pattern& pa = m_pool[drums[a]];
+                const Pattern& pb = m_pool[drums[b]];
+                return m_rules.drumLengths[std::size_t(pa.drum)] - pa.sum >
+                       m_rules.drumLengths[std::size_t(pb.drum)] - pb.sum;
+            });
+            std::shuffle(order.begin() + std::ptrdiff_t(freeCount / 2), order.end(), random);
+        } else if (strategy == 2 && !drums.empty()) {
+            // One drum length first.
+            const int type = m_pool[drums[below(drums.size())]].drum;
+            std::stable_partition(order.begin(), order.end(),
+                                  [&](std::size_t i) { return m_pool[drums[i]].drum == type; });
+        }
+
+        CuttingCounts part = m_counts;
+        std::map<std::size_t, std::int64_t> freed, kept;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            (i < freeCount ? freed : kept)[drums[order[i]]] += 1;
+        }
+        std::int64_t keptPieces = 0;
+        for (const auto& [index, count] : kept) {
+            const Pattern& p = m_pool[index];
+            part.drums[std::size_t(p.drum)] -= count;
+            for (const auto& [type, uses] : p.uses) {
+                part.pieces[std::size_t(type)] -= uses * count;
+            }
+            keptPieces += std::int64_t{p.pieces} * count;
+        }
+        part.minPieces = std::max<std::int64_t>(0, m_counts.minPieces - keptPieces);
+        PatternCounts partPlan(freed.begin(), freed.end());
+        const bool fresh = tried.insert(partPlan).second;
+        const std::optional<PatternCounts> better =
+            fresh ? solvePart(part, partPlan) : std::nullopt;
+        bool taken = false;
+        if (better) {
+            for (const auto& [index, count] : *better) {
+                kept[index] += count;
+            }
+            const std::int64_t placementBefore = m_bestValues.front();
+            taken = offer(PatternCounts(kept.begin(), kept.end()));
+            if (taken && m_bestValues.front() != placementBefore) {
+                renewBounds();
+            }
+        }
+        if (taken) {
+            failures = 0;
+            tried.clear();
+        } else if (++failures % 4 == 0) {
+            // Larger parts after failures; past the whole plan, small parts again, drawn anew.
+            size = size + 2 > std::min<std::size_t>(drums.size(), kLargestPart) ? kSmallestPart
+                                                                                : size + 2;
+        }
+    }
+    if (!finished()) {
+        renewBounds();
+    }
+}
+
 OptimiseOutcome Optimiser::run() {
     const bool hasWork = readJob();
     PlanBound& bound = m_outcome.bound;
@@ -355,7 +519,8 @@ OptimiseOutcome Optimiser::run() {
         report(OptimiseStage::Done);
         return m_outcome;
     }
-    m_pricing = std::make_unique<PatternPricing>(m_rules);
+    m_pricing = std::make_unique<PatternPricing>(
+        m_rules, static_cast<std::size_t>(std::max<std::int64_t>(m_limits.maxPricingCells, 1)));
 
     for (std::size_t tier = 0; tier < m_objective.tiers.size() && !finished(); ++tier) {
         boundTier(tier, std::max<std::int64_t>(1, m_limits.maxPricingRounds / 4));
@@ -363,6 +528,9 @@ OptimiseOutcome Optimiser::run() {
     }
     if (!finished()) {
         rounding();
+    }
+    if (!finished()) {
+        improving();
     }
 
     m_outcome.stopped = m_budget.stopped();
@@ -387,7 +555,13 @@ OptimiseOutcome optimisePlan(const CuttingJob& job, const std::vector<ResultRow>
         }
     }
     Optimiser optimiser(job, startPlan, limits, stop, observer);
-    return optimiser.run();
+    try {
+        return optimiser.run();
+    } catch (const std::bad_alloc&) {
+        return optimiser.outcomeSoFar();
+    } catch (const CoinError&) {
+        return optimiser.outcomeSoFar(); // a solver's failure: the plans so far are all checked
+    }
 }
 
 } // namespace reelcut

@@ -55,6 +55,10 @@ struct OptimiseLimits {
     std::int64_t maxPricingRounds = 2'000; ///< column-generation rounds
     std::int64_t maxBranchNodes = 20'000;  ///< integer search nodes in all
     std::int64_t maxNeighbourhoods = 200;  ///< neighbourhood searches after the first plan
+    /// Cells of the pricing table (and of its decision masks): about 12 bytes each. Where the
+    /// longest drum needs more, lengths are rounded to a coarser unit for pricing, which weakens
+    /// the bound but keeps it a bound.
+    std::int64_t maxPricingCells = std::int64_t{16} << 20;
 };
 
 /// The stage an optimisation is in.
@@ -86,8 +90,9 @@ struct OptimiseOutcome {
 /// Improves on a starting plan (the allowance sweep's) under the same rules: 1 to 20 pieces a drum;
 /// cut loss Fixed + k x Variable for k >= 2 pieces, none for one; the rest >= 0 and either at most
 /// the maximum cut loss length or at least the minimum rest length. Never returns a plan that
-/// scores worse than the starting plan. One optimisation runs at a time in a process; a stop
-/// request is answered within 0.1 s with the best plan so far.
+/// scores worse than the starting plan (which must be a plan of the job, as the sweep's is; one
+/// that is not is handed back as it came). One optimisation runs at a time in a process; a stop
+/// request is answered within 0.1 s with the best plan so far, and so is a failure of memory.
 OptimiseOutcome optimisePlan(const CuttingJob& job, const std::vector<ResultRow>& startPlan,
                              const OptimiseLimits& limits, const std::atomic<bool>& stop,
                              OptimiseObserver* observer = nullptr);

@@ -64,8 +64,11 @@ bool listAllPatterns(const CuttingRules& rules, const CuttingCounts& counts, Pat
     std::vector<Pattern> found;
     std::vector<std::pair<int, int>> uses;
     bool tooMany = false;
+    // Most multisets of pieces visited: many may break the rules, and the visit must stay short.
+    std::size_t visitsLeft = 100 * limit;
     const auto visit = [&](const auto& self, std::size_t type, std::int64_t sum, int k) -> void {
-        if (tooMany) {
+        if (tooMany || visitsLeft-- == 0) {
+            tooMany = true;
             return;
         }
         if (type == rules.pieceLengths.size()) {
@@ -161,22 +164,25 @@ std::optional<PatternCounts> dive(const CuttingRules& rules, const CuttingCounts
             }
             return PatternCounts(fixed.begin(), fixed.end());
         }
+        // Keep the whole part of every column; when none has one, fix a drum of the column
+        // with the most placed length x value: nearly whole columns that place much first.
         bool roundedDown = false;
-        std::size_t nearest = 0;
-        double nearestValue = -1;
+        std::size_t chosen = 0;
+        double chosenWeight = -1;
         for (const auto& [index, x] : solution) {
             const auto part = static_cast<std::int64_t>(std::floor(x + kWhole));
+            const double weight = x * double(std::max<std::int64_t>(pool[index].sum, 1));
             if (part >= 1) {
                 fixed[index] += part;
                 roundedDown = true;
-            } else if (x > nearestValue) {
-                nearestValue = x;
-                nearest = index;
+            } else if (weight > chosenWeight) {
+                chosenWeight = weight;
+                chosen = index;
             }
         }
         if (!roundedDown) {
-            fixings.push_back(Fixing{fixed, nearest});
-            ++fixed[nearest];
+            fixings.push_back(Fixing{fixed, chosen});
+            ++fixed[chosen];
         }
         apply();
     }
@@ -258,6 +264,10 @@ IntegerSearch searchIntegers(const CuttingCounts& counts, const Tier& objective,
     model.setMaximumNodes(static_cast<int>(std::min<std::int64_t>(nodeLimit, 1 << 30)));
     // The tier takes whole values: a better plan is better by at least one.
     model.setDblParam(CbcModel::CbcCutoffIncrement, 0.9);
+    // Strong branching costs a solve per candidate at every node; pseudo-costs go much further
+    // within the same number of nodes here.
+    model.setNumberStrong(0);
+    model.setNumberBeforeTrust(0);
     SearchInterrupt interrupt(&budget);
     model.passInEventHandler(&interrupt);
 

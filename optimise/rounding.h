@@ -21,7 +21,8 @@ struct DiveLimits {
 };
 
 /// A dive: solve the master programme of the part not yet fixed, keep the whole part of every
-/// column, and when nothing is whole fix one drum of the column nearest to one; undo a fixing
+/// column, and when nothing is whole fix one drum of the column with the most length x value
+/// (nearly whole columns that place much come first); undo a fixing
 /// (and bar its pattern) when what remains has no solution. A plan that keeps the limits, or
 /// none when the dive failed or was interrupted.
 std::optional<PatternCounts> dive(const CuttingRules& rules, const CuttingCounts& counts,

@@ -27,6 +27,16 @@ Optimised optimiseSweepPlan(const CuttingJob& job, const OptimiseLimits& limits 
     return result;
 }
 
+/// Jobs of up to a few dozen pieces.
+RandomJobShape largerJobs() {
+    RandomJobShape shape;
+    shape.maxStockRows = 4;
+    shape.maxDrums = 8;
+    shape.maxOrderRows = 10;
+    shape.maxPieces = 8;
+    return shape;
+}
+
 /// Checks a plan the optimiser handed back against its start: a plan of the job, scored as its
 /// rows score, never worse than the start and never placing less length or fewer pieces.
 void expectValidAndNoWorse(const CuttingJob& job, const Optimised& run) {
@@ -54,11 +64,7 @@ TEST(Optimiser, FindsAndProvesTheBestPlanOfSmallJobs) {
 /// Jobs of up to a few dozen pieces with stock to spare or too little, with and without the band
 /// of forbidden rests: the plan is valid and never worse than the sweep's.
 TEST(Optimiser, NeverWorseThanTheSweep) {
-    RandomJobShape larger;
-    larger.maxStockRows = 4;
-    larger.maxDrums = 8;
-    larger.maxOrderRows = 10;
-    larger.maxPieces = 8;
+    const RandomJobShape larger = largerJobs();
     int improved = 0;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         const CuttingJob job = randomJob(seed + 1000, larger);
@@ -68,6 +74,28 @@ TEST(Optimiser, NeverWorseThanTheSweep) {
         improved += betterPlan(run.outcome.score, scorePlan(run.start, job.settings)) ? 1 : 0;
     }
     EXPECT_GT(improved, 5); // the jobs leave the optimiser something to do
+}
+
+/// Lengths in the hundreds of millions with a small cell limit make the pricing table coarse:
+/// the plans stay valid and no worse than the sweep's, and the bound still holds.
+TEST(Optimiser, LongLengthsWithACoarseTable) {
+    RandomJobShape longLengths = largerJobs();
+    longLengths.minDrum = 300'000'000;
+    longLengths.maxDrum = 2'000'000'000;
+    longLengths.minPiece = 20'000'001;
+    longLengths.maxPiece = 700'000'001;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        CuttingJob job = randomJob(seed + 2000, longLengths);
+        job.settings.maxCutLoss *= 100'000;
+        job.settings.minRest *= 1'000'000;
+        SCOPED_TRACE(describe(job));
+        OptimiseLimits limits = testLimits();
+        limits.maxPricingCells = 50'000;
+        const Optimised run = optimiseSweepPlan(job, limits);
+        expectValidAndNoWorse(job, run);
+        EXPECT_GE(run.outcome.bound.placeableLength, run.outcome.score.placedLength);
+        EXPECT_LE(run.outcome.bound.lostMaterial, run.outcome.score.lostMaterial);
+    }
 }
 
 /// Each figure of the bound holds for the plan handed back: no more length or pieces placed than
@@ -88,6 +116,121 @@ TEST(OptimiserBound, HoldsForThePlanHandedBack) {
                                     bound.lostMaterial == score.lostMaterial &&
                                     bound.fewestDrums == score.drumsCut);
     }
+}
+
+} // namespace
+} // namespace reelcut::test
+
+namespace reelcut::test {
+namespace {
+
+/// A job of a few dozen pieces whose first plans leave room to improve.
+CuttingJob builderJob() {
+    CuttingJob job;
+    job.settings = CutSettings{1, 1, 10, 250, 1, 1};
+    job.stock = {{8, 1000}, {8, 1500}, {6, 2000}, {2, 3000}};
+    job.order = {{4, 35},  {3, 48},  {3, 62},  {4, 75},  {3, 90},  {3, 110},
+                 {3, 125}, {2, 150}, {3, 180}, {3, 220}, {2, 260}, {2, 310}};
+    return job;
+}
+
+/// Jobs the optimiser cannot prove within the test limits, so that every stage runs.
+TEST(Optimiser, SameJobGivesTheSamePlan) {
+    for (const unsigned seed : {1004u, 1005u, 1011u}) {
+        const CuttingJob job = randomJob(seed, largerJobs());
+        SCOPED_TRACE(describe(job));
+        const Optimised first = optimiseSweepPlan(job);
+        const Optimised second = optimiseSweepPlan(job);
+        EXPECT_FALSE(first.outcome.bound.proven);
+        EXPECT_EQ(first.outcome.rows, second.outcome.rows);
+        EXPECT_EQ(first.outcome.score, second.outcome.score);
+        EXPECT_EQ(first.outcome.bound, second.outcome.bound);
+    }
+}
+
+/// Records what an optimisation shows, and asks for a stop at the n-th report.
+struct RecordingObserver : OptimiseObserver {
+    std::atomic<bool>* stop = nullptr;
+    int stopAtReport = -1;
+    std::vector<OptimiseStage> stages;
+    std::vector<PlanScore> scores;
+    std::vector<PlanBound> bounds;
+    std::vector<std::vector<ResultRow>> plans;
+    void progress(OptimiseStage stage, const PlanScore& best, const PlanBound& bound) override {
+        stages.push_back(stage);
+        scores.push_back(best);
+        bounds.push_back(bound);
+        if (stop && int(stages.size()) == stopAtReport) {
+            stop->store(true);
+        }
+    }
+    void improved(const std::vector<ResultRow>& rows) override { plans.push_back(rows); }
+};
+
+/// A stop at any moment, before the start included, hands back a valid plan no worse than the
+/// start; so does a time limit that is already over.
+TEST(Optimiser, StopOrTimeLimitHandsBackAValidPlanNoWorseThanTheStart) {
+    const CuttingJob job = builderJob();
+    const std::vector<ResultRow> start = sweepPlan(job);
+    struct Case {
+        const char* name;
+        bool stopBefore;
+        int stopAtReport;
+        std::uint64_t timeLimitMs;
+    };
+    const std::vector<Case> cases{
+        {"stop before the start", true, -1, 600'000},
+        {"stop at the first report", false, 1, 600'000},
+        {"stop at the third report", false, 3, 600'000},
+        {"stop at the sixth report", false, 6, 600'000},
+        {"no time at all", false, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> stop{c.stopBefore};
+        RecordingObserver observer;
+        observer.stop = &stop;
+        observer.stopAtReport = c.stopAtReport;
+        OptimiseLimits limits = testLimits();
+        limits.timeLimitMs = c.timeLimitMs;
+        Optimised run;
+        run.start = start;
+        run.outcome = optimisePlan(job, start, limits, stop, &observer);
+        expectValidAndNoWorse(job, run);
+        EXPECT_EQ(run.outcome.stopped, c.timeLimitMs > 0);
+        EXPECT_EQ(run.outcome.timedOut, c.timeLimitMs == 0);
+        if (c.stopBefore) {
+            EXPECT_EQ(run.outcome.rows, start);
+        }
+    }
+}
+
+/// The reports run through the stages in order and end with Done; every better plan is shown
+/// once, each better than the one before, the last one being the plan handed back; the length
+/// bound shown holds for that plan all along.
+TEST(Optimiser, ReportsStagesBetterPlansAndBounds) {
+    const CuttingJob job = builderJob();
+    std::atomic<bool> stop{false};
+    RecordingObserver observer;
+    const std::vector<ResultRow> start = sweepPlan(job);
+    const OptimiseOutcome outcome = optimisePlan(job, start, testLimits(), stop, &observer);
+    ASSERT_FALSE(observer.stages.empty());
+    EXPECT_TRUE(std::is_sorted(observer.stages.begin(), observer.stages.end()));
+    EXPECT_EQ(observer.stages.back(), OptimiseStage::Done);
+    ASSERT_FALSE(observer.plans.empty()); // the job leaves room to improve
+    EXPECT_EQ(observer.plans.back(), outcome.rows);
+    PlanScore previous = scorePlan(start, job.settings);
+    for (const std::vector<ResultRow>& plan : observer.plans) {
+        EXPECT_EQ(planProblems(job, plan), "");
+        const PlanScore score = scorePlan(plan, job.settings);
+        EXPECT_TRUE(betterPlan(score, previous));
+        previous = score;
+    }
+    for (const PlanBound& bound : observer.bounds) {
+        EXPECT_GE(bound.placeableLength, outcome.score.placedLength);
+    }
+    EXPECT_EQ(observer.scores.back(), outcome.score);
+    EXPECT_EQ(observer.bounds.back(), outcome.bound);
 }
 
 } // namespace

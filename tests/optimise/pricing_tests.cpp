@@ -153,3 +153,44 @@ TEST(Pricing, MatchesEnumerationAndOffersOnlyAllowedImprovingPatterns) {
 
 } // namespace
 } // namespace reelcut::test
+
+namespace reelcut::test {
+namespace {
+
+/// The table stays within its cell limit whatever the lengths: a common divisor of the piece
+/// lengths keeps it exact, and where that is not enough the unit grows.
+TEST(Pricing, TableStaysWithinItsCellLimit) {
+    struct Case {
+        const char* name;
+        std::int64_t longestDrum;
+        std::vector<std::int64_t> pieces;
+        bool exact;
+    };
+    const std::vector<Case> cases{
+        {"short drums", 5'000, {700, 333, 20}, true},
+        {"long drums, round pieces", 2'000'000'000, {5'000'000, 3'000'000, 1'000'000}, true},
+        {"long drums, odd pieces", 2'000'000'000, {5'000'001, 3'000'000, 1'000'000}, false},
+        {"long drums, short pieces", 2'000'000'000, {37, 23}, true},
+        {"many piece types",
+         400'000,
+         {399'999, 299'993, 199'999, 99'991, 77'777, 55'001, 33'333, 22'229, 11'113, 7'919, 5'003,
+          3'001, 2'003, 1'009, 503},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CuttingRules rules;
+        rules.drumLengths = {c.longestDrum / 2, c.longestDrum};
+        rules.pieceLengths = c.pieces;
+        rules.maxCutLoss = 10;
+        rules.minRest = 250;
+        const PatternPricing pricing(rules);
+        EXPECT_EQ(pricing.exact(), c.exact);
+        const auto cells = static_cast<std::int64_t>(PatternPricing::kDefaultCellLimit);
+        EXPECT_LE(pricing.rows() * 21, cells);
+        EXPECT_LE(pricing.rows() * 5 * std::int64_t(c.pieces.size()), cells);
+    }
+}
+
+} // namespace
+} // namespace reelcut::test
