@@ -17,6 +17,7 @@
 
 #include <CoinError.hpp>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -35,11 +36,34 @@ std::timed_mutex& optimisationMutex() {
     return mutex;
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
+/// The bound is kept per figure of a plan, each a tier to minimise: the length placed and the
+/// pieces placed (negated), the lost material, the drums cut. Bounding them one by one, each under
+/// the best plan's earlier figures, proves more than bounding the search's joined tiers: a
+/// fractional loss no longer hides the drum count behind it.
+constexpr std::size_t kFigures = 4;
+constexpr std::array<Tier, kFigures> kFigureTiers{Tier{-1, 0, 0, 0}, Tier{0, -1, 0, 0},
+                                                  Tier{0, 0, 1, 0}, Tier{0, 0, 0, 1}};
+
+std::array<std::int64_t, kFigures> figuresOf(const PlanScore& score) {
+    return {-score.placedLength, -score.placedPieces, score.lostMaterial, score.drumsCut};
 }
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
-    return -floorDiv(-a, b);
+
+/// The figures a search tier orders plans by.
+std::vector<std::size_t> figuresOfTier(const Objective& objective, std::size_t tier) {
+    std::vector<std::vector<std::size_t>> byTier;
+    if (objective.joinedPlacement) {
+        byTier.push_back({0, 1});
+    } else {
+        byTier.push_back({0});
+        byTier.push_back({1});
+    }
+    if (objective.joinedLoss) {
+        byTier.push_back({2, 3});
+    } else {
+        byTier.push_back({2});
+        byTier.push_back({3});
+    }
+    return byTier[tier];
 }
 
 class Optimiser {
@@ -63,14 +87,15 @@ public:
 private:
     bool readJob();
     bool readStartPlan();
-    void trivialBounds();
-    /// The best plan's values of the tiers before one, as limits.
+    /// The best plan's values of the search tiers before one, as limits.
     std::vector<TierLimit> limitsBefore(std::size_t tier) const;
-    /// Takes a tier's bound made under the limits of `basis`.
-    void takeBound(std::size_t tier, std::int64_t bound, const std::vector<TierLimit>& basis);
-    /// Column generation for one tier, limited by the plan's earlier tiers.
-    void boundTier(std::size_t tier, std::int64_t maxRounds);
-    /// Bounds again the tiers whose bound was made for a plan the best has left behind.
+    /// The best plan's figures before one, as limits.
+    std::vector<TierLimit> figureLimitsBefore(std::size_t figure) const;
+    /// Takes a figure's bound, made for the plans within the limits of `basis`.
+    void takeBound(std::size_t figure, std::int64_t bound, const std::vector<TierLimit>& basis);
+    /// Column generation for one figure, limited by the best plan's earlier figures.
+    void boundFigure(std::size_t figure, std::int64_t maxRounds);
+    /// Bounds again the figures whose bound was made for a plan the best has left behind.
     void renewBounds();
     /// Takes a plan of the whole job when it beats the best.
     bool offer(const PatternCounts& plan);
@@ -105,12 +130,13 @@ private:
     bool m_poolComplete = false; ///< every pattern of the job is in the pool
     std::int64_t m_totalLength = 0;
     std::int64_t m_totalPieces = 0;
+    PlanScore m_everything; ///< every piece placed, nothing lost, no drum cut
 
-    /// Per tier: the whole lower bound, and the earlier tiers' limits it was made under (it holds
-    /// for the best plan while that plan keeps within them).
-    std::vector<std::int64_t> m_tierBound;
-    std::vector<std::vector<std::int64_t>> m_tierBasis;
-    std::vector<std::int64_t> m_trivialBound;
+    /// Per figure: the whole lower bound, and the earlier figures' limits it was made under (it
+    /// holds for the best plan while that plan keeps within them).
+    std::array<std::int64_t, kFigures> m_figureBound{};
+    std::array<std::vector<std::int64_t>, kFigures> m_figureBasis;
+    std::array<std::int64_t, kFigures> m_bestFigures{};
     OptimiseStage m_stage = OptimiseStage::Bounding;
 };
 
@@ -132,6 +158,8 @@ bool Optimiser::readJob() {
         m_totalLength += std::int64_t{row.Number} * row.Length;
         m_totalPieces += row.Number;
     }
+    m_everything.placedLength = m_totalLength;
+    m_everything.placedPieces = m_totalPieces;
     return !drums.empty() && !pieces.empty();
 }
 
@@ -172,16 +200,6 @@ bool Optimiser::readStartPlan() {
     return scoreCounts(m_best, m_pool) == m_outcome.score;
 }
 
-void Optimiser::trivialBounds() {
-    // No plan places more than the whole order, loses less than nothing or cuts fewer than none.
-    PlanScore everything;
-    everything.placedLength = m_totalLength;
-    everything.placedPieces = m_totalPieces;
-    m_trivialBound = m_objective.values(everything);
-    m_tierBound = m_trivialBound;
-    m_tierBasis.assign(m_objective.tiers.size(), {});
-}
-
 std::vector<TierLimit> Optimiser::limitsBefore(std::size_t tier) const {
     std::vector<TierLimit> limits;
     for (std::size_t i = 0; i < tier; ++i) {
@@ -190,7 +208,15 @@ std::vector<TierLimit> Optimiser::limitsBefore(std::size_t tier) const {
     return limits;
 }
 
-void Optimiser::takeBound(std::size_t tier, std::int64_t bound,
+std::vector<TierLimit> Optimiser::figureLimitsBefore(std::size_t figure) const {
+    std::vector<TierLimit> limits;
+    for (std::size_t i = 0; i < figure; ++i) {
+        limits.push_back(TierLimit{kFigureTiers[i], m_bestFigures[i]});
+    }
+    return limits;
+}
+
+void Optimiser::takeBound(std::size_t figure, std::int64_t bound,
                           const std::vector<TierLimit>& basis) {
     // The earlier bound, if it still holds, was made for at least the plans this one is.
     std::vector<std::int64_t> values;
@@ -198,31 +224,34 @@ void Optimiser::takeBound(std::size_t tier, std::int64_t bound,
         values.push_back(limit.limit);
     }
     const PlanBound before = m_outcome.bound;
-    m_tierBound[tier] = std::max(m_tierBound[tier], bound);
-    m_tierBasis[tier] = std::move(values);
+    m_figureBound[figure] = std::max(m_figureBound[figure], bound);
+    m_figureBasis[figure] = std::move(values);
     refreshBound();
     if (!(m_outcome.bound == before)) {
         report(m_stage);
     }
 }
 
-void Optimiser::boundTier(std::size_t tier, std::int64_t maxRounds) {
-    const std::vector<TierLimit> limits = limitsBefore(tier);
-    MasterProblem master(m_rules, m_counts, m_objective.tiers[tier], limits);
+void Optimiser::boundFigure(std::size_t figure, std::int64_t maxRounds) {
+    if (m_figureBound[figure] >= m_bestFigures[figure]) {
+        return; // met already
+    }
+    const std::vector<TierLimit> limits = figureLimitsBefore(figure);
+    MasterProblem master(m_rules, m_counts, kFigureTiers[figure], limits);
     master.addPool(m_pool);
     const GenerationOutcome generated =
         generateColumns(master, *m_pricing, m_pool, m_budget, maxRounds, true);
     if (generated.lowerBound > -9e18) {
-        takeBound(tier, wholeLowerBound(generated.lowerBound), limits);
+        takeBound(figure, wholeLowerBound(generated.lowerBound), limits);
     }
 }
 
 void Optimiser::renewBounds() {
-    for (std::size_t tier = 0; tier < m_tierBound.size() && !finished(); ++tier) {
-        std::vector<std::int64_t> basis(m_bestValues.begin(),
-                                        m_bestValues.begin() + std::ptrdiff_t(tier));
-        if (m_tierBound[tier] < m_bestValues[tier] && m_tierBasis[tier] != basis) {
-            boundTier(tier, std::max<std::int64_t>(1, m_budget.pricingRounds() / 4));
+    for (std::size_t figure = 0; figure < kFigures && !finished(); ++figure) {
+        const std::vector<std::int64_t> basis(m_bestFigures.begin(),
+                                              m_bestFigures.begin() + std::ptrdiff_t(figure));
+        if (m_figureBound[figure] < m_bestFigures[figure] && m_figureBasis[figure] != basis) {
+            boundFigure(figure, std::max<std::int64_t>(1, m_budget.pricingRounds() / 4));
         }
     }
     refreshBound();
@@ -254,6 +283,7 @@ bool Optimiser::offer(const PatternCounts& plan) {
     m_outcome.rows.swap(rows);
     m_outcome.score = score;
     m_bestValues.swap(values);
+    m_bestFigures = figuresOf(score);
     refreshBound();
     if (m_observer) {
         m_observer->improved(m_outcome.rows);
@@ -264,14 +294,18 @@ bool Optimiser::offer(const PatternCounts& plan) {
 
 void Optimiser::searchTier(std::size_t tier, std::int64_t nodes) {
     const std::vector<TierLimit> limits = limitsBefore(tier);
-    const IntegerSearch search =
-        searchIntegers(m_counts, m_objective.tiers[tier], limits, m_pool, m_best, m_budget, nodes);
-    if (search.provenOptimal && m_poolComplete) {
-        // Every pattern was there: the integer optimum over them is the optimum of the job.
-        takeBound(tier, search.optimum, limits);
-    }
+    const IntegerSearch search = searchIntegers(m_counts, m_objective.tiers[tier], limits, m_pool,
+                                                m_best, m_budget, nodes, m_poolComplete);
     if (search.plan) {
         offer(*search.plan);
+    }
+    if (search.provenOptimal && m_poolComplete && m_bestValues[tier] == search.optimum) {
+        // Every pattern was there: no plan within the limits does better in this tier, so the
+        // best plan's figures of the tier are bounds for the plans as good in the figures
+        // before them.
+        for (const std::size_t figure : figuresOfTier(m_objective, tier)) {
+            takeBound(figure, m_bestFigures[figure], figureLimitsBefore(figure));
+        }
     }
 }
 
@@ -300,40 +334,24 @@ void Optimiser::rounding() {
 }
 
 void Optimiser::refreshBound() {
-    // A tier's bound holds for the plans within its basis; a better plan may leave it.
-    for (std::size_t j = 0; j < m_tierBound.size(); ++j) {
-        for (std::size_t i = 0; i < m_tierBasis[j].size(); ++i) {
-            if (m_bestValues[i] > m_tierBasis[j][i]) {
-                m_tierBound[j] = m_trivialBound[j];
-                m_tierBasis[j].clear();
+    for (std::size_t f = 0; f < kFigures; ++f) {
+        // A figure's bound holds for the plans within its basis; a better plan may leave it.
+        for (std::size_t i = 0; i < m_figureBasis[f].size(); ++i) {
+            if (m_bestFigures[i] > m_figureBasis[f][i]) {
+                m_figureBound[f] = figuresOf(m_everything)[f];
+                m_figureBasis[f].clear();
                 break;
             }
         }
-        m_tierBound[j] = std::min(m_tierBound[j], m_bestValues[j]);
+        // The best plan is one of the plans bounded: a bound above it is a rounding error.
+        m_figureBound[f] = std::min(m_figureBound[f], m_bestFigures[f]);
     }
     const PlanScore& best = m_outcome.score;
     PlanBound& bound = m_outcome.bound;
-    std::size_t next = 0;
-    if (m_objective.joinedPlacement) {
-        const std::int64_t most = -m_tierBound[next++];
-        bound.placeableLength = floorDiv(most, m_objective.pieceWeight);
-        bound.placeablePieces = most - m_objective.pieceWeight * best.placedLength;
-    } else {
-        bound.placeableLength = -m_tierBound[next++];
-        bound.placeablePieces = -m_tierBound[next++];
-    }
-    if (m_objective.joinedLoss) {
-        const std::int64_t least = m_tierBound[next++];
-        bound.lostMaterial = ceilDiv(least - m_objective.mostDrums, m_objective.drumWeight);
-        bound.fewestDrums = least - m_objective.drumWeight * best.lostMaterial;
-    } else {
-        bound.lostMaterial = m_tierBound[next++];
-        bound.fewestDrums = m_tierBound[next++];
-    }
-    bound.placeableLength = std::clamp(bound.placeableLength, best.placedLength, m_totalLength);
-    bound.placeablePieces = std::clamp(bound.placeablePieces, best.placedPieces, m_totalPieces);
-    bound.lostMaterial = std::clamp<std::int64_t>(bound.lostMaterial, 0, best.lostMaterial);
-    bound.fewestDrums = std::clamp<std::int64_t>(bound.fewestDrums, 0, best.drumsCut);
+    bound.placeableLength = std::clamp(-m_figureBound[0], best.placedLength, m_totalLength);
+    bound.placeablePieces = std::clamp(-m_figureBound[1], best.placedPieces, m_totalPieces);
+    bound.lostMaterial = std::clamp<std::int64_t>(m_figureBound[2], 0, best.lostMaterial);
+    bound.fewestDrums = std::clamp<std::int64_t>(m_figureBound[3], 0, best.drumsCut);
     bound.proven = bound.placeableLength == best.placedLength &&
                    bound.placeablePieces == best.placedPieces &&
                    bound.lostMaterial == best.lostMaterial && bound.fewestDrums == best.drumsCut;
@@ -387,8 +405,8 @@ std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
         if (m_budget.interrupted()) {
             break;
         }
-        const IntegerSearch search =
-            searchIntegers(part, objective.tiers[tier], limits, m_pool, best, m_budget, nodes);
+        const IntegerSearch search = searchIntegers(part, objective.tiers[tier], limits, m_pool,
+                                                    best, m_budget, nodes, complete);
         if (search.plan) {
             take(*search.plan);
         }
@@ -510,7 +528,9 @@ OptimiseOutcome Optimiser::run() {
     m_counts.minPieces = m_outcome.score.placedPieces;
     m_objective = objectiveFor(m_rules, m_counts);
     m_bestValues = m_objective.values(m_outcome.score);
-    trivialBounds();
+    m_bestFigures = figuresOf(m_outcome.score);
+    // No plan places more than the whole order, loses less than nothing or cuts fewer than none.
+    m_figureBound = figuresOf(m_everything);
     refreshBound();
     report(OptimiseStage::Bounding);
     if (m_budget.interrupted()) {
@@ -522,9 +542,8 @@ OptimiseOutcome Optimiser::run() {
     m_pricing = std::make_unique<PatternPricing>(
         m_rules, static_cast<std::size_t>(std::max<std::int64_t>(m_limits.maxPricingCells, 1)));
 
-    for (std::size_t tier = 0; tier < m_objective.tiers.size() && !finished(); ++tier) {
-        boundTier(tier, std::max<std::int64_t>(1, m_limits.maxPricingRounds / 4));
-        report(OptimiseStage::Bounding);
+    for (std::size_t figure = 0; figure < kFigures && !finished(); ++figure) {
+        boundFigure(figure, std::max<std::int64_t>(1, m_limits.maxPricingRounds / 8));
     }
     if (!finished()) {
         rounding();

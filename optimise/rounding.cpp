@@ -191,7 +191,7 @@ std::optional<PatternCounts> dive(const CuttingRules& rules, const CuttingCounts
 IntegerSearch searchIntegers(const CuttingCounts& counts, const Tier& objective,
                              const std::vector<TierLimit>& limits, const PatternPool& pool,
                              const PatternCounts& incumbent, WorkBudget& budget,
-                             std::int64_t nodeLimit) {
+                             std::int64_t nodeLimit, bool strongBranching) {
     IntegerSearch search;
     if (budget.interrupted() || nodeLimit <= 0) {
         return search;
@@ -264,10 +264,12 @@ IntegerSearch searchIntegers(const CuttingCounts& counts, const Tier& objective,
     model.setMaximumNodes(static_cast<int>(std::min<std::int64_t>(nodeLimit, 1 << 30)));
     // The tier takes whole values: a better plan is better by at least one.
     model.setDblParam(CbcModel::CbcCutoffIncrement, 0.9);
-    // Strong branching costs a solve per candidate at every node; pseudo-costs go much further
-    // within the same number of nodes here.
-    model.setNumberStrong(0);
-    model.setNumberBeforeTrust(0);
+    if (!strongBranching) {
+        // Strong branching costs solves at every node; pseudo-costs go much further within the
+        // same time where the pool is large.
+        model.setNumberStrong(0);
+        model.setNumberBeforeTrust(0);
+    }
     SearchInterrupt interrupt(&budget);
     model.passInEventHandler(&interrupt);
 

@@ -136,7 +136,7 @@ CuttingJob builderJob() {
 
 /// Jobs the optimiser cannot prove within the test limits, so that every stage runs.
 TEST(Optimiser, SameJobGivesTheSamePlan) {
-    for (const unsigned seed : {1004u, 1005u, 1011u}) {
+    for (const unsigned seed : {1001u, 1024u, 1027u}) {
         const CuttingJob job = randomJob(seed, largerJobs());
         SCOPED_TRACE(describe(job));
         const Optimised first = optimiseSweepPlan(job);
@@ -172,8 +172,13 @@ struct RecordingObserver : OptimiseObserver {
 TEST(Optimiser, StopOrTimeLimitHandsBackAValidPlanNoWorseThanTheStart) {
     const CuttingJob job = builderJob();
     const std::vector<ResultRow> start = sweepPlan(job);
+    std::atomic<bool> noStop{false};
+    RecordingObserver whole;
+    optimisePlan(job, start, testLimits(), noStop, &whole);
+    const int reports = static_cast<int>(whole.stages.size());
+    ASSERT_GT(reports, 4);
     struct Case {
-        const char* name;
+        std::string name;
         bool stopBefore;
         int stopAtReport;
         std::uint64_t timeLimitMs;
@@ -181,8 +186,8 @@ TEST(Optimiser, StopOrTimeLimitHandsBackAValidPlanNoWorseThanTheStart) {
     const std::vector<Case> cases{
         {"stop before the start", true, -1, 600'000},
         {"stop at the first report", false, 1, 600'000},
-        {"stop at the third report", false, 3, 600'000},
-        {"stop at the sixth report", false, 6, 600'000},
+        {"stop at the second report", false, 2, 600'000},
+        {"stop halfway", false, reports / 2, 600'000},
         {"no time at all", false, -1, 0},
     };
     for (const Case& c : cases) {
