@@ -66,20 +66,21 @@ double MasterProblem::columnUpper(const Pattern& pattern) const {
     return double(patternCapacity(pattern, m_counts));
 }
 
-void MasterProblem::appendColumn(const Pattern& pattern, std::vector<int>& rows,
-                                 std::vector<double>& elements) const {
+void appendPatternColumn(const Pattern& pattern, int pieceRows, int drumRows,
+                         const std::vector<TierLimit>& limits, std::vector<int>& rows,
+                         std::vector<double>& elements) {
     for (const auto& [type, count] : pattern.uses) {
         rows.push_back(type);
         elements.push_back(count);
     }
-    rows.push_back(m_pieceRows + pattern.drum);
+    rows.push_back(pieceRows + pattern.drum);
     elements.push_back(1);
-    rows.push_back(m_pieceRows + m_drumRows);
+    rows.push_back(pieceRows + drumRows);
     elements.push_back(pattern.pieces);
-    for (std::size_t c = 0; c < m_limits.size(); ++c) {
-        const double coefficient = m_limits[c].tier.of(pattern);
+    for (std::size_t c = 0; c < limits.size(); ++c) {
+        const double coefficient = limits[c].tier.of(pattern);
         if (coefficient != 0) {
-            rows.push_back(m_pieceRows + m_drumRows + 1 + static_cast<int>(c));
+            rows.push_back(pieceRows + drumRows + 1 + static_cast<int>(c));
             elements.push_back(coefficient);
         }
     }
@@ -103,7 +104,7 @@ void MasterProblem::addPatterns(const std::vector<std::size_t>& poolIndices,
         m_columns.push_back(index);
         m_allowed.push_back(true);
         const Pattern& pattern = pool[index];
-        appendColumn(pattern, rows, elements);
+        appendPatternColumn(pattern, m_pieceRows, m_drumRows, m_limits, rows, elements);
         starts.push_back(static_cast<CoinBigIndex>(rows.size()));
         lower.push_back(0);
         upper.push_back(columnUpper(pattern));

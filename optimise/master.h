@@ -20,6 +20,12 @@ struct TierLimit {
     std::int64_t limit = 0;
 };
 
+/// A pattern's coefficients in the master programme's row layout (pieces, drums, the piece
+/// count, then the tier limits), appended as (row, element) pairs.
+void appendPatternColumn(const Pattern& pattern, int pieceRows, int drumRows,
+                         const std::vector<TierLimit>& limits, std::vector<int>& rows,
+                         std::vector<double>& elements);
+
 /// The linear programme over some patterns of the pool: minimise one tier subject to the piece
 /// counts, the drum counts, the least number of pieces and the limits on earlier tiers.
 class MasterProblem {
@@ -71,9 +77,6 @@ private:
     double columnUpper(const Pattern& pattern) const;
     /// The largest objective coefficient a pattern may have, at least one.
     double objectiveScale() const;
-    /// A pattern's coefficients: (row, element) pairs.
-    void appendColumn(const Pattern& pattern, std::vector<int>& rows,
-                      std::vector<double>& elements) const;
 
     const CuttingRules& m_rules;
     CuttingCounts m_counts;

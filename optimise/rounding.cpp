@@ -213,20 +213,7 @@ IntegerSearch searchIntegers(const CuttingCounts& counts, const Tier& objective,
     for (const std::size_t index : columns) {
         const Pattern& p = pool[index];
         starts.push_back(static_cast<CoinBigIndex>(indices.size()));
-        for (const auto& [type, uses] : p.uses) {
-            indices.push_back(type);
-            elements.push_back(uses);
-        }
-        indices.push_back(pieceRows + p.drum);
-        elements.push_back(1);
-        indices.push_back(pieceRows + drumRows);
-        elements.push_back(p.pieces);
-        for (std::size_t c = 0; c < limits.size(); ++c) {
-            if (const double v = limits[c].tier.of(p); v != 0) {
-                indices.push_back(pieceRows + drumRows + 1 + static_cast<int>(c));
-                elements.push_back(v);
-            }
-        }
+        appendPatternColumn(p, pieceRows, drumRows, limits, indices, elements);
         lengths.push_back(static_cast<int>(indices.size() - std::size_t(starts.back())));
         columnLower.push_back(0);
         columnUpper.push_back(double(patternCapacity(p, counts)));
