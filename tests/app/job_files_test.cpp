@@ -63,6 +63,21 @@ TEST(SettingsFile, TheMethodIsReadAndRememberedOnlyWhenItChanges) {
     EXPECT_TRUE(bad.problems.empty()) << "the cut settings are not at fault";
 }
 
+TEST(SettingsFile, RememberingTheMethodKeepsALinkAndNeverWritesAFileItCannotRead) {
+    TempFolder folder;
+    writeBytes(folder / "shared.ini", "[MainForm1]\r\nEMin_Value=300\r\n");
+    std::filesystem::create_symlink("shared.ini", folder / "Reelcut.ini");
+    ASSERT_TRUE(writeMethodSettings(folder / "Reelcut.ini", {PlanMethod::Optimise, 5}).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "Reelcut.ini"));
+    EXPECT_EQ(readBytes(folder / "shared.ini"),
+              "[MainForm1]\r\nEMin_Value=300\r\n"
+              "CBMethod_Value=optimise\r\nETimeLimit_Value=5\r\n");
+
+    std::filesystem::create_directory(folder / "busy.ini");
+    EXPECT_FALSE(writeMethodSettings(folder / "busy.ini", {PlanMethod::Optimise, 5}).ok());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "busy.ini"));
+}
+
 TEST(SettingsFile, FormStorageIsWrittenOnlyWhenItChanges) {
     TempFolder folder;
     const auto ini = folder / "Reelcut.ini";
