@@ -371,6 +371,8 @@ void Optimiser::report(OptimiseStage stage) {
 std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
                                                   const PatternCounts& partPlan) {
     constexpr std::size_t kPartListLimit = 2'000;
+    constexpr std::int64_t kPartRounds = 4;
+    constexpr std::size_t kPartColumns = 300;
     const std::int64_t nodes = std::clamp<std::int64_t>(m_limits.maxBranchNodes / 50, 20, 1'000);
     const Objective objective = objectiveFor(m_rules, part);
     PatternCounts best = partPlan;
@@ -395,8 +397,20 @@ std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
             }
         };
         const bool drumsOnly = !objective.joinedLoss && tier == objective.tiers.size() - 1;
+        // Unless every pattern of the part is listed, the integer search keeps to the patterns
+        // the part's programme prices best (its nodes slow down with every column), and a dive
+        // makes the patterns the part needs.
+        std::optional<std::vector<std::size_t>> cheapest;
+        if (!complete) {
+            MasterProblem master(m_rules, part, objective.tiers[tier], limits);
+            master.addPool(m_pool);
+            const GenerationOutcome generated =
+                generateColumns(master, *m_pricing, m_pool, m_budget, kPartRounds, false);
+            if (generated.result == MasterProblem::Result::Optimal) {
+                cheapest = master.cheapestColumns(kPartColumns);
+            }
+        }
         if (!complete && !drumsOnly && m_budget.pricingRounds() > 0) {
-            // A dive makes the patterns this part needs; the integer search then combines them.
             if (auto plan = dive(m_rules, part, objective.tiers[tier], limits, m_pool, *m_pricing,
                                  m_budget, DiveLimits{})) {
                 take(*plan);
@@ -405,8 +419,14 @@ std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
         if (m_budget.interrupted()) {
             break;
         }
-        const IntegerSearch search = searchIntegers(part, objective.tiers[tier], limits, m_pool,
-                                                    best, m_budget, nodes, complete);
+        if (cheapest) {
+            for (const auto& [index, count] : best) {
+                cheapest->push_back(index);
+            }
+        }
+        const IntegerSearch search =
+            searchIntegers(part, objective.tiers[tier], limits, m_pool, best, m_budget, nodes,
+                           complete, cheapest ? &*cheapest : nullptr);
         if (search.plan) {
             take(*search.plan);
         }
