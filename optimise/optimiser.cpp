@@ -1,11 +1,13 @@
-// The optimising planning method.
+// The optimising planning method. What it follows: Gilmore and Gomory (1961, 1963): patterns as
+// columns, priced by a knapsack (here a table over the exact sum and the piece count). Belov and
+// Scheithauer (2002): several stock lengths in one master problem, all priced from one table, and
+// rounding what remains after fixing. Sadykov, Vanderbeck et al. (2019): diving with column
+// generation after each fixing, and limited backtracking.
 //
-// Published methods followed: Gilmore and Gomory (1961, 1963) for the pattern formulation and
-// column generation with a knapsack pricing; Belov and Scheithauer (2002) for several stock
-// lengths, pricing every drum length from one table and rounding the residual problem; Sadykov,
-// Vanderbeck, Pessoa, Tahiri and Uchoa (2019) for diving with column generation and limited
-// backtracking as the primal heuristic. The integer search over the generated patterns and the
-// neighbourhood search (free part of the plan, solve it again) follow common practice.
+// The objective is solved in phases: each tier of Objective (cutting_model.h) is minimised with
+// the earlier tiers held at least as good as the best plan; inside a tier, length and pieces (and
+// loss and drums) are one weighted sum only where its weights are exact. The bound is kept per
+// figure, each under the best plan's earlier figures.
 
 #include "optimise/optimiser.h"
 
@@ -18,7 +20,6 @@
 #include <CoinError.hpp>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <new>
