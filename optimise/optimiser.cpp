@@ -103,6 +103,11 @@ private:
     /// The integer search on one tier, over the pool.
     void searchTier(std::size_t tier, std::int64_t nodes);
     void rounding();
+    /// Most patterns listed for the whole job (share 1) or a part (share 2).
+    std::size_t listLimit(std::int64_t share) const {
+        return static_cast<std::size_t>(std::max<std::int64_t>(m_limits.maxListedPatterns, 0) /
+                                        share);
+    }
     /// Solves a part of the job again (its counts and its plan so far): a better plan of the
     /// part, if one is found.
     std::optional<PatternCounts> solvePart(const CuttingCounts& part,
@@ -312,8 +317,7 @@ void Optimiser::searchTier(std::size_t tier, std::int64_t nodes) {
 
 void Optimiser::rounding() {
     report(OptimiseStage::Rounding);
-    constexpr std::size_t kListLimit = 4'000;
-    m_poolComplete = listAllPatterns(m_rules, m_counts, m_pool, kListLimit);
+    m_poolComplete = listAllPatterns(m_rules, m_counts, m_pool, listLimit(1));
     const std::size_t tiers = m_objective.tiers.size();
     for (std::size_t tier = 0; tier < tiers && !finished(); ++tier) {
         // A dive is worth its cost on the placement and on the loss, not on the drum count alone.
@@ -371,7 +375,6 @@ void Optimiser::report(OptimiseStage stage) {
 
 std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
                                                   const PatternCounts& partPlan) {
-    constexpr std::size_t kPartListLimit = 2'000;
     constexpr std::int64_t kPartRounds = 4;
     constexpr std::size_t kPartColumns = 300;
     const std::int64_t nodes = std::clamp<std::int64_t>(m_limits.maxBranchNodes / 50, 20, 1'000);
@@ -379,7 +382,7 @@ std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
     PatternCounts best = partPlan;
     PlanScore bestScore = scoreCounts(best, m_pool);
     bool improved = false;
-    const bool complete = listAllPatterns(m_rules, part, m_pool, kPartListLimit);
+    const bool complete = listAllPatterns(m_rules, part, m_pool, listLimit(2));
     for (std::size_t tier = 0; tier < objective.tiers.size(); ++tier) {
         if (m_budget.interrupted() || m_budget.branchNodes() <= 0) {
             break;

@@ -55,6 +55,9 @@ struct OptimiseLimits {
     std::int64_t maxPricingRounds = 2'000; ///< column-generation rounds
     std::int64_t maxBranchNodes = 20'000;  ///< integer search nodes in all
     std::int64_t maxNeighbourhoods = 200;  ///< neighbourhood searches after the first plan
+    /// Most patterns listed to search all of them (the whole job, or half as many for a part): a
+    /// job with fewer is proven by the integer search alone.
+    std::int64_t maxListedPatterns = 4'000;
     /// Cells of the pricing table (and of its decision masks): about 12 bytes each. Where the
     /// longest drum needs more, lengths are rounded to a coarser unit for pricing, which weakens
     /// the bound but keeps it a bound.

@@ -61,6 +61,41 @@ TEST(Optimiser, FindsAndProvesTheBestPlanOfSmallJobs) {
     }
 }
 
+/// With no pattern listed, the bound comes from the linear programme alone. On jobs small enough
+/// to try every plan it never excludes the best plan there is: no plan places more length; none
+/// that places as much places more pieces; none that places as much and as many loses less; and a
+/// plan said to be proven is the best.
+TEST(OptimiserBound, NeverExcludesTheBestPlan) {
+    OptimiseLimits limits = testLimits();
+    limits.maxListedPatterns = 0;
+    int proven = 0;
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        const CuttingJob job = tinyJob(seed);
+        SCOPED_TRACE(describe(job));
+        const Optimised run = optimiseSweepPlan(job, limits);
+        expectValidAndNoWorse(job, run);
+        const PlanScore best =
+            bestByEnumeration(job, scorePlan(run.start, job.settings).placedPieces);
+        const PlanScore& score = run.outcome.score;
+        const PlanBound& bound = run.outcome.bound;
+        EXPECT_GE(bound.placeableLength, best.placedLength);
+        if (score.placedLength == best.placedLength) {
+            EXPECT_GE(bound.placeablePieces, best.placedPieces);
+            if (score.placedPieces == best.placedPieces) {
+                EXPECT_LE(bound.lostMaterial, best.lostMaterial);
+                if (score.lostMaterial == best.lostMaterial) {
+                    EXPECT_LE(bound.fewestDrums, best.drumsCut);
+                }
+            }
+        }
+        if (bound.proven) {
+            EXPECT_EQ(score, best);
+            ++proven;
+        }
+    }
+    EXPECT_GT(proven, 20); // the programme's bound proves plans on its own
+}
+
 /// Jobs of up to a few dozen pieces with stock to spare or too little, with and without the band
 /// of forbidden rests: the plan is valid and never worse than the sweep's, and each figure of the
 /// bound holds for it (no more length or pieces placed than the bound allows, no less loss or
