@@ -34,7 +34,8 @@ PlanScore scorePlan(const std::vector<ResultRow>& rows, const CutSettings& setti
 /// linear-programming relaxation over all cutting patterns or, where every pattern of a small job
 /// can be listed, from the integer search over all of them. Each figure holds for the plans that
 /// are at least as good as the best plan in the figures before it, so that every figure is met by
-/// the best plan exactly when nothing better exists in that respect.
+/// the best plan exactly when nothing better exists in that respect. The plans meant are those
+/// that place at least as many pieces as the starting plan, the only ones the optimiser hands back.
 struct PlanBound {
     /// No plan places more order length.
     std::int64_t placeableLength = 0;
