@@ -202,6 +202,24 @@ std::vector<std::pair<std::size_t, double>> MasterProblem::solution() const {
     return values;
 }
 
+std::vector<std::size_t> MasterProblem::cheapestColumns(std::size_t count) const {
+    const double* reduced = m_lp->dualColumnSolution() + m_artificials;
+    const double* x = m_lp->primalColumnSolution() + m_artificials;
+    std::vector<std::pair<double, std::size_t>> ranked;
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        if (m_allowed[c]) {
+            ranked.emplace_back(x[c] > 1e-9 ? -COIN_DBL_MAX : reduced[c], m_columns[c]);
+        }
+    }
+    const std::size_t kept = std::min(count, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + std::ptrdiff_t(kept), ranked.end());
+    std::vector<std::size_t> columns;
+    for (std::size_t i = 0; i < kept; ++i) {
+        columns.push_back(ranked[i].second);
+    }
+    return columns;
+}
+
 bool MasterProblem::brokenLimits() const {
     const double* x = m_lp->primalColumnSolution();
     return std::any_of(x, x + m_artificials, [](double v) { return v > 1e-7; });

@@ -60,6 +60,9 @@ public:
     double value() const;
     /// The columns' values, by pool index of the columns.
     std::vector<std::pair<std::size_t, double>> solution() const;
+    /// The pool indices of the `count` columns of least reduced cost in the last solution, the
+    /// columns in it first.
+    std::vector<std::size_t> cheapestColumns(std::size_t count) const;
 
     /// The row duals of the last optimal solution, each clipped to the sign its row allows (so
     /// that the bound made from them holds whatever their accuracy).

@@ -1,11 +1,13 @@
-// The optimising planning method.
+// The optimising planning method. What it follows: Gilmore and Gomory (1961, 1963): patterns as
+// columns, priced by a knapsack (here a table over the exact sum and the piece count). Belov and
+// Scheithauer (2002): several stock lengths in one master problem, all priced from one table, and
+// rounding what remains after fixing. Sadykov, Vanderbeck et al. (2019): diving with column
+// generation after each fixing, and limited backtracking.
 //
-// Published methods followed: Gilmore and Gomory (1961, 1963) for the pattern formulation and
-// column generation with a knapsack pricing; Belov and Scheithauer (2002) for several stock
-// lengths, pricing every drum length from one table and rounding the residual problem; Sadykov,
-// Vanderbeck, Pessoa, Tahiri and Uchoa (2019) for diving with column generation and limited
-// backtracking as the primal heuristic. The integer search over the generated patterns and the
-// neighbourhood search (free part of the plan, solve it again) follow common practice.
+// The objective is solved in phases: each tier of Objective (cutting_model.h) is minimised with
+// the earlier tiers held at least as good as the best plan; inside a tier, length and pieces (and
+// loss and drums) are one weighted sum only where its weights are exact. The bound is kept per
+// figure, each under the best plan's earlier figures.
 
 #include "optimise/optimiser.h"
 
@@ -18,7 +20,6 @@
 #include <CoinError.hpp>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <map>
 #include <mutex>
 #include <new>
@@ -102,6 +103,11 @@ private:
     /// The integer search on one tier, over the pool.
     void searchTier(std::size_t tier, std::int64_t nodes);
     void rounding();
+    /// Most patterns listed for the whole job (share 1) or a part (share 2).
+    std::size_t listLimit(std::int64_t share) const {
+        return static_cast<std::size_t>(std::max<std::int64_t>(m_limits.maxListedPatterns, 0) /
+                                        share);
+    }
     /// Solves a part of the job again (its counts and its plan so far): a better plan of the
     /// part, if one is found.
     std::optional<PatternCounts> solvePart(const CuttingCounts& part,
@@ -311,8 +317,7 @@ void Optimiser::searchTier(std::size_t tier, std::int64_t nodes) {
 
 void Optimiser::rounding() {
     report(OptimiseStage::Rounding);
-    constexpr std::size_t kListLimit = 4'000;
-    m_poolComplete = listAllPatterns(m_rules, m_counts, m_pool, kListLimit);
+    m_poolComplete = listAllPatterns(m_rules, m_counts, m_pool, listLimit(1));
     const std::size_t tiers = m_objective.tiers.size();
     for (std::size_t tier = 0; tier < tiers && !finished(); ++tier) {
         // A dive is worth its cost on the placement and on the loss, not on the drum count alone.
@@ -370,13 +375,14 @@ void Optimiser::report(OptimiseStage stage) {
 
 std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
                                                   const PatternCounts& partPlan) {
-    constexpr std::size_t kPartListLimit = 2'000;
+    constexpr std::int64_t kPartRounds = 4;
+    constexpr std::size_t kPartColumns = 300;
     const std::int64_t nodes = std::clamp<std::int64_t>(m_limits.maxBranchNodes / 50, 20, 1'000);
     const Objective objective = objectiveFor(m_rules, part);
     PatternCounts best = partPlan;
     PlanScore bestScore = scoreCounts(best, m_pool);
     bool improved = false;
-    const bool complete = listAllPatterns(m_rules, part, m_pool, kPartListLimit);
+    const bool complete = listAllPatterns(m_rules, part, m_pool, listLimit(2));
     for (std::size_t tier = 0; tier < objective.tiers.size(); ++tier) {
         if (m_budget.interrupted() || m_budget.branchNodes() <= 0) {
             break;
@@ -395,8 +401,20 @@ std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
             }
         };
         const bool drumsOnly = !objective.joinedLoss && tier == objective.tiers.size() - 1;
+        // Unless every pattern of the part is listed, the integer search keeps to the patterns
+        // the part's programme prices best (its nodes slow down with every column), and a dive
+        // makes the patterns the part needs.
+        std::optional<std::vector<std::size_t>> cheapest;
+        if (!complete) {
+            MasterProblem master(m_rules, part, objective.tiers[tier], limits);
+            master.addPool(m_pool);
+            const GenerationOutcome generated =
+                generateColumns(master, *m_pricing, m_pool, m_budget, kPartRounds, false);
+            if (generated.result == MasterProblem::Result::Optimal) {
+                cheapest = master.cheapestColumns(kPartColumns);
+            }
+        }
         if (!complete && !drumsOnly && m_budget.pricingRounds() > 0) {
-            // A dive makes the patterns this part needs; the integer search then combines them.
             if (auto plan = dive(m_rules, part, objective.tiers[tier], limits, m_pool, *m_pricing,
                                  m_budget, DiveLimits{})) {
                 take(*plan);
@@ -405,8 +423,14 @@ std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
         if (m_budget.interrupted()) {
             break;
         }
-        const IntegerSearch search = searchIntegers(part, objective.tiers[tier], limits, m_pool,
-                                                    best, m_budget, nodes, complete);
+        if (cheapest) {
+            for (const auto& [index, count] : best) {
+                cheapest->push_back(index);
+            }
+        }
+        const IntegerSearch search =
+            searchIntegers(part, objective.tiers[tier], limits, m_pool, best, m_budget, nodes,
+                           complete, cheapest ? &*cheapest : nullptr);
         if (search.plan) {
             take(*search.plan);
         }

@@ -34,16 +34,19 @@ PlanScore scorePlan(const std::vector<ResultRow>& rows, const CutSettings& setti
 /// linear-programming relaxation over all cutting patterns or, where every pattern of a small job
 /// can be listed, from the integer search over all of them. Each figure holds for the plans that
 /// are at least as good as the best plan in the figures before it, so that every figure is met by
-/// the best plan exactly when nothing better exists in that respect.
+/// the best plan exactly when nothing better exists in that respect. The plans meant are those
+/// that place at least as many pieces as the starting plan, the only ones the optimiser hands back.
 struct PlanBound {
-    std::int64_t placeableLength = 0; ///< no plan places more order length
-    std::int64_t placeablePieces =
-        0; ///< no plan that places as much as the best places more pieces
-    std::int64_t lostMaterial =
-        0; ///< no plan that places as much and as many as the best loses less
-    std::int64_t fewestDrums =
-        0;               ///< no such plan that loses as little as the best cuts fewer drums
-    bool proven = false; ///< the best plan meets all four: nothing better exists
+    /// No plan places more order length.
+    std::int64_t placeableLength = 0;
+    /// No plan that places as much length as the best places more pieces.
+    std::int64_t placeablePieces = 0;
+    /// No plan that places as much and as many as the best loses less.
+    std::int64_t lostMaterial = 0;
+    /// No such plan that loses as little as the best cuts fewer drums.
+    std::int64_t fewestDrums = 0;
+    /// The best plan meets all four: nothing better exists.
+    bool proven = false;
 
     bool operator==(const PlanBound&) const = default;
 };
@@ -55,6 +58,9 @@ struct OptimiseLimits {
     std::int64_t maxPricingRounds = 2'000; ///< column-generation rounds
     std::int64_t maxBranchNodes = 20'000;  ///< integer search nodes in all
     std::int64_t maxNeighbourhoods = 200;  ///< neighbourhood searches after the first plan
+    /// Most patterns listed to search all of them (the whole job, or half as many for a part): a
+    /// job with fewer is proven by the integer search alone.
+    std::int64_t maxListedPatterns = 4'000;
     /// Cells of the pricing table (and of its decision masks): about 12 bytes each. Where the
     /// longest drum needs more, lengths are rounded to a coarser unit for pricing, which weakens
     /// the bound but keeps it a bound.
@@ -80,7 +86,9 @@ public:
 
 /// What an optimisation hands back.
 struct OptimiseOutcome {
-    std::vector<ResultRow> rows; ///< the best plan found: one row per cut drum
+    /// The best plan found: one row per cut drum. The starting plan's rows as they came when
+    /// nothing better was found; otherwise by ascending drum length, then descending pieces.
+    std::vector<ResultRow> rows;
     PlanScore score;
     PlanBound bound;
     bool stopped = false;  ///< a stop request ended it; rows are the best plan so far
@@ -90,9 +98,10 @@ struct OptimiseOutcome {
 /// Improves on a starting plan (the allowance sweep's) under the same rules: 1 to 20 pieces a drum;
 /// cut loss Fixed + k x Variable for k >= 2 pieces, none for one; the rest >= 0 and either at most
 /// the maximum cut loss length or at least the minimum rest length. Never returns a plan that
-/// scores worse than the starting plan (which must be a plan of the job, as the sweep's is; one
-/// that is not is handed back as it came). One optimisation runs at a time in a process; a stop
-/// request is answered within 0.1 s with the best plan so far, and so is a failure of memory.
+/// scores worse than the starting plan or places fewer pieces (the starting plan must be a plan of
+/// the job, as the sweep's is; one that is not is handed back as it came). One optimisation runs at
+/// a time in a process; a stop request is answered within 0.1 s with the best plan so far, and so
+/// is a failure of memory.
 OptimiseOutcome optimisePlan(const CuttingJob& job, const std::vector<ResultRow>& startPlan,
                              const OptimiseLimits& limits, const std::atomic<bool>& stop,
                              OptimiseObserver* observer = nullptr);

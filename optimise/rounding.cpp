@@ -191,15 +191,26 @@ std::optional<PatternCounts> dive(const CuttingRules& rules, const CuttingCounts
 IntegerSearch searchIntegers(const CuttingCounts& counts, const Tier& objective,
                              const std::vector<TierLimit>& limits, const PatternPool& pool,
                              const PatternCounts& incumbent, WorkBudget& budget,
-                             std::int64_t nodeLimit, bool strongBranching) {
+                             std::int64_t nodeLimit, bool strongBranching,
+                             const std::vector<std::size_t>* only) {
     IntegerSearch search;
     if (budget.interrupted() || nodeLimit <= 0) {
         return search;
     }
     std::vector<std::size_t> columns;
-    for (std::size_t i = 0; i < pool.size(); ++i) {
-        if (patternCapacity(pool[i], counts) >= 1) {
-            columns.push_back(i);
+    if (only) {
+        columns = *only;
+        for (const auto& [index, count] : incumbent) {
+            columns.push_back(index);
+        }
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        std::erase_if(columns, [&](std::size_t i) { return patternCapacity(pool[i], counts) < 1; });
+    } else {
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            if (patternCapacity(pool[i], counts) >= 1) {
+                columns.push_back(i);
+            }
         }
     }
     const int pieceRows = static_cast<int>(counts.pieces.size());

@@ -40,10 +40,12 @@ struct IntegerSearch {
 /// CBC over the pool's patterns that fit the counts: minimise the tier within the limits,
 /// starting from the incumbent (which must keep them), within the node limit. No cuts, no
 /// preprocessing, no heuristics of CBC's own; stopped by the budget. Strong branching, dear at
-/// each node, is for a search meant to prove (every pattern listed).
+/// each node, is for a search meant to prove (every pattern listed). With `only`, the search
+/// keeps to those patterns and the incumbent's.
 IntegerSearch searchIntegers(const CuttingCounts& counts, const Tier& objective,
                              const std::vector<TierLimit>& limits, const PatternPool& pool,
                              const PatternCounts& incumbent, WorkBudget& budget,
-                             std::int64_t nodeLimit, bool strongBranching);
+                             std::int64_t nodeLimit, bool strongBranching,
+                             const std::vector<std::size_t>* only = nullptr);
 
 } // namespace reelcut

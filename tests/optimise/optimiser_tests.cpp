@@ -61,19 +61,64 @@ TEST(Optimiser, FindsAndProvesTheBestPlanOfSmallJobs) {
     }
 }
 
+/// With no pattern listed, the bound comes from the linear programme alone. On jobs small enough
+/// to try every plan it never excludes the best plan there is: no plan places more length; none
+/// that places as much places more pieces; none that places as much and as many loses less; and a
+/// plan said to be proven is the best.
+TEST(OptimiserBound, NeverExcludesTheBestPlan) {
+    OptimiseLimits limits = testLimits();
+    limits.maxListedPatterns = 0;
+    int proven = 0;
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        const CuttingJob job = tinyJob(seed);
+        SCOPED_TRACE(describe(job));
+        const Optimised run = optimiseSweepPlan(job, limits);
+        expectValidAndNoWorse(job, run);
+        const PlanScore best =
+            bestByEnumeration(job, scorePlan(run.start, job.settings).placedPieces);
+        const PlanScore& score = run.outcome.score;
+        const PlanBound& bound = run.outcome.bound;
+        EXPECT_GE(bound.placeableLength, best.placedLength);
+        if (score.placedLength == best.placedLength) {
+            EXPECT_GE(bound.placeablePieces, best.placedPieces);
+            if (score.placedPieces == best.placedPieces) {
+                EXPECT_LE(bound.lostMaterial, best.lostMaterial);
+                if (score.lostMaterial == best.lostMaterial) {
+                    EXPECT_LE(bound.fewestDrums, best.drumsCut);
+                }
+            }
+        }
+        if (bound.proven) {
+            EXPECT_EQ(score, best);
+            ++proven;
+        }
+    }
+    EXPECT_GT(proven, 20); // the programme's bound proves plans on its own
+}
+
 /// Jobs of up to a few dozen pieces with stock to spare or too little, with and without the band
-/// of forbidden rests: the plan is valid and never worse than the sweep's.
-TEST(Optimiser, NeverWorseThanTheSweep) {
-    const RandomJobShape larger = largerJobs();
+/// of forbidden rests: the plan is valid and never worse than the sweep's, and each figure of the
+/// bound holds for it (no more length or pieces placed than the bound allows, no less loss or
+/// fewer drums).
+TEST(Optimiser, NeverWorseThanTheSweepAndWithinItsBound) {
     int improved = 0;
+    int unproven = 0;
     for (unsigned seed = 1; seed <= 30; ++seed) {
-        const CuttingJob job = randomJob(seed + 1000, larger);
+        const CuttingJob job = randomJob(seed + 1000, largerJobs());
         SCOPED_TRACE(describe(job));
         const Optimised run = optimiseSweepPlan(job);
         expectValidAndNoWorse(job, run);
-        improved += betterPlan(run.outcome.score, scorePlan(run.start, job.settings)) ? 1 : 0;
+        const PlanScore& score = run.outcome.score;
+        const PlanBound& bound = run.outcome.bound;
+        EXPECT_GE(bound.placeableLength, score.placedLength);
+        EXPECT_GE(bound.placeablePieces, score.placedPieces);
+        EXPECT_LE(bound.lostMaterial, score.lostMaterial);
+        EXPECT_LE(bound.fewestDrums, score.drumsCut);
+        improved += betterPlan(score, scorePlan(run.start, job.settings)) ? 1 : 0;
+        unproven += bound.proven ? 0 : 1;
     }
     EXPECT_GT(improved, 5); // the jobs leave the optimiser something to do
+    EXPECT_GT(unproven, 2); // and the bound is not merely the plan's own figures
 }
 
 /// Lengths in the hundreds of millions with a small cell limit make the pricing table coarse:
@@ -97,32 +142,6 @@ TEST(Optimiser, LongLengthsWithACoarseTable) {
         EXPECT_LE(run.outcome.bound.lostMaterial, run.outcome.score.lostMaterial);
     }
 }
-
-/// Each figure of the bound holds for the plan handed back: no more length or pieces placed than
-/// the bound allows, no less loss or fewer drums.
-TEST(OptimiserBound, HoldsForThePlanHandedBack) {
-    for (unsigned seed = 1; seed <= 30; ++seed) {
-        const CuttingJob job = randomJob(seed);
-        SCOPED_TRACE(describe(job));
-        const Optimised run = optimiseSweepPlan(job);
-        const PlanScore& score = run.outcome.score;
-        const PlanBound& bound = run.outcome.bound;
-        EXPECT_GE(bound.placeableLength, score.placedLength);
-        EXPECT_GE(bound.placeablePieces, score.placedPieces);
-        EXPECT_LE(bound.lostMaterial, score.lostMaterial);
-        EXPECT_LE(bound.fewestDrums, score.drumsCut);
-        EXPECT_EQ(bound.proven, bound.placeableLength == score.placedLength &&
-                                    bound.placeablePieces == score.placedPieces &&
-                                    bound.lostMaterial == score.lostMaterial &&
-                                    bound.fewestDrums == score.drumsCut);
-    }
-}
-
-} // namespace
-} // namespace reelcut::test
-
-namespace reelcut::test {
-namespace {
 
 /// A job of a few dozen pieces whose first plans leave room to improve.
 CuttingJob builderJob() {
