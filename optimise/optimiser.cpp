@@ -16,6 +16,7 @@
 #include "optimise/master.h"
 #include "optimise/pricing.h"
 #include "optimise/rounding.h"
+#include "optimise/slack_bound.h"
 
 #include <CoinError.hpp>
 #include <algorithm>
@@ -42,6 +43,8 @@ std::timed_mutex& optimisationMutex() {
 /// the best plan's earlier figures, proves more than bounding the search's joined tiers: a
 /// fractional loss no longer hides the drum count behind it.
 constexpr std::size_t kFigures = 4;
+/// Most bits of each subset-sum set of the slack bounds (4 MB): the stock's length in units.
+constexpr std::int64_t kSlackBits = std::int64_t{1} << 25;
 constexpr std::array<Tier, kFigures> kFigureTiers{Tier{-1, 0, 0, 0}, Tier{0, -1, 0, 0},
                                                   Tier{0, 0, 1, 0}, Tier{0, 0, 0, 1}};
 
@@ -116,6 +119,8 @@ private:
     /// unused drums and the unplaced pieces, while the limits allow.
     void improving();
     void refreshBound();
+    /// Takes the bounds from the slack of the stock (see SlackBounds) for the best plan.
+    void takeSlackBounds();
     bool proven() const;
     void report(OptimiseStage stage);
     bool finished() { return m_budget.interrupted() || proven(); }
@@ -131,6 +136,7 @@ private:
     Objective m_objective;
     PatternPool m_pool;
     std::unique_ptr<PatternPricing> m_pricing;
+    std::optional<SlackBounds> m_slack;
     PatternCounts m_best;
     std::vector<std::int64_t> m_bestValues;
     bool m_poolComplete = false; ///< every pattern of the job is in the pool
@@ -291,6 +297,7 @@ bool Optimiser::offer(const PatternCounts& plan) {
     m_bestValues.swap(values);
     m_bestFigures = figuresOf(score);
     refreshBound();
+    takeSlackBounds();
     if (m_observer) {
         m_observer->improved(m_outcome.rows);
     }
@@ -360,6 +367,18 @@ void Optimiser::refreshBound() {
     bound.proven = bound.placeableLength == best.placedLength &&
                    bound.placeablePieces == best.placedPieces &&
                    bound.lostMaterial == best.lostMaterial && bound.fewestDrums == best.drumsCut;
+}
+
+void Optimiser::takeSlackBounds() {
+    if (!m_slack) {
+        return;
+    }
+    if (const auto placeable = m_slack->placeableLength()) {
+        takeBound(0, -*placeable, {});
+    }
+    if (const auto lost = m_slack->lostMaterial(m_outcome.score.placedLength)) {
+        takeBound(2, *lost, figureLimitsBefore(2));
+    }
 }
 
 bool Optimiser::proven() const {
@@ -557,6 +576,8 @@ OptimiseOutcome Optimiser::run() {
     m_figureBound = figuresOf(m_everything);
     refreshBound();
     report(OptimiseStage::Bounding);
+    m_slack.emplace(m_rules, m_counts, kSlackBits);
+    takeSlackBounds();
     if (m_budget.interrupted()) {
         m_outcome.stopped = m_budget.stopped();
         m_outcome.timedOut = m_budget.timedOut();

@@ -165,9 +165,9 @@ inline CuttingJob tinyJob(unsigned seed) {
     return job;
 }
 
-/// The best score of any plan of a small job that places at least minPieces pieces, found by
+/// Calls `visit` with the rows of every plan of a small job that keeps the rules, found by
 /// trying every assignment of the pieces to the drums (or to none).
-inline PlanScore bestByEnumeration(const CuttingJob& job, std::int64_t minPieces) {
+template <typename Visit> void forEachPlan(const CuttingJob& job, Visit visit) {
     std::vector<std::int32_t> drums, pieces;
     for (const CountedLength& row : piecesByLength(job.stock, false)) {
         drums.insert(drums.end(), std::size_t(row.Number), row.Length);
@@ -178,8 +178,6 @@ inline PlanScore bestByEnumeration(const CuttingJob& job, std::int64_t minPieces
     const CutSettings& s = job.settings;
     const std::size_t choices = drums.size() + 1;
     std::vector<std::size_t> assignment(pieces.size(), 0); // drums.size(): not placed
-    PlanScore best;                                        // the empty plan
-    bool found = minPieces == 0;
     for (;;) {
         std::vector<ResultRow> rows(drums.size());
         for (std::size_t p = 0; p < pieces.size(); ++p) {
@@ -206,11 +204,7 @@ inline PlanScore bestByEnumeration(const CuttingJob& job, std::int64_t minPieces
             plan.push_back(row);
         }
         if (allowed) {
-            const PlanScore score = scorePlan(plan, s);
-            if (score.placedPieces >= minPieces && (!found || betterPlan(score, best))) {
-                best = score;
-                found = true;
-            }
+            visit(plan);
         }
         std::size_t p = 0;
         while (p < assignment.size() && ++assignment[p] == choices) {
@@ -220,6 +214,19 @@ inline PlanScore bestByEnumeration(const CuttingJob& job, std::int64_t minPieces
             break;
         }
     }
+}
+
+/// The best score of any plan of a small job that places at least minPieces pieces.
+inline PlanScore bestByEnumeration(const CuttingJob& job, std::int64_t minPieces) {
+    PlanScore best; // the empty plan
+    bool found = minPieces == 0;
+    forEachPlan(job, [&](const std::vector<ResultRow>& plan) {
+        const PlanScore score = scorePlan(plan, job.settings);
+        if (score.placedPieces >= minPieces && (!found || betterPlan(score, best))) {
+            best = score;
+            found = true;
+        }
+    });
     return best;
 }
 
