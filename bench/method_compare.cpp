@@ -2,8 +2,8 @@
 // unless told otherwise): the allowance sweep (runCalculation with the fast engine, no log) and,
 // when the optimiser is built (reelcut_optimise), optimisePlan started from the sweep's plan.
 // For every job and method: the length placed and left unplaced, the drums cut, the material
-// lost (cut loss Fixed + k x Variable of every cut drum, a single piece's included, plus scrap),
-// its ratio to the bound, the time to the final plan and the peak memory; then the median and
+// lost (a drum whose rest goes back to stock loses its cut, Fixed + k x Variable, a single
+// piece's included; one whose rest is scrap loses all it holds beyond its pieces), its ratio to the bound, the time to the final plan and the peak memory; then the median and
 // the largest ratio per family. Every plan is checked with the plan rule checker; a broken rule
 // or a failed run makes the exit status 1.
 //   method_compare [--seeds N] [--family site|feeder|tight|project] [--time-limit-ms MS]
@@ -256,8 +256,9 @@ std::int64_t fewestToReach(const std::vector<std::int64_t>& lengths, std::int64_
 
 /// A bound by counting: no plan places more than the order pieces that fit the longest drum, nor
 /// more than the stock's length; a plan that places a length cuts at least the fewest pieces
-/// reaching it (Variable each) from at least the fewest drums reaching it, and at least one drum
-/// per 20 pieces (Fixed each). With the optimiser's bound it is the stronger of the two.
+/// reaching it, and a drum gives one piece without a cut, so all but one piece per drum cost
+/// Variable each and, when some drum gives two or more, Fixed at least once. With the optimiser's
+/// bound it is the stronger of the two.
 Bound countingBound(const CuttingJob& job, std::optional<Bound> optimiser) {
     const std::vector<std::int64_t> drums = expand(job.stock);
     std::vector<std::int64_t> pieces = expand(job.order);
@@ -277,11 +278,11 @@ Bound countingBound(const CuttingJob& job, std::optional<Bound> optimiser) {
         bound = *optimiser;
     }
     const std::int64_t fewestPieces = fewestToReach(pieces, bound.placeableLength);
-    const std::int64_t fewestDrums =
-        std::max(fewestToReach(drums, bound.placeableLength), (fewestPieces + 19) / 20);
-    bound.lostMaterial =
-        std::max(bound.lostMaterial, fewestPieces * job.settings.variableCutLoss +
-                                         fewestDrums * std::int64_t{job.settings.fixedCutLoss});
+    const auto drumCount = static_cast<std::int64_t>(drums.size());
+    const std::int64_t shared = std::max<std::int64_t>(fewestPieces - drumCount, 0);
+    bound.lostMaterial = std::max(bound.lostMaterial,
+                                  shared * job.settings.variableCutLoss +
+                                      (shared > 0 ? job.settings.fixedCutLoss : 0));
     return bound;
 }
 
@@ -292,15 +293,15 @@ struct Figures {
     std::int64_t lost = 0;
 };
 
-/// The measure of lost material the optimiser scores plans by (see PlanScore::lostMaterial).
+/// Lost material as the optimiser scores it (see PlanScore::lostMaterial), counted here on its
+/// own: a drum whose rest is scrap loses all it holds beyond its pieces (the cut loss within it);
+/// one whose rest goes back to stock loses its cut, Fixed + k x Variable, a single piece's too.
 std::int64_t lostMaterial(const std::vector<ResultRow>& rows, const CutSettings& cut) {
     std::int64_t lost = 0;
     for (const ResultRow& row : rows) {
-        lost +=
-            cut.fixedCutLoss + static_cast<std::int64_t>(row.pieces.size()) * cut.variableCutLoss;
-        if (row.Drumrest <= cut.maxCutLoss) {
-            lost += row.Drumrest;
-        }
+        const auto k = static_cast<std::int64_t>(row.pieces.size());
+        lost += row.Drumrest >= cut.minRest ? cut.fixedCutLoss + k * cut.variableCutLoss
+                                            : std::int64_t{row.Drum} - row.Total;
     }
     return lost;
 }
@@ -321,14 +322,6 @@ Figures figuresOf(const CuttingJob& job, const std::vector<ResultRow>& rows) {
     figures.unplaced = orderLength(job) - figures.placed;
     figures.drums = static_cast<std::int64_t>(rows.size());
     figures.lost = lostMaterial(rows, job.settings);
-#ifdef REELCUT_HAVE_OPTIMISE
-    const std::int64_t scored = scorePlan(rows, job.settings).lostMaterial;
-    if (scored != figures.lost) {
-        std::printf("note: scorePlan gives %lld lost, the benchmark's own count %lld\n",
-                    static_cast<long long>(scored), static_cast<long long>(figures.lost));
-    }
-    figures.lost = scored;
-#endif
     return figures;
 }
 
@@ -347,6 +340,23 @@ std::optional<std::string> boundFault(const Figures& figures, const Bound& bound
         return "the bound is proven, but the plan (placed " + std::to_string(figures.placed) +
                ", lost " + std::to_string(figures.lost) + ") does not meet it";
     }
+    return std::nullopt;
+}
+
+/// Where the optimiser's own score of a plan differs from the count here.
+std::optional<std::string> scoreFault(const CuttingJob& job, const std::vector<ResultRow>& rows,
+                                      const Figures& figures) {
+#ifdef REELCUT_HAVE_OPTIMISE
+    const std::int64_t scored = scorePlan(rows, job.settings).lostMaterial;
+    if (scored != figures.lost) {
+        return "the optimiser scores the plan's loss " + std::to_string(scored) +
+               ", the count here is " + std::to_string(figures.lost);
+    }
+#else
+    (void)job;
+    (void)rows;
+    (void)figures;
+#endif
     return std::nullopt;
 }
 
@@ -456,9 +466,10 @@ int main(int argc, char** argv) {
     std::printf("bound: %s\n", kHaveOptimiser
                                    ? "the optimiser's (linear-programming relaxation), raised "
                                      "by counting where that is stronger"
-                                   : "by counting (every piece Variable, every drum Fixed)");
-    std::printf("lost: cut loss of every cut drum (single pieces too) plus scrap; ratio: lost / "
-                "bound's lost, * when the plan places less than the bound's placeable length\n");
+                                   : "by counting (pieces beyond one a drum Variable each)");
+    std::printf("lost: a drum with its rest back to stock loses its cut (a single piece's too), "
+                "one with a scrap rest all beyond its pieces; ratio: lost / bound's lost, * when "
+                "the plan places less than the bound's placeable length\n");
     std::printf("peakMB: ru_maxrss of the run's own child process (an idle child: %.1f MB)\n\n",
                 static_cast<double>(idle.peakKb) / 1024);
 
@@ -509,6 +520,9 @@ int main(int argc, char** argv) {
             if (const auto fault = boundFault(sweepFigures, bound, false)) {
                 problems.push_back(name + " sweep: " + *fault);
             }
+            if (const auto fault = scoreFault(job, sweep.rows, sweepFigures)) {
+                problems.push_back(name + " sweep: " + *fault);
+            }
             if (optimised) {
                 const Figures figures = figuresOf(job, optimised->rows);
                 const double ratio = ratioTo(figures, bound);
@@ -524,6 +538,9 @@ int main(int argc, char** argv) {
                     problems.push_back(name + " optimiser: " + broken);
                 }
                 if (const auto fault = boundFault(figures, bound, true)) {
+                    problems.push_back(name + " optimiser: " + *fault);
+                }
+                if (const auto fault = scoreFault(job, optimised->rows, figures)) {
                     problems.push_back(name + " optimiser: " + *fault);
                 }
             }
