@@ -1,29 +1,34 @@
-#!/usr/bin/env bash
-# Runs reelcut-cli with --time-limit at random values and reports how long each run went on past
-# its limit (wall time of the whole process, start-up and output included, minus the limit), and
-# the peak memory.
-#   bench/cli_stop_delay.sh CLI STOCK ORDER [RUNS] [MAX_LIMIT_SECONDS] [extra reelcut-cli flags...]
-set -euo pipefail
-cli="$1" stock="$2" order="$3"
-runs="${4:-20}" within="${5:-2}"
-shift $(($# < 5 ? $# : 5))
-worst=0 worst_limit=0 worst_rss=0
-overruns=()
-for ((i = 0; i < runs; i++)); do
-    limit=$(awk -v s="$RANDOM$i" -v w="$within" 'BEGIN { srand(s); printf "%.3f", rand() * w }')
-    stats=$(mktemp)
-    /usr/bin/time -f "%e %M" -o "$stats" "$cli" --stock "$stock" --order "$order" \
-        --time-limit "$limit" --json "$@" >/dev/null
-    read -r wall rss <"$stats"
-    rm -f "$stats"
-    over=$(awk -v a="$wall" -v b="$limit" 'BEGIN { d = a - b; printf "%.2f", d < 0 ? 0 : d }')
-    overruns+=("$over")
-    if awk -v a="$over" -v b="$worst" 'BEGIN { exit !(a > b) }'; then
-        worst=$over worst_limit=$limit
-    fi
-    if ((rss > worst_rss)); then worst_rss=$rss; fi
-done
-median=$(printf '%s\n' "${overruns[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
-echo "runs: $runs, limit drawn from 0 to $within s"
-echo "time past the limit, s: median $median, max $worst (limit $worst_limit)"
-echo "peak memory: $((worst_rss / 1024)) MB"
+#!/bin/sh
+# Presses Ctrl+C (SIGINT) on reelcut-cli at random moments of an Optimise run and prints how long
+# it takes to end with its plan after each press, then the median and the largest delay.
+#   bench/cli_stop_delay.sh [RUNS] [CLI]   (defaults: 20, build/cli/reelcut-cli)
+# The job: 40 drums of 10 lengths, 800 pieces of 100 lengths (seeded), time limit 600 s.
+set -eu
+runs=${1:-20}
+cli=${2:-build/cli/reelcut-cli}
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+python3 - "$dir" <<'PY'
+import random, sys
+folder = sys.argv[1]
+r = random.Random(7)
+with open(folder + "/St.dat", "w", newline="") as f:
+    f.write("Number\tLength\r\n" + "".join(f"4\t{l}\r\n" for l in
+            (500, 750, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000)))
+with open(folder + "/Or.dat", "w", newline="") as f:
+    f.write("Number\tLength\r\n" + "".join(f"8\t{r.randint(20, 900)}\r\n" for _ in range(100)))
+PY
+i=0
+while [ "$i" -lt "$runs" ]; do
+    i=$((i + 1))
+    "$cli" --stock "$dir/St.dat" --order "$dir/Or.dat" --method optimise --time-limit 600 \
+        --json >"$dir/out.json" &
+    pid=$!
+    sleep "$(python3 -c 'import random; print(round(random.uniform(0.2, 8), 2))')"
+    start=$(date +%s%N)
+    kill -INT "$pid"
+    wait "$pid" || true
+    echo $(( ($(date +%s%N) - start) / 1000 ))
+done | sort -n | awk '{ d[NR] = $1 / 1000 } END {
+    printf "Ctrl+C to the end of reelcut-cli (plan printed), %d presses: median %.1f ms, max %.1f ms\n",
+        NR, d[int((NR + 1) / 2)], d[NR] }'

@@ -2,20 +2,25 @@
 // takes to end after each press: until the window has taken the run's end (Start usable again).
 //   stop_delay [--runs N] [--within SEC] [--drums N] [--pieces N] [--lengths N] [--seed N]
 //              [--job DIR] [--log] [--close] [--plain-engine] [--verbose]
+//              [--optimise] [--time-limit SEC]
 // Each run calculates a job of 10 drum lengths with N drums each (default 100) and N order pieces
 // (default 100) of each of --lengths random lengths (default 100); Stop is pressed at a random
 // moment within the first SEC seconds (default 2). --close closes the window instead of pressing
 // Stop (one run). --job DIR takes St.dat and Or.dat from DIR instead; --log turns the calculation
 // log on; --plain-engine calculates with the plain engine; --verbose prints every press.
+// --optimise plans with the Optimise method (its time limit SEC, default 60, so that the presses
+// fall within the optimisation): the delay is then until the best plan so far is in the window.
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/run_controller.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -36,6 +41,8 @@ struct Options {
     bool close = false;
     bool plain = false;
     bool verbose = false;
+    bool optimise = false;
+    int timeLimit = 60;
     QString job; ///< a folder with St.dat and Or.dat instead of the drawn job
 };
 
@@ -67,6 +74,11 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--plain-engine") {
             o.plain = true;
             continue;
+        } else if (arg == "--optimise") {
+            o.optimise = true;
+            continue;
+        } else if (arg == "--time-limit") {
+            o.timeLimit = value.toInt();
         } else if (arg == "--close") {
             o.close = true;
             continue;
@@ -123,6 +135,10 @@ int main(int argc, char** argv) {
     auto* run = window.findChild<reelcut::RunController*>();
     if (o.plain) {
         run->usePlainEngine();
+    }
+    if (o.optimise) {
+        window.findChild<QComboBox*>(QStringLiteral("CBMethod"))->setCurrentIndex(1);
+        window.findChild<QSpinBox*>(QStringLiteral("ETimeLimit"))->setValue(o.timeLimit);
     }
 
     std::mt19937 random(o.seed);
@@ -188,8 +204,8 @@ int main(int argc, char** argv) {
     std::sort(delays.begin(), delays.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s: %zu presses (%d runs ended before the press), peak memory %ld MB\n",
-                o.close ? "close" : "stop", delays.size(), endedBefore, usage.ru_maxrss / 1024);
+    std::printf("%s%s: %zu presses (%d runs ended before the press), peak memory %ld MB\n",
+                o.close ? "close" : "stop", o.optimise ? " (Optimise)" : "", delays.size(), endedBefore, usage.ru_maxrss / 1024);
     if (!delays.empty()) {
         const auto at = [&](double q) {
             return delays[std::min(delays.size() - 1, static_cast<std::size_t>(q * delays.size()))];

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csignal>
 #include <iomanip>
 #include <limits>
 #include <memory>
@@ -135,6 +136,41 @@ private:
     std::condition_variable m_cv;
     bool m_done = false;
     std::thread m_watcher;
+};
+
+/// Ctrl+C (SIGINT) during a run stops it as Stop does in the window: the run ends with its plan so
+/// far, which is printed as usual (and marked stopped). A second Ctrl+C ends the program at once.
+class InterruptStop {
+public:
+    explicit InterruptStop(CuttingEngine& engine) {
+        s_stop.store(false);
+        s_engine.store(&engine);
+        struct sigaction action {};
+        action.sa_handler = &InterruptStop::onInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND; // the second one is not caught
+        sigaction(SIGINT, &action, &m_previous);
+    }
+    ~InterruptStop() {
+        sigaction(SIGINT, &m_previous, nullptr);
+        s_engine.store(nullptr);
+    }
+    InterruptStop(const InterruptStop&) = delete;
+    InterruptStop& operator=(const InterruptStop&) = delete;
+    const std::atomic<bool>* flag() const { return &s_stop; }
+
+private:
+    static void onInterrupt(int) {
+        s_stop.store(true);
+        if (CuttingEngine* engine = s_engine.load()) {
+            engine->requestStop();
+        }
+    }
+    static_assert(std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<CuttingEngine*>::is_always_lock_free);
+    static inline std::atomic<bool> s_stop{false};
+    static inline std::atomic<CuttingEngine*> s_engine{nullptr};
+    struct sigaction m_previous {};
 };
 
 /// Shows the live progress line on a terminal and enforces the time limit.
@@ -458,9 +494,10 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     engine.log().setEnabled(logOn);
     Expected<RunOutcome> outcome = Status::failure("not run");
     const PlanMethod method = methodNamed(methodText).value_or(PlanMethod::Sweep);
+    const InterruptStop interrupt(engine);
     if (method == PlanMethod::Optimise) {
         // The sweep runs whole, as in the window; the time limit is the optimisation's.
-        PlanControl control{method, {}, nullptr, nullptr};
+        PlanControl control{method, {}, interrupt.flag(), nullptr};
         if (app.count("--time-limit") > 0) { // more than a year, or inf: no limit
             control.limits.timeLimitMs =
                 timeLimit ? static_cast<std::uint64_t>(std::ceil(*timeLimit * 1000.0))
