@@ -238,76 +238,91 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>Der Text „%1“ für das Feld „%2“ ist %3 Zeichen lang; das Feld nimmt höchstens %4 Zeichen auf</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>Der Text „%1“ für das Feld „%2“ enthält einen Tabulator; das Feld nimmt eine Zeile Text ohne Tabulatoren auf</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>Der Text „%1“ für das Feld „%2“ enthält einen Zeilenumbruch; das Feld nimmt eine Zeile Text ohne Tabulatoren auf</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Diese Operation ist bei einer geschlossenen Datenmenge nicht möglich</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Diese Operation ist bei einer leeren Datenmenge nicht möglich</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1“ ist kein gültiger ganzzahliger Wert für die Einstellung „%2“</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1“ ist kein gültiger Wert für die Einstellung „%2“; möglich ist %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>In die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden. Eine Datei dieses Namens ist vorhanden</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Die Einstellung „%1“ ist %2; sie muss mindestens %3 betragen</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="186"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, Zeile %2: Die Länge %3 ist negativ; Längen müssen 0 oder größer sein</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="190"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 enthält insgesamt %2 Stücke; höchstens %3 können berechnet werden</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="194"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nicht genug Arbeitsspeicher für die Stücke dieser Berechnung</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="197"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Das Berechnungsprotokoll ist für diesen Lauf ausgeschaltet: Es listet jedes Stück auf, und diese Berechnung hat %1, mehr als die %2, die das Protokoll aufnimmt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="204"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>

@@ -238,76 +238,91 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; tiene %3 caracteres; el campo admite como máximo %4 caracteres</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; contiene un tabulador; el campo admite una sola línea de texto sin tabuladores</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; contiene un salto de línea; el campo admite una sola línea de texto sin tabuladores</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>No se puede realizar esta operación en un conjunto de datos cerrado</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>No se puede realizar esta operación en un conjunto de datos vacío</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>&quot;%1&quot; no es un valor entero válido para el ajuste &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>«%1» no es un valor válido para el ajuste «%2»; puede ser %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>No se puede escribir en el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>No se puede crear la carpeta &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>No se puede crear la carpeta &quot;%1&quot;. Ya existe un archivo con ese nombre</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>El ajuste &quot;%1&quot; vale %2; debe ser al menos %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="186"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, fila %2: la longitud %3 es negativa; las longitudes deben ser 0 o más</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="190"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 suma %2 piezas en total; como máximo se pueden calcular %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="194"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>No hay memoria suficiente para las piezas de este cálculo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="197"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>El registro de cálculo está desactivado en este cálculo: enumera cada pieza, y este cálculo tiene %1, más de las %2 que admite el registro</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="204"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: line %2: %3</source>
         <translation>%1, línea %2: %3</translation>
     </message>

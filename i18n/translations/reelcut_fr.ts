@@ -238,76 +238,91 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>Le texte «&#xa0;%1&#xa0;» pour le champ «&#xa0;%2&#xa0;» compte %3 caractères&#xa0;; le champ en accepte au plus %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>Le texte «&#xa0;%1&#xa0;» pour le champ «&#xa0;%2&#xa0;» contient une tabulation&#xa0;; le champ accepte une seule ligne de texte sans tabulation</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>Le texte «&#xa0;%1&#xa0;» pour le champ «&#xa0;%2&#xa0;» contient un saut de ligne&#xa0;; le champ accepte une seule ligne de texte sans tabulation</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Impossible d’effectuer cette opération sur un ensemble de données fermé</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Impossible d’effectuer cette opération sur un ensemble de données vide</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide pour le paramètre «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
-        <translation>« %1 » n'est pas une valeur valide pour le paramètre « %2 » ; valeurs possibles : %3</translation>
+        <translation>« %1 » n&apos;est pas une valeur valide pour le paramètre « %2 » ; valeurs possibles : %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Impossible d’écrire dans le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». Un fichier de ce nom existe déjà</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Le paramètre «&#xa0;%1&#xa0;» vaut %2&#xa0;; il doit valoir au moins %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="186"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, ligne %2&#xa0;: la longueur %3 est négative&#xa0;; les longueurs doivent valoir 0 ou plus</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="190"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 compte %2&#xa0;pièces au total&#xa0;; %3 au plus peuvent être calculées</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="194"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Mémoire insuffisante pour les pièces de ce calcul</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="197"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Le journal de calcul est désactivé pour ce calcul&#xa0;: il liste chaque pièce, et ce calcul en compte %1, plus que les %2 que le journal accepte</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="204"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: line %2: %3</source>
         <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
@@ -542,7 +557,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="243"/>
         <source>Longest time the optimisation may take, in seconds (Default 10)</source>
-        <translation>Durée maximale de l'optimisation, en secondes (par défaut 10)</translation>
+        <translation>Durée maximale de l&apos;optimisation, en secondes (par défaut 10)</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="251"/>

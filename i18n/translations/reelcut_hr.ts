@@ -238,76 +238,91 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>Tekst „%1“ za polje „%2“ dug je %3 znakova; polje prima najviše %4 znakova</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>Tekst „%1“ za polje „%2“ sadrži tabulator; polje prima jedan redak teksta bez tabulatora</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>Tekst „%1“ za polje „%2“ sadrži prijelom retka; polje prima jedan redak teksta bez tabulatora</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Ova se operacija ne može izvesti na zatvorenom skupu podataka</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Ova se operacija ne može izvesti na praznom skupu podataka</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1“ nije valjana cjelobrojna vrijednost za postavku „%2“</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1” nije valjana vrijednost postavke „%2”; može biti %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Datoteku „%1“ nije moguće stvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>U datoteku „%1“ nije moguće pisati. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Mapu „%1“ nije moguće stvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Mapu „%1“ nije moguće stvoriti. Postoji datoteka tog imena</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Postavka „%1“ iznosi %2; mora biti najmanje %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="186"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, redak %2: duljina %3 je negativna; duljine moraju biti 0 ili više</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="190"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 ima ukupno %2 komada; izračunati se može najviše %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="194"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nema dovoljno memorije za komade ovog izračuna</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="197"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dnevnik izračuna isključen je za ovaj izračun: navodi svaki komad, a ovaj izračun ih ima %1, više od %2 koliko dnevnik prima</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="204"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: line %2: %3</source>
         <translation>%1, redak %2: %3</translation>
     </message>

@@ -238,76 +238,91 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>Il testo &quot;%1&quot; per il campo &quot;%2&quot; è lungo %3 caratteri; il campo ne accetta al massimo %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>Il testo &quot;%1&quot; per il campo &quot;%2&quot; contiene una tabulazione; il campo accetta una sola riga di testo senza tabulazioni</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>Il testo &quot;%1&quot; per il campo &quot;%2&quot; contiene un a capo; il campo accetta una sola riga di testo senza tabulazioni</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Impossibile eseguire questa operazione su un dataset chiuso</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Impossibile eseguire questa operazione su un dataset vuoto</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>&quot;%1&quot; non è un valore intero valido per l&apos;impostazione &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
-        <translation>'%1' non è un valore valido per l'impostazione '%2'; può essere %3</translation>
+        <translation>&apos;%1&apos; non è un valore valido per l&apos;impostazione &apos;%2&apos;; può essere %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Impossibile scrivere nel file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Impossibile creare la cartella &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Impossibile creare la cartella &quot;%1&quot;. Esiste già un file con quel nome</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>L&apos;impostazione &quot;%1&quot; vale %2; deve essere almeno %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="186"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, riga %2: la lunghezza %3 è negativa; le lunghezze devono essere 0 o più</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="190"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 contiene in tutto %2 spezzoni; se ne possono calcolare al massimo %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="194"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Memoria insufficiente per gli spezzoni di questo calcolo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="197"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Il registro dei calcoli è disattivato per questo calcolo: elenca ogni spezzone, e questo calcolo ne ha %1, più dei %2 che il registro accetta</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="204"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: line %2: %3</source>
         <translation>%1, riga %2: %3</translation>
     </message>
@@ -542,7 +557,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="243"/>
         <source>Longest time the optimisation may take, in seconds (Default 10)</source>
-        <translation>Tempo massimo dell'ottimizzazione, in secondi (predefinito 10)</translation>
+        <translation>Tempo massimo dell&apos;ottimizzazione, in secondi (predefinito 10)</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="251"/>
