@@ -96,7 +96,11 @@ Expected<std::filesystem::path> keepTableAside(const RecordTable& table,
 }
 
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName) {
-    const PasteLines paste = pasteLines(clipboard, "Number\tLength");
+    // Two columns are pasted and written as they always were; a third one holds the references.
+    PasteLines paste = pasteLines(clipboard, "Number\tLength");
+    if (mostValues(paste) >= 3) {
+        paste.lines.front() = "Number\tLength\tReference";
+    }
     PasteRead read{makeNumberLengthTable(tableName), {}, Status::success(), 0};
     LoadFailure failure;
     if (Status loaded = loadTableLines(read.table, paste.lines, &failure); !loaded) {

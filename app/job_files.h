@@ -79,7 +79,8 @@ struct PasteRead {
     int clipboardLine = 0;             ///< the pasted line at fault; 0 when none is named
 };
 
-/// Reads clipboard text (rows of Number TAB Length, a header line optional) all or nothing.
+/// Reads clipboard text (rows of Number TAB Length, or Number TAB Length TAB Reference) all or
+/// nothing: a refused value or reference (too long, holding a line break) pastes no row.
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName);
 
 /// Writes a good paste over the table's file and notes the file as holding it; the table itself

@@ -211,7 +211,8 @@ void TablePane::deleteAll() {
 
 void TablePane::copy() {
     m_model->finishPending();
-    auto text = formatClipboardText(m_table, {0, 1});
+    // Number and Length, and the references when the table holds any.
+    auto text = formatClipboardText(m_table, copiedFields(m_table));
     if (!text) {
         Dialogs::error(m_window, errorText(text));
         return;

@@ -3,6 +3,7 @@
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 #include "tables/file_stamp.h"
+#include "tables/table_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -178,6 +179,77 @@ TEST(Paste, IsReadWholeOrNotAtAll) {
     EXPECT_EQ(bad.clipboardLine, 2);
     EXPECT_TRUE(bad.fileText.empty());
 }
+
+struct PasteCase {
+    const char* name;
+    std::string clipboard;
+    std::string fileText;   ///< empty: refused
+    std::string references; ///< of every pasted row, "|" between; "-" for none
+    std::string message;    ///< of a refused paste
+    int clipboardLine = 0;
+    friend void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PasteReferences : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PasteReferences, AThirdColumnFillsReferenceAllOrNothing) {
+    const PasteCase& c = GetParam();
+    const PasteRead read = readPastedTable(c.clipboard, "QOrder");
+    EXPECT_EQ(read.status.message(), c.message);
+    EXPECT_EQ(read.clipboardLine, c.clipboardLine);
+    EXPECT_EQ(read.fileText, c.fileText);
+    if (!read.status.ok()) {
+        return;
+    }
+    std::string references;
+    for (int row = 0; row < read.table.recordCount(); ++row) {
+        const FieldValue value = read.table.value(row, read.table.fieldIndex("Reference"));
+        const auto* reference = std::get_if<std::string>(&value);
+        references += (row > 0 ? "|" : "") + (reference ? *reference : std::string("-"));
+    }
+    EXPECT_EQ(references, c.references);
+    // The file written holds what was pasted.
+    RecordTable loaded = makeNumberLengthTable("QOrder");
+    ASSERT_TRUE(loadTableLines(loaded, decodeTextLines(read.fileText)).ok());
+    EXPECT_EQ(test::rowsOf(loaded), test::rowsOf(read.table));
+}
+
+const std::string kLongReference(101, 'r');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteReferences,
+    ::testing::Values(
+        PasteCase{"TwoColumnsAsAlways", "2\t500\r\n3\t700\r\n",
+                  "Number\tLength\r\n2\t500\r\n3\t700\r\n", "-|-", ""},
+        // A spreadsheet's empty third column ends each line in a TAB, which adds no value.
+        PasteCase{"EmptyThirdColumnAsAlways", "2\t500\t\r\n3\t700\t\r\n",
+                  "Number\tLength\r\n2\t500\t\r\n3\t700\t\r\n", "-|-", ""},
+        PasteCase{"ThirdColumn",
+                  "2\t500\tcircuit A\r\n3\t700\r\n1\t700\t\xC5\xBB"
+                  "ary\r\n",
+                  "Number\tLength\tReference\r\n2\t500\tcircuit A\r\n3\t700\r\n1\t700\t\xC5\xBB"
+                  "ary\r\n",
+                  "circuit A|-|\xC5\xBB"
+                  "ary",
+                  ""},
+        PasteCase{"FourColumns", "2\t500\tD-7\r\n1\t2\t3\t4\r\n", "", "",
+                  "List index out of bounds (3): the line has 4 values, more than the 3 columns "
+                  "named in the header",
+                  2},
+        PasteCase{"TooLong", "2\t500\tD-7\r\n3\t700\t" + kLongReference + "\r\n", "", "",
+                  "The text '" + std::string(60, 'r') +
+                      "...' for field 'Reference' is 101 characters long; the field takes at "
+                      "most 100 characters",
+                  2},
+        PasteCase{"LineBreak", "2\t500\tD\v7\r\n", "", "",
+                  "The text 'D\\x0B7' for field 'Reference' holds a line break; the field takes "
+                  "one line of text without TABs",
+                  1},
+        // A spreadsheet quotes a cell that holds a line break: the line is cut there, and its
+        // second half is no row.
+        PasteCase{"CellWithALineBreak", "2\t500\t\"site A\nhall 3\"\r\n", "", "",
+                  "'hall 3\"' is not a valid integer value for field 'Number'", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JobTables, ASaveNotesTheFileOnlyWhenItWorked) {
     TempFolder folder;

@@ -144,11 +144,20 @@ private slots:
             << QStringLiteral("2\t10\r\n\r\n1\t10,5\r\n") << true << QStringList() << QByteArray()
             << QStringLiteral("Clipboard line 3: '10,5' is not a valid integer value for field "
                               "'Length'\nNothing was pasted.");
-        QTest::newRow("three columns")
-            << QStringLiteral("1\t2\t3\r\n") << true << QStringList() << QByteArray()
-            << QStringLiteral("Clipboard line 1: List index out of bounds (2): the line has 3 "
-                              "values, more than "
-                              "the 2 columns named in the header\nNothing was pasted.");
+        QTest::newRow("third column: references")
+            << QStringLiteral("1\t2\t3\r\n4\t5\r\n") << true << QStringList{"1|2|2", "4|5|20"}
+            << QByteArray("Number\tLength\tReference\r\n1\t2\t3\r\n4\t5\r\n") << QString();
+        QTest::newRow("four columns")
+            << QStringLiteral("1\t2\t3\t4\r\n") << true << QStringList() << QByteArray()
+            << QStringLiteral("Clipboard line 1: List index out of bounds (3): the line has 4 "
+                              "values, more than the 3 columns named in the header\nNothing was "
+                              "pasted.");
+        QTest::newRow("reference too long")
+            << QStringLiteral("1\t2\t3\r\n4\t5\t") + QString(101, QLatin1Char('r')) << true
+            << QStringList() << QByteArray()
+            << QStringLiteral("Clipboard line 2: The text '") + QString(60, QLatin1Char('r')) +
+                   QStringLiteral("...' for field 'Reference' is 101 characters long; the field "
+                                  "takes at most 100 characters\nNothing was pasted.");
         QTest::newRow("markup stays text")
             << QStringLiteral("<b>5</b>\t1\r\n") << true << QStringList() << QByteArray()
             << QStringLiteral("Clipboard line 1: '<b>5</b>' is not a valid integer value for "
