@@ -38,8 +38,10 @@ Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& p
     return kept;
 }
 
-Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
-                                            const char* tableName) {
+namespace {
+
+/// A stock or order file as a table; the failure names the file and the line.
+Expected<RecordTable> loadRowsTable(const std::filesystem::path& path, const char* tableName) {
     RecordTable table = makeNumberLengthTable(tableName);
     LoadFailure failure;
     if (Status loaded = loadTableFile(table, path, &failure); !loaded) {
@@ -49,7 +51,60 @@ Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
         }
         return Status::failure(ErrorKind::InFile, std::move(place), std::move(loaded));
     }
-    return inputRows(table);
+    return table;
+}
+
+} // namespace
+
+Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
+                                            const char* tableName) {
+    const Expected<RecordTable> table = loadRowsTable(path, tableName);
+    if (!table) {
+        return table.status();
+    }
+    return inputRows(*table);
+}
+
+std::vector<ReferencedRow> referencedRows(const RecordTable& table) {
+    const int numberField = table.fieldIndex("Number");
+    const int lengthField = table.fieldIndex("Length");
+    const int referenceField = table.fieldIndex("Reference");
+    std::vector<ReferencedRow> rows;
+    rows.reserve(static_cast<std::size_t>(table.recordCount()));
+    for (int row = 0; row < table.recordCount(); ++row) {
+        ReferencedRow referenced;
+        const FieldValue number = table.value(row, numberField);
+        const FieldValue length = table.value(row, lengthField);
+        const FieldValue reference = table.value(row, referenceField);
+        if (const auto* n = std::get_if<std::int64_t>(&number)) {
+            referenced.number = *n;
+        }
+        if (const auto* n = std::get_if<std::int64_t>(&length)) {
+            referenced.length = static_cast<std::int32_t>(*n);
+        }
+        if (const auto* text = std::get_if<std::string>(&reference)) {
+            referenced.reference = *text;
+        }
+        rows.push_back(std::move(referenced));
+    }
+    return rows;
+}
+
+Expected<JobFileRows> loadJobFileRows(const std::filesystem::path& path, const char* tableName) {
+    const Expected<RecordTable> table = loadRowsTable(path, tableName);
+    if (!table) {
+        return table.status();
+    }
+    return JobFileRows{inputRows(*table), referencedRows(*table)};
+}
+
+Expected<std::vector<ReferencedRow>> loadReferencedRows(const std::filesystem::path& path,
+                                                        const char* tableName) {
+    const Expected<RecordTable> table = loadRowsTable(path, tableName);
+    if (!table) {
+        return table.status();
+    }
+    return referencedRows(*table);
 }
 
 SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, const FileStamp& now) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/plan_sheet.h"
 #include "engine/job.h"
 #include "tables/file_stamp.h"
 #include "tables/record_table.h"
@@ -39,6 +40,26 @@ Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& p
 /// The rows of a stock or order file for a calculation; the message names the file and the line.
 Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
                                             const char* tableName);
+
+/// The rows of a stock or order table as the plan's references take them (planSheet), in table
+/// order: Number and Length (an empty one as 0) and the reference (empty when the row has none).
+std::vector<ReferencedRow> referencedRows(const RecordTable& table);
+
+/// A stock or order file read once: its rows for the calculation and the same rows with their
+/// references for the plan, both in file order.
+struct JobFileRows {
+    std::vector<InputRow> rows;
+    std::vector<ReferencedRow> referenced;
+};
+
+/// Reads a stock or order file for a calculation whose plan is to carry the references; the
+/// message names the file and the line, as loadJobRows's does.
+Expected<JobFileRows> loadJobFileRows(const std::filesystem::path& path, const char* tableName);
+
+/// The rows of a stock or order file with their references; the message names the file and the
+/// line.
+Expected<std::vector<ReferencedRow>> loadReferencedRows(const std::filesystem::path& path,
+                                                        const char* tableName);
 
 /// What is known of a stock or order file between its load and the next save.
 struct TableFileState {

@@ -251,6 +251,78 @@ INSTANTIATE_TEST_SUITE_P(
                   "'hall 3\"' is not a valid integer value for field 'Number'", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// Rows as "<number>x<length>:<reference>", a space between.
+std::string shown(const std::vector<ReferencedRow>& rows) {
+    std::string text;
+    for (const ReferencedRow& row : rows) {
+        text += (text.empty() ? "" : " ") + std::to_string(row.number) + "x" +
+                std::to_string(row.length) + ":" + row.reference;
+    }
+    return text;
+}
+
+TEST(ReferencedRows, FollowTheTableOrderFromAFileOrALoadedTable) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::string file;
+        std::string rows;
+    } cases[] = {
+        {"without the column", "Number\tLength\r\n2\t1000\r\n\t500\r\n1\r\n",
+         "2x1000: 0x500: 1x0:"},
+        {"with unknown columns",
+         "Note\tReference\tNumber\tLength\r\nx\tshelf "
+         "4\t2\t1000\r\n\t\t3\t500\r\ny\tD-9\t-1\t1000\r\n",
+         "2x1000:shelf 4 3x500: -1x1000:D-9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(folder / "St.dat", c.file);
+        const auto fromFile = loadReferencedRows(folder / "St.dat", "QStock");
+        ASSERT_TRUE(fromFile.ok()) << fromFile.message();
+        EXPECT_EQ(shown(*fromFile), c.rows);
+        EXPECT_EQ(shown(referencedRows(loadJobTable(folder / "St.dat", "QStock").table)), c.rows);
+        const auto both = loadJobFileRows(folder / "St.dat", "QStock");
+        ASSERT_TRUE(both.ok()) << both.message();
+        EXPECT_EQ(shown(both->referenced), c.rows);
+        EXPECT_EQ(both->rows, *loadJobRows(folder / "St.dat", "QStock"));
+    }
+
+    writeBytes(folder / "Or.dat",
+               "Number\tLength\tReference\r\n1\t20\tA\r\n2\t30\t" + std::string(101, 'r') + "\r\n");
+    for (const Status& failed : {loadReferencedRows(folder / "Or.dat", "QOrder").status(),
+                                 loadJobFileRows(folder / "Or.dat", "QOrder").status()}) {
+        EXPECT_EQ(failed.kind(), ErrorKind::InFile);
+        EXPECT_EQ(failed.values().line, 3);
+        ASSERT_NE(failed.inner(), nullptr);
+        EXPECT_EQ(failed.inner()->kind(), ErrorKind::TextTooLong);
+    }
+}
+
+TEST(ReferencedRows, GiveThePlanItsReferences) {
+    TempFolder folder;
+    writeBytes(folder / "St.dat", "Number\tLength\tReference\r\n1\t1000\tD-7\r\n1\t1000\tD-8\r\n");
+    writeBytes(folder / "Or.dat",
+               "Number\tLength\tReference\r\n1\t400\tcircuit A\r\n2\t400\tsite B\r\n1\t150\t\r\n");
+    const auto stock = loadJobFileRows(folder / "St.dat", "QStock");
+    const auto order = loadJobFileRows(folder / "Or.dat", "QOrder");
+    ASSERT_TRUE(stock.ok() && order.ok());
+    const std::vector<ResultRow> plan{{0, 1000, {400, 400, 150}, 950}, {600, 1000, {400}, 400}};
+    const auto sheet = planSheet(plan, stock->referenced, order->referenced, CutSettings{});
+    ASSERT_TRUE(sheet.ok()) << sheet.message();
+    ASSERT_EQ(sheet->drums.size(), 2u);
+    EXPECT_EQ(sheet->drums[0].reference, "D-7");
+    EXPECT_EQ(sheet->drums[1].reference, "D-8");
+    std::vector<std::string> pieces;
+    for (const SheetDrum& drum : sheet->drums) {
+        for (const SheetPiece& piece : drum.pieces) {
+            pieces.push_back(std::to_string(piece.length) + ":" + piece.reference);
+        }
+    }
+    EXPECT_EQ(pieces,
+              (std::vector<std::string>{"400:circuit A", "400:site B", "150:", "400:site B"}));
+}
+
 TEST(JobTables, ASaveNotesTheFileOnlyWhenItWorked) {
     TempFolder folder;
     RecordTable table = makeNumberLengthTable("QStock");
