@@ -2,6 +2,7 @@
 
 #include "app/job_files.h"
 #include "app/plan_run.h"
+#include "app/plan_sheet.h"
 #include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
@@ -324,6 +325,11 @@ void printPlan(std::ostream& out, const RunOutcome& outcome) {
         << (outcome.stopped ? "Stopped!" : "Finished!") << '\n';
 }
 
+bool holdsAReference(const std::vector<ReferencedRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const ReferencedRow& row) { return !row.reference.empty(); });
+}
+
 nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const CountedLength& row : rows) {
@@ -332,15 +338,27 @@ nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
     return list;
 }
 
-void printJson(std::ostream& out, const RunOutcome& outcome) {
+/// The JSON of a plan; with the references of its drums and pieces when the files hold any.
+void printJson(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sheet) {
     nlohmann::ordered_json json;
     json["ran"] = outcome.ran;
     json["rows"] = nlohmann::ordered_json::array();
-    for (const ResultRow& row : outcome.rows) {
-        json["rows"].push_back({{"drumrest", row.Drumrest},
-                                {"drum", row.Drum},
-                                {"lengths", formatLengths(row.pieces)},
-                                {"total", row.Total}});
+    for (std::size_t i = 0; i < outcome.rows.size(); ++i) {
+        const ResultRow& row = outcome.rows[i];
+        nlohmann::ordered_json shown = {{"drumrest", row.Drumrest},
+                                        {"drum", row.Drum},
+                                        {"lengths", formatLengths(row.pieces)},
+                                        {"total", row.Total}};
+        if (sheet != nullptr) {
+            const SheetDrum& drum = sheet->drums[i];
+            shown["drum_reference"] = drum.reference;
+            shown["pieces"] = nlohmann::ordered_json::array();
+            for (const SheetPiece& piece : drum.pieces) {
+                shown["pieces"].push_back(
+                    {{"length", piece.length}, {"reference", piece.reference}});
+            }
+        }
+        json["rows"].push_back(std::move(shown));
     }
     json["total_scrap"] = outcome.summary.totalScrap;
     json["back_to_stock"] = outcome.summary.backToStock;
@@ -439,19 +457,19 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << settings.message() << '\n';
         return kExitBadInput;
     }
-    auto stock = loadJobRows(stockPath, "QStock");
+    auto stock = loadJobFileRows(stockPath, "QStock");
     if (!stock) {
         err << stock.message() << '\n';
         return kExitBadInput;
     }
-    auto order = loadJobRows(orderPath, "QOrder");
+    auto order = loadJobFileRows(orderPath, "QOrder");
     if (!order) {
         err << order.message() << '\n';
         return kExitBadInput;
     }
     // Without --log the Logs folder is not touched, and a refused job touches nothing.
     const PreparedRun prepared =
-        prepareRun({*settings, std::move(stock).value(), std::move(order).value()},
+        prepareRun({*settings, std::move(stock->rows), std::move(order->rows)},
                    OldLogClearing::forCli(outDir, logOn));
     if (!prepared.accepted()) {
         if (const auto& refused = prepared.refusedRow) {
@@ -516,8 +534,21 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return kExitBadInput;
     }
 
+    // The references follow the plan only where the files hold some: a job without any prints
+    // exactly what it always printed.
+    std::optional<PlanSheet> sheet;
+    Status sheetStatus = Status::success();
+    if (holdsAReference(stock->referenced) || holdsAReference(order->referenced)) {
+        auto made =
+            planSheet(outcome->rows, stock->referenced, order->referenced, prepared.job.settings);
+        if (made) {
+            sheet = std::move(made).value();
+        } else {
+            sheetStatus = made.status(); // a plan of these files never uses more than they hold
+        }
+    }
     if (json) {
-        printJson(out, *outcome);
+        printJson(out, *outcome, sheet ? &*sheet : nullptr);
     } else if (!outcome->ran) {
         out << "Nothing to cut: the stock or the order holds no piece.\n";
     } else {
@@ -531,7 +562,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         code = kExitWriteError;
     }
     for (const Status* status : std::initializer_list<const Status*>{
-             &logFolder, &outcome->resultSaved, &outcome->logSaved}) {
+             &logFolder, &outcome->resultSaved, &outcome->logSaved, &sheetStatus}) {
         if (!status->ok()) {
             err << status->message() << '\n';
             code = kExitWriteError;
