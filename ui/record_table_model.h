@@ -3,6 +3,7 @@
 #include "tables/record_table.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <vector>
 
 namespace reelcut {
@@ -21,6 +22,11 @@ public:
 
     /// The columns of a stock or order table: Number and Length typed, Total calculated (silver).
     static std::vector<Column> numberLengthColumns(const RecordTable& table);
+    /// The columns of the stock and order grids: those of numberLengthColumns, then Reference,
+    /// typed.
+    static std::vector<Column> referencedColumns(const RecordTable& table);
+    /// The tooltip of a cell (row and column of the model); an empty text shows none.
+    using ToolTip = std::function<QString(int row, int column)>;
 
     /// Follows the table's changes from then on (one model per table).
     RecordTableModel(RecordTable& table, std::vector<Column> columns, QObject* parent = nullptr);
@@ -57,6 +63,8 @@ public:
 
     /// Header captions follow the language.
     void retranslate();
+    /// Gives the cells their tooltips from then on.
+    void setToolTip(ToolTip toolTip) { m_toolTip = std::move(toolTip); }
 
 signals:
     /// Typed text that the field cannot take, with the reason.
@@ -82,6 +90,7 @@ private:
     std::vector<Column> m_columns;
     bool m_pendingTouched = false;
     QString m_lastError;
+    ToolTip m_toolTip;
 };
 
 } // namespace reelcut

@@ -346,6 +346,11 @@
         <translation>Gesamt</translation>
     </message>
     <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
         <source>Drum remainder</source>
         <translation>Trommelrest</translation>
@@ -708,44 +713,44 @@ The default %3 is used.</source>
 Es wird der Standardwert %3 verwendet.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="109"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="110"/>
         <source>The rows before that line are loaded.</source>
         <translation>Die Zeilen vor dieser Zeile sind geladen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="115"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Eine Kopie der Datei wird als „%1“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Es konnte keine Kopie der Datei angelegt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="122"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Die Datei wurde unverändert gelassen. Beim Schließen wird sie nur überschrieben, wenn Sie die Tabelle ändern und zustimmen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="140"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 wurde unverändert gelassen; die Tabelle wird als „%2“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="160"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 konnte beim Laden nicht vollständig gelesen werden und wurde unverändert gelassen.
 Soll die Datei durch die Tabelle in ihrem jetzigen Zustand ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="172"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -754,37 +759,37 @@ Meine behalten: durch die Tabelle dieses Fensters ersetzen.
 Die der Datei behalten: Datei so lassen; die hier gemachten Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>Keep mine</source>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="179"/>
         <source>Keep the file&apos;s</source>
         <translation>Die der Datei behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="180"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="203"/>
         <source>Close without saving</source>
         <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="255"/>
         <source>Clipboard line %1: </source>
         <translation>Zwischenablage, Zeile %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Nothing was pasted.</source>
         <translation>Es wurde nichts eingefügt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="265"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 wurde von einem anderen Programm geändert, seit dieses Fenster die Datei geladen oder gespeichert hat.

@@ -346,6 +346,11 @@
         <translation>Total</translation>
     </message>
     <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
         <source>Drum remainder</source>
         <translation>Reste touret</translation>
@@ -708,44 +713,44 @@ The default %3 is used.</source>
 La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="109"/>
         <source>, line %1</source>
         <translation>, ligne %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="110"/>
         <source>The rows before that line are loaded.</source>
         <translation>Les lignes précédant cette ligne sont chargées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="115"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Une copie du fichier est conservée sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Aucune copie du fichier n&apos;a pu être faite : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="122"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Le fichier a été laissé tel quel. Il n&apos;est écrasé à la fermeture que si vous modifiez le tableau et l&apos;acceptez.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="140"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 a été laissé tel quel ; le tableau est conservé sous « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="160"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 n&apos;a pas pu être lu entièrement au chargement et a été laissé tel quel.
 Le remplacer par le tableau tel qu&apos;il est maintenant ?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="172"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -754,37 +759,37 @@ Garder la mienne : le remplacer par le tableau de cette fenêtre.
 Garder celle du fichier : le laisser tel quel ; les modifications faites ici ne sont pas enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>Keep mine</source>
         <translation>Garder la mienne</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="179"/>
         <source>Keep the file&apos;s</source>
         <translation>Garder celle du fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="180"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="203"/>
         <source>Close without saving</source>
         <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="255"/>
         <source>Clipboard line %1: </source>
         <translation>Presse-papiers, ligne %1&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Nothing was pasted.</source>
         <translation>Rien n’a été collé.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="265"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l&apos;a chargé ou enregistré.

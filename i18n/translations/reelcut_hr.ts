@@ -346,6 +346,11 @@
         <translation>Ukupno</translation>
     </message>
     <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
         <source>Drum remainder</source>
         <translation>Ostatak na bubnju</translation>
@@ -708,44 +713,44 @@ The default %3 is used.</source>
 Koristi se zadana vrijednost %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="109"/>
         <source>, line %1</source>
         <translation>, redak %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="110"/>
         <source>The rows before that line are loaded.</source>
         <translation>Retci prije tog retka su učitani.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="115"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopija datoteke sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Kopija datoteke nije se mogla napraviti: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="122"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Datoteka je ostavljena kakva je bila. Pri zatvaranju prepisuje se samo ako promijenite tablicu i pristanete.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="140"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 je ostavljen kakav je bio; tablica je sačuvana kao „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="160"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 se pri učitavanju nije mogao potpuno pročitati i ostavljen je kakav je bio.
 Zamijeniti ga tablicom kakva je sada?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="172"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -754,37 +759,37 @@ Zadrži moju: zamijeni ga tablicom ovog prozora.
 Zadrži onu iz datoteke: ostavi ga kakav jest; ovdje napravljene promjene neće se spremiti.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>Keep mine</source>
         <translation>Zadrži moju</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="179"/>
         <source>Keep the file&apos;s</source>
         <translation>Zadrži onu iz datoteke</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="180"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="203"/>
         <source>Close without saving</source>
         <translation>Zatvori bez spremanja</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="255"/>
         <source>Clipboard line %1: </source>
         <translation>Međuspremnik, redak %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Nothing was pasted.</source>
         <translation>Ništa nije zalijepljeno.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="265"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 je promijenio drugi program otkako ga je ovaj prozor učitao ili spremio.

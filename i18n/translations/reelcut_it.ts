@@ -346,6 +346,11 @@
         <translation>Totale</translation>
     </message>
     <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Riferimento</translation>
+    </message>
+    <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
         <source>Drum remainder</source>
         <translation>Residuo bobina</translation>
@@ -708,44 +713,44 @@ The default %3 is used.</source>
 Viene usato il valore predefinito %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="109"/>
         <source>, line %1</source>
         <translation>, riga %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="110"/>
         <source>The rows before that line are loaded.</source>
         <translation>Le righe precedenti a quella riga sono state caricate.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="115"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Una copia del file è conservata come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Non è stato possibile fare una copia del file: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="122"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Il file è stato lasciato com&apos;era. Alla chiusura viene sovrascritto solo se si modifica la tabella e si conferma.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="140"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 è stato lasciato com&apos;era; la tabella è conservata come &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="160"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 non è stato letto completamente al caricamento ed è stato lasciato com&apos;era.
 Sostituirlo con la tabella così com&apos;è ora?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="172"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -754,37 +759,37 @@ Tieni la mia: sostituirlo con la tabella di questa finestra.
 Tieni quella del file: lasciarlo com&apos;è; le modifiche fatte qui non vengono salvate.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>Keep mine</source>
         <translation>Tieni la mia</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="179"/>
         <source>Keep the file&apos;s</source>
         <translation>Tieni quella del file</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="180"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="203"/>
         <source>Close without saving</source>
         <translation>Chiudi senza salvare</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="255"/>
         <source>Clipboard line %1: </source>
         <translation>Appunti, riga %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Nothing was pasted.</source>
         <translation>Non è stato incollato nulla.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="265"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 è stato modificato da un altro programma da quando questa finestra lo ha caricato o salvato.

@@ -346,6 +346,11 @@
         <translation>Totaal</translation>
     </message>
     <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Referentie</translation>
+    </message>
+    <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
         <source>Drum remainder</source>
         <translation>Haspelrest</translation>
@@ -708,44 +713,44 @@ The default %3 is used.</source>
 De standaardwaarde %3 wordt gebruikt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="109"/>
         <source>, line %1</source>
         <translation>, regel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="110"/>
         <source>The rows before that line are loaded.</source>
         <translation>De regels vóór die regel zijn geladen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="115"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Een kopie van het bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Er kon geen kopie van het bestand worden gemaakt: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="122"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Het bestand is gelaten zoals het was. Het wordt bij het sluiten alleen overschreven als u de tabel wijzigt en daarmee instemt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="140"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 is gelaten zoals het was; de tabel is bewaard als &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="160"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 kon bij het laden niet volledig worden gelezen en is gelaten zoals het was.
 Het vervangen door de tabel zoals die nu is?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="172"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -754,37 +759,37 @@ Mijne behouden: vervangen door de tabel van dit venster.
 Die van het bestand behouden: laten zoals het is; de wijzigingen hier worden niet opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>Keep mine</source>
         <translation>Mijne behouden</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="179"/>
         <source>Keep the file&apos;s</source>
         <translation>Die van het bestand behouden</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="180"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="203"/>
         <source>Close without saving</source>
         <translation>Sluiten zonder opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="255"/>
         <source>Clipboard line %1: </source>
         <translation>Klembord, regel %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Nothing was pasted.</source>
         <translation>Er is niets geplakt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="265"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 is door een ander programma gewijzigd sinds dit venster het laadde of opsloeg.

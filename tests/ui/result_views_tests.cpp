@@ -145,7 +145,7 @@ private slots:
             << QStringLiteral("Clipboard line 3: '10,5' is not a valid integer value for field "
                               "'Length'\nNothing was pasted.");
         QTest::newRow("third column: references")
-            << QStringLiteral("1\t2\t3\r\n4\t5\r\n") << true << QStringList{"1|2|2", "4|5|20"}
+            << QStringLiteral("1\t2\t3\r\n4\t5\r\n") << true << QStringList{"1|2|2|3", "4|5|20"}
             << QByteArray("Number\tLength\tReference\r\n1\t2\t3\r\n4\t5\r\n") << QString();
         QTest::newRow("four columns")
             << QStringLiteral("1\t2\t3\t4\r\n") << true << QStringList() << QByteArray()
