@@ -299,6 +299,8 @@ void TMainForm1::startRun() {
     if (!prepared.hasWork) {
         return;
     }
+    m_resultPane->setReferences(m_stockPane->referencedRows(), m_orderPane->referencedRows(),
+                                prepared.job.settings);
     setRunning(true);
     // A read-only window writes neither Result.dat nor the log.
     RunOptions options;

@@ -67,6 +67,10 @@ int RecordTableModel::pendingRow() const {
     return m_table.insertPosition();
 }
 
+std::int64_t RecordTableModel::recIdAt(int row) const {
+    return row == pendingRow() ? 0 : m_table.recId(recordOf(row));
+}
+
 int RecordTableModel::recordOf(int row) const {
     const int pending = pendingRow();
     return pending >= 0 && row > pending ? row - 1 : row;
@@ -95,12 +99,16 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return column.silver ? QVariant(QColor(192, 192, 192)) : QVariant();
-    case Qt::ToolTipRole:
-        if (m_toolTip) {
-            const QString tip = m_toolTip(index.row(), index.column());
-            return tip.isEmpty() ? QVariant() : QVariant(tip);
+    case Qt::ToolTipRole: {
+        const QString tip = m_toolTip ? m_toolTip(index.row(), index.column()) : QString();
+        if (tip.isEmpty()) {
+            return {};
         }
-        return {};
+        // A reference may hold "<": the text is escaped into markup of its own, which a
+        // tooltip never mistakes for the user's.
+        return QStringLiteral("<p style='white-space:pre'>%1</p>")
+            .arg(tip.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    }
     default:
         return {};
     }

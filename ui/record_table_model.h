@@ -25,7 +25,8 @@ public:
     /// The columns of the stock and order grids: those of numberLengthColumns, then Reference,
     /// typed.
     static std::vector<Column> referencedColumns(const RecordTable& table);
-    /// The tooltip of a cell (row and column of the model); an empty text shows none.
+    /// The tooltip of a cell (row and column of the model) as plain text, lines split at '\n'
+    /// and shown as they are, never read as markup; an empty text shows none.
     using ToolTip = std::function<QString(int row, int column)>;
 
     /// Follows the table's changes from then on (one model per table).
@@ -47,6 +48,8 @@ public:
 
     /// Row of the new record being typed; -1 when there is none.
     int pendingRow() const;
+    /// RecId of the committed record shown in a row; 0 for the new record being typed.
+    std::int64_t recIdAt(int row) const;
     /// Starts a new empty record at the end and returns its row.
     int appendNewRow();
     /// Starts a new empty record before the given row (a new record still being typed is

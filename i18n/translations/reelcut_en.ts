@@ -51,7 +51,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="214"/>
         <location filename="../../ui/cutting_diagram.cpp" line="249"/>
-        <location filename="../../ui/result_pane.cpp" line="214"/>
+        <location filename="../../ui/result_pane.cpp" line="238"/>
         <source>Cutting diagram</source>
         <translation type="unfinished"></translation>
     </message>
@@ -711,161 +711,171 @@ The default %3 is used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="109"/>
+        <location filename="../../ui/table_pane.cpp" line="151"/>
         <source>, line %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="110"/>
+        <location filename="../../ui/table_pane.cpp" line="152"/>
         <source>The rows before that line are loaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="115"/>
+        <location filename="../../ui/table_pane.cpp" line="157"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="118"/>
+        <location filename="../../ui/table_pane.cpp" line="160"/>
         <source>No copy of the file could be made: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="122"/>
+        <location filename="../../ui/table_pane.cpp" line="164"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="140"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="160"/>
+        <location filename="../../ui/table_pane.cpp" line="202"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="172"/>
+        <location filename="../../ui/table_pane.cpp" line="214"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="178"/>
+        <location filename="../../ui/table_pane.cpp" line="220"/>
         <source>Keep mine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="179"/>
+        <location filename="../../ui/table_pane.cpp" line="221"/>
         <source>Keep the file&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="180"/>
+        <location filename="../../ui/table_pane.cpp" line="222"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="203"/>
+        <location filename="../../ui/table_pane.cpp" line="245"/>
         <source>Close without saving</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="255"/>
+        <location filename="../../ui/table_pane.cpp" line="297"/>
         <source>Clipboard line %1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="251"/>
+        <location filename="../../ui/table_pane.cpp" line="293"/>
         <source>Nothing was pasted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="265"/>
+        <location filename="../../ui/table_pane.cpp" line="307"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="316"/>
         <source>Bound</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="316"/>
         <source>Rounding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="317"/>
         <source>Improving</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="317"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="318"/>
+        <location filename="../../ui/main_window.cpp" line="320"/>
         <source>Lost material %1, bound %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="369"/>
+        <location filename="../../ui/main_window.cpp" line="371"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="378"/>
+        <location filename="../../ui/main_window.cpp" line="380"/>
         <source>The web address %1 could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="404"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source> (read-only)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="411"/>
         <source>Find more optimization tools at : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <location filename="../../ui/result_pane.cpp" line="275"/>
         <source>Optimal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <location filename="../../ui/result_pane.cpp" line="277"/>
         <source>At most %1 more could be placed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>At most %1 could still be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="266"/>
+        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <source>Drum %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <source>Drum %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="322"/>
         <source>Lengths </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="267"/>
+        <location filename="../../ui/result_pane.cpp" line="323"/>
         <source>Remaining stock</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="268"/>
+        <location filename="../../ui/result_pane.cpp" line="324"/>
         <source>Remaining order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="408"/>
         <source>Files are kept in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -892,7 +902,7 @@ Open it read-only (nothing is saved), or quit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="265"/>
+        <location filename="../../ui/result_pane.cpp" line="321"/>
         <source>Cutting diagram</source>
         <translation type="unfinished"></translation>
     </message>

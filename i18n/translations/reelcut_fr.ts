@@ -51,7 +51,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="214"/>
         <location filename="../../ui/cutting_diagram.cpp" line="249"/>
-        <location filename="../../ui/result_pane.cpp" line="214"/>
+        <location filename="../../ui/result_pane.cpp" line="238"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>
@@ -713,44 +713,44 @@ The default %3 is used.</source>
 La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="109"/>
+        <location filename="../../ui/table_pane.cpp" line="151"/>
         <source>, line %1</source>
         <translation>, ligne %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="110"/>
+        <location filename="../../ui/table_pane.cpp" line="152"/>
         <source>The rows before that line are loaded.</source>
         <translation>Les lignes précédant cette ligne sont chargées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="115"/>
+        <location filename="../../ui/table_pane.cpp" line="157"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Une copie du fichier est conservée sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="118"/>
+        <location filename="../../ui/table_pane.cpp" line="160"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Aucune copie du fichier n&apos;a pu être faite : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="122"/>
+        <location filename="../../ui/table_pane.cpp" line="164"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Le fichier a été laissé tel quel. Il n&apos;est écrasé à la fermeture que si vous modifiez le tableau et l&apos;acceptez.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="140"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 a été laissé tel quel ; le tableau est conservé sous « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="160"/>
+        <location filename="../../ui/table_pane.cpp" line="202"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 n&apos;a pas pu être lu entièrement au chargement et a été laissé tel quel.
 Le remplacer par le tableau tel qu&apos;il est maintenant ?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="172"/>
+        <location filename="../../ui/table_pane.cpp" line="214"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -759,119 +759,129 @@ Garder la mienne : le remplacer par le tableau de cette fenêtre.
 Garder celle du fichier : le laisser tel quel ; les modifications faites ici ne sont pas enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="178"/>
+        <location filename="../../ui/table_pane.cpp" line="220"/>
         <source>Keep mine</source>
         <translation>Garder la mienne</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="179"/>
+        <location filename="../../ui/table_pane.cpp" line="221"/>
         <source>Keep the file&apos;s</source>
         <translation>Garder celle du fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="180"/>
+        <location filename="../../ui/table_pane.cpp" line="222"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="203"/>
+        <location filename="../../ui/table_pane.cpp" line="245"/>
         <source>Close without saving</source>
         <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="255"/>
+        <location filename="../../ui/table_pane.cpp" line="297"/>
         <source>Clipboard line %1: </source>
         <translation>Presse-papiers, ligne %1&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="251"/>
+        <location filename="../../ui/table_pane.cpp" line="293"/>
         <source>Nothing was pasted.</source>
         <translation>Rien n’a été collé.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="265"/>
+        <location filename="../../ui/table_pane.cpp" line="307"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l&apos;a chargé ou enregistré.
 Le remplacer par les lignes collées ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="316"/>
         <source>Bound</source>
         <translation>Borne</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="316"/>
         <source>Rounding</source>
         <translation>Arrondi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="317"/>
         <source>Improving</source>
         <translation>Amélior.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="317"/>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="318"/>
+        <location filename="../../ui/main_window.cpp" line="320"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perte de matière %1, borne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="369"/>
+        <location filename="../../ui/main_window.cpp" line="371"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossible d’ouvrir le document d’aide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="378"/>
+        <location filename="../../ui/main_window.cpp" line="380"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossible d’ouvrir l’adresse web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="404"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source> (read-only)</source>
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="411"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <location filename="../../ui/result_pane.cpp" line="275"/>
         <source>Optimal</source>
         <translation>Optimal</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <location filename="../../ui/result_pane.cpp" line="277"/>
         <source>At most %1 more could be placed</source>
         <translation>Au plus %1 de plus pourrait être placé</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>At most %1 could still be saved</source>
         <translation>Au plus %1 pourrait encore être économisé</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="266"/>
+        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <source>Drum %1</source>
+        <translation>Touret %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <source>Drum %1: %2</source>
+        <translation>Touret %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="322"/>
         <source>Lengths </source>
         <translation>Longueurs </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="267"/>
+        <location filename="../../ui/result_pane.cpp" line="323"/>
         <source>Remaining stock</source>
         <translation>Stock restant</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="268"/>
+        <location filename="../../ui/result_pane.cpp" line="324"/>
         <source>Remaining order</source>
         <translation>Reste de la commande</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="408"/>
         <source>Files are kept in %1</source>
         <translation>Les fichiers sont conservés dans %1</translation>
     </message>
@@ -900,7 +910,7 @@ L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</trans
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="265"/>
+        <location filename="../../ui/result_pane.cpp" line="321"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>

@@ -51,7 +51,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="214"/>
         <location filename="../../ui/cutting_diagram.cpp" line="249"/>
-        <location filename="../../ui/result_pane.cpp" line="214"/>
+        <location filename="../../ui/result_pane.cpp" line="238"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>
@@ -713,44 +713,44 @@ The default %3 is used.</source>
 Viene usato il valore predefinito %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="109"/>
+        <location filename="../../ui/table_pane.cpp" line="151"/>
         <source>, line %1</source>
         <translation>, riga %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="110"/>
+        <location filename="../../ui/table_pane.cpp" line="152"/>
         <source>The rows before that line are loaded.</source>
         <translation>Le righe precedenti a quella riga sono state caricate.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="115"/>
+        <location filename="../../ui/table_pane.cpp" line="157"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Una copia del file è conservata come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="118"/>
+        <location filename="../../ui/table_pane.cpp" line="160"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Non è stato possibile fare una copia del file: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="122"/>
+        <location filename="../../ui/table_pane.cpp" line="164"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Il file è stato lasciato com&apos;era. Alla chiusura viene sovrascritto solo se si modifica la tabella e si conferma.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="140"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 è stato lasciato com&apos;era; la tabella è conservata come &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="160"/>
+        <location filename="../../ui/table_pane.cpp" line="202"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 non è stato letto completamente al caricamento ed è stato lasciato com&apos;era.
 Sostituirlo con la tabella così com&apos;è ora?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="172"/>
+        <location filename="../../ui/table_pane.cpp" line="214"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -759,119 +759,129 @@ Tieni la mia: sostituirlo con la tabella di questa finestra.
 Tieni quella del file: lasciarlo com&apos;è; le modifiche fatte qui non vengono salvate.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="178"/>
+        <location filename="../../ui/table_pane.cpp" line="220"/>
         <source>Keep mine</source>
         <translation>Tieni la mia</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="179"/>
+        <location filename="../../ui/table_pane.cpp" line="221"/>
         <source>Keep the file&apos;s</source>
         <translation>Tieni quella del file</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="180"/>
+        <location filename="../../ui/table_pane.cpp" line="222"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="203"/>
+        <location filename="../../ui/table_pane.cpp" line="245"/>
         <source>Close without saving</source>
         <translation>Chiudi senza salvare</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="255"/>
+        <location filename="../../ui/table_pane.cpp" line="297"/>
         <source>Clipboard line %1: </source>
         <translation>Appunti, riga %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="251"/>
+        <location filename="../../ui/table_pane.cpp" line="293"/>
         <source>Nothing was pasted.</source>
         <translation>Non è stato incollato nulla.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="265"/>
+        <location filename="../../ui/table_pane.cpp" line="307"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 è stato modificato da un altro programma da quando questa finestra lo ha caricato o salvato.
 Sostituirlo con le righe incollate?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="316"/>
         <source>Bound</source>
         <translation>Limite</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="316"/>
         <source>Rounding</source>
         <translation>Arrotond.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="317"/>
         <source>Improving</source>
         <translation>Migliora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="317"/>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="318"/>
+        <location filename="../../ui/main_window.cpp" line="320"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perdita di materiale %1, limite %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="369"/>
+        <location filename="../../ui/main_window.cpp" line="371"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossibile aprire il documento della guida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="378"/>
+        <location filename="../../ui/main_window.cpp" line="380"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossibile aprire l&apos;indirizzo web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="404"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source> (read-only)</source>
         <translation> (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="411"/>
         <source>Find more optimization tools at : </source>
         <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <location filename="../../ui/result_pane.cpp" line="275"/>
         <source>Optimal</source>
         <translation>Ottimale</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <location filename="../../ui/result_pane.cpp" line="277"/>
         <source>At most %1 more could be placed</source>
         <translation>Si potrebbe collocare al massimo %1 in più</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>At most %1 could still be saved</source>
         <translation>Si potrebbe risparmiare ancora al massimo %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="266"/>
+        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <source>Drum %1</source>
+        <translation>Bobina %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <source>Drum %1: %2</source>
+        <translation>Bobina %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="322"/>
         <source>Lengths </source>
         <translation>Spezzoni </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="267"/>
+        <location filename="../../ui/result_pane.cpp" line="323"/>
         <source>Remaining stock</source>
         <translation>Giacenza residua</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="268"/>
+        <location filename="../../ui/result_pane.cpp" line="324"/>
         <source>Remaining order</source>
         <translation>Ordine residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="408"/>
         <source>Files are kept in %1</source>
         <translation>I file sono conservati in %1</translation>
     </message>
@@ -900,7 +910,7 @@ Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="265"/>
+        <location filename="../../ui/result_pane.cpp" line="321"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>

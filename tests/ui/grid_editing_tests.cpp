@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 class GridEditingTest : public WindowFixture {
     Q_OBJECT
@@ -171,7 +172,9 @@ private slots:
         // Any letters, as a paste into the cell brings them.
         QVERIFY(view->model()->setData(view->model()->index(0, 3),
                                        QStringLiteral("Kabelwerk S\u00fcd \u2013 Halle 3")));
-        QCOMPARE(view->model()->index(0, 3).data(Qt::ToolTipRole).toString(),
+        QCOMPARE(QTextDocumentFragment::fromHtml(
+                     view->model()->index(0, 3).data(Qt::ToolTipRole).toString())
+                     .toPlainText(),
                  QStringLiteral("Kabelwerk S\u00fcd \u2013 Halle 3"));
         QTRY_COMPARE(footer("StockFooter", 0), QStringLiteral("3"));
         QCOMPARE(footer("StockFooter", 2), QStringLiteral("2500"));

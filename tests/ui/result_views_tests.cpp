@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QTimer>
 
@@ -113,6 +114,53 @@ private slots:
         QCOMPARE(shownTexts(Dialogs::Kind::Error),
                  QStringList{QStringLiteral("Cannot perform this operation on a closed dataset")});
         QCOMPARE(clipboardText(), QStringLiteral("before"));
+    }
+
+    void aResultRowsTooltipNamesTheReferencesOfItsDrumAndPieces() {
+        writeAll(path("St.dat"), "Number\tLength\tReference\r\n1\t1000\tD-7\r\n1\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\tReference\r\n1\t600\tcircuit A\r\n2\t600\t"
+                                 "site <B>\r\n1\t300\r\n");
+        open();
+        child<QSpinBox>("EMin")->setValue(50);
+        click("Button2");
+        waitForRun();
+        auto* model = child<QTableView>("RsGrid1")->model();
+        QCOMPARE(gridRows(model),
+                 (std::vector<std::string>{"97|1000|600;300;|900", "400|1000|600;|600"}));
+        const auto tip = [&model](int row) {
+            const QVariant html = model->index(row, 2).data(Qt::ToolTipRole);
+            return html.isValid() ? QTextDocumentFragment::fromHtml(html.toString()).toPlainText()
+                                  : QStringLiteral("(none)");
+        };
+        // The second piece of 600 is the second order row's: its markup is shown as text.
+        QCOMPARE(tip(0), QStringLiteral("Drum 1000: D-7\n600: circuit A\n300"));
+        QCOMPARE(tip(1), QStringLiteral("Drum 1000\n600: site <B>"));
+        // A row deleted or added by hand takes no other row's references.
+        auto* resultModel = qobject_cast<RecordTableModel*>(model);
+        QVERIFY(resultModel->deleteRow(0).ok());
+        QCOMPARE(tip(0), QStringLiteral("Drum 1000\n600: site <B>"));
+        resultModel->appendNewRow();
+        QCOMPARE(tip(1), QStringLiteral("(none)"));
+
+        // In the user's language.
+        auto* combo = child<QComboBox>("CBLang");
+        combo->setCurrentIndex(combo->findText(QStringLiteral("German")));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCoreApplication::processEvents();
+        QCOMPARE(tip(0), QStringLiteral("Trommel 1000\n600: site <B>"));
+
+        // A job without any reference shows none.
+        writeAll(path("St.dat"), kSmallStock);
+        writeAll(path("Or.dat"), kSmallOrder);
+        QVERIFY(closeWindow());
+        m_window.reset();
+        open();
+        click("Button2");
+        waitForRun();
+        model = child<QTableView>("RsGrid1")->model();
+        QVERIFY(model->rowCount() > 0);
+        QCOMPARE(tip(0), QStringLiteral("(none)"));
     }
 
     void pastes_data() {
