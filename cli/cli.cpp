@@ -271,7 +271,27 @@ void printCounted(std::ostream& out, const char* title, const std::vector<Counte
     }
 }
 
-void printPlan(std::ostream& out, const RunOutcome& outcome) {
+/// Every cut drum with its reference and its pieces with theirs, numbered as the plan's rows.
+void printReferences(std::ostream& out, const PlanSheet& sheet) {
+    out << "References\n";
+    const std::size_t numberWidth = std::to_string(sheet.drums.size()).size();
+    for (const SheetDrum& drum : sheet.drums) {
+        out << "  " << padLeft(std::to_string(drum.resultRow + 1), numberWidth) << "  Drum "
+            << drum.length << (drum.reference.empty() ? "" : ": ") << drum.reference << '\n';
+        std::size_t lengthWidth = 0;
+        for (const SheetPiece& piece : drum.pieces) {
+            lengthWidth = std::max(lengthWidth, std::to_string(piece.length).size());
+        }
+        for (const SheetPiece& piece : drum.pieces) {
+            out << std::string(numberWidth + 6, ' ')
+                << padLeft(std::to_string(piece.length), lengthWidth)
+                << (piece.reference.empty() ? "" : "  ") << piece.reference << '\n';
+        }
+    }
+}
+
+/// The plan as text; with the references of its drums and pieces when the files hold any.
+void printPlan(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sheet) {
     const std::vector<ResultRow>& rows = outcome.rows;
     const std::string h1 = "Drum remainder", h2 = "Drum length", h3 = "Lengths", h4 = "Total";
     std::size_t w1 = h1.size(), w2 = h2.size(), w3 = h3.size(), w4 = h4.size();
@@ -296,6 +316,10 @@ void printPlan(std::ostream& out, const RunOutcome& outcome) {
                 << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(lengths[i], w3) << "  "
                 << padLeft(std::to_string(row.Total), w4) << '\n';
         }
+    }
+    if (sheet != nullptr && !sheet->drums.empty()) {
+        out << '\n';
+        printReferences(out, *sheet);
     }
     out << '\n'
         << "Total scrap:    " << outcome.summary.totalScrap << '\n'
@@ -552,7 +576,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     } else if (!outcome->ran) {
         out << "Nothing to cut: the stock or the order holds no piece.\n";
     } else {
-        printPlan(out, *outcome);
+        printPlan(out, *outcome, sheet ? &*sheet : nullptr);
     }
     int code = kExitOk;
     // A full disk or a closed pipe shows only once the buffered plan is flushed.

@@ -142,6 +142,29 @@ TEST(Cli, TheJsonGivesEachDrumAndPieceItsReference) {
     EXPECT_EQ(plain.out.find("pieces\""), std::string::npos);
 }
 
+TEST(Cli, TheReadablePlanListsTheReferencesWhenThereAreAny) {
+    TempFolder dir;
+    const auto plan = [&](const ReferencedJob& job) {
+        const CliRun r = run({"--stock", put(dir, "St.dat", job.stock), "--order",
+                              put(dir, "Or.dat", job.order), "--min", "50"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out.substr(0, r.out.find("Total scrap:"));
+    };
+    const std::string table = "Cutting plan\n"
+                              "  Drum remainder  Drum length  Lengths   Total\n"
+                              "              97         1000  600;300;    900\n"
+                              "             400         1000  600;        600\n"
+                              "\n";
+    EXPECT_EQ(plan(kWithout), table);
+    EXPECT_EQ(plan(kWithReferences), table + "References\n"
+                                             "  1  Drum 1000: D-7\n"
+                                             "       600  circuit A\n"
+                                             "       300\n"
+                                             "  2  Drum 1000: D-8\n"
+                                             "       600  site B, hall 3\n"
+                                             "\n");
+}
+
 TEST(Cli, ABadReferenceIsRefusedNamingFileAndLine) {
     TempFolder dir;
     const std::string order = put(
