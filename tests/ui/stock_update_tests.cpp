@@ -329,6 +329,26 @@ private slots:
         QVERIFY(undoButton()->isEnabled());
     }
 
+    void theCaptionsFitInEveryLanguage() {
+        open();
+        auto* combo = child<QComboBox>("CBLang");
+        QVERIFY(combo->count() >= 8);
+        for (int language = 0; language < combo->count(); ++language) {
+            combo->setCurrentIndex(language);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+            QCoreApplication::processEvents();
+            for (QToolButton* button : {updateButton(), undoButton()}) {
+                QVERIFY2(button->sizeHint().width() <= button->width(),
+                         qPrintable(combo->currentText() + QStringLiteral(": ") + button->text() +
+                                    QStringLiteral(" needs %1 of %2")
+                                        .arg(button->sizeHint().width())
+                                        .arg(button->width())));
+            }
+        }
+        QCOMPARE(combo->currentText(), combo->itemText(combo->count() - 1));
+    }
+
     void aReadOnlyWindowDoesNotUpdate() {
         writeAll(path("St.dat"), kStock);
         writeAll(path("Or.dat"), kOrder);
