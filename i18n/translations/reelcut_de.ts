@@ -311,6 +311,18 @@
         <source>%1: line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
+        <translation>»%1« wurde seit dem Lesen von einem anderen Programm geändert und wird daher nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
+        <translation>»%1« konnte beim Laden nicht vollständig gelesen werden und wird daher nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
+        <translation>%1 Nur »%2« wurde ersetzt und konnte nicht wiederhergestellt werden; die bisherige Datei bleibt als »%2.prev« erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -614,6 +626,22 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Update stock</source>
+        <translation>Bestand aktualisieren</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
+        <translation>Die Trommeln und Stücke des Plans aus Bestand und Auftrag nehmen und die Reste zurück ins Lager legen</translation>
+    </message>
+    <message>
+        <source>Put the stock and the order back as they were before the update</source>
+        <translation>Bestand und Auftrag wiederherstellen, wie sie vor der Aktualisierung waren</translation>
+    </message>
 </context>
 <context>
     <name>PrjConst</name>
@@ -883,6 +911,56 @@ Schreibgeschützt öffnen (nichts wird gespeichert) oder beenden?</translation>
         <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
+    </message>
+    <message>
+        <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
+        <translation>Dieses Fenster zeigt den Datenordner nur an, ein anderes Fenster hält ihn: Der Bestand wird nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
+        <translation>Die Berechnung wurde abgebrochen, ihr Plan ist also nicht vollständig: Der Bestand wird nicht danach aktualisiert. Starten Sie die Berechnung erneut und lassen Sie sie zu Ende laufen.</translation>
+    </message>
+    <message>
+        <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
+        <translation>Das Ergebnis wurde in der Tabelle geändert und ist nicht mehr der berechnete Plan: Der Bestand wird nicht danach aktualisiert. Starten Sie die Berechnung erneut.</translation>
+    </message>
+    <message>
+        <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
+        <translation>Bestand oder Auftrag wurden nach der Berechnung geändert, der Plan passt also nicht mehr dazu: Der Bestand wird nicht aktualisiert. Starten Sie die Berechnung erneut.</translation>
+    </message>
+    <message>
+        <source>The stock was not updated.</source>
+        <translation>Der Bestand wurde nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Update the stock and the order from this plan?
+
+Drums used: %1 (stock rows used up: %2)
+Rests back to stock as rows of their own: %3
+Rests thrown away as scrap: %4
+Order pieces cut and taken off the order: %5 (order rows done: %6)
+
+St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
+        <translation>Bestand und Auftrag nach diesem Plan aktualisieren?
+
+Verwendete Trommeln: %1 (aufgebrauchte Bestandszeilen: %2)
+Reste zurück ins Lager als eigene Zeilen: %3
+Reste als Verschnitt entsorgt: %4
+Geschnittene und aus dem Auftrag genommene Stücke: %5 (erledigte Auftragszeilen: %6)
+
+St.dat und Or.dat werden zusammen gespeichert; die bisherigen Dateien bleiben als St.dat.prev und Or.dat.prev erhalten. Rückgängig stellt bis zum nächsten Start alles wieder her.</translation>
+    </message>
+    <message>
+        <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
+        <translation>Die Aktualisierung des Bestands rückgängig machen? Bestand und Auftrag sowie St.dat und Or.dat werden wieder so, wie sie davor waren.</translation>
+    </message>
+    <message>
+        <source>The changes made to the stock or the order since the update are lost.</source>
+        <translation>Die seit der Aktualisierung an Bestand oder Auftrag vorgenommenen Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone.</source>
+        <translation>Es wurde nichts rückgängig gemacht.</translation>
     </message>
 </context>
 </TS>

@@ -311,6 +311,18 @@
         <source>%1: line %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -614,6 +626,22 @@
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Update stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the stock and the order back as they were before the update</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrjConst</name>
@@ -874,6 +902,49 @@ Open it read-only (nothing is saved), or quit?</source>
     <message>
         <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock was not updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the stock and the order from this plan?
+
+Drums used: %1 (stock rows used up: %2)
+Rests back to stock as rows of their own: %3
+Rests thrown away as scrap: %4
+Order pieces cut and taken off the order: %5 (order rows done: %6)
+
+St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes made to the stock or the order since the update are lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was undone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -311,6 +311,18 @@
         <source>%1: line %2: %3</source>
         <translation>%1, línea %2: %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
+        <translation>«%1» ha sido modificado por otro programa desde que se leyó, así que no se sobrescribe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
+        <translation>«%1» no se pudo leer completo al cargarlo, así que no se sobrescribe.</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
+        <translation>%1 Solo se reemplazó «%2» y no se pudo restaurar; el archivo tal como estaba se conserva como «%2.prev».</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -614,6 +626,22 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Update stock</source>
+        <translation>Actualizar stock</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
+        <translation>Quitar del stock y del pedido las bobinas y las piezas del plan, y devolver los restos al stock</translation>
+    </message>
+    <message>
+        <source>Put the stock and the order back as they were before the update</source>
+        <translation>Devolver el stock y el pedido a como estaban antes de la actualización</translation>
+    </message>
 </context>
 <context>
     <name>PrjConst</name>
@@ -883,6 +911,56 @@ Open it read-only (nothing is saved), or quit?</source>
         <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
+    </message>
+    <message>
+        <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
+        <translation>Esta ventana solo consulta la carpeta de datos, que tiene otra ventana: el stock no se actualiza.</translation>
+    </message>
+    <message>
+        <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
+        <translation>El cálculo se detuvo, así que su plan no está completo: el stock no se actualiza con él. Inicie de nuevo el cálculo y déjelo terminar.</translation>
+    </message>
+    <message>
+        <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
+        <translation>El resultado se modificó en la tabla, así que ya no es el plan calculado: el stock no se actualiza con él. Inicie de nuevo el cálculo.</translation>
+    </message>
+    <message>
+        <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
+        <translation>El stock o el pedido se modificó después del cálculo, así que el plan ya no les corresponde: el stock no se actualiza. Inicie de nuevo el cálculo.</translation>
+    </message>
+    <message>
+        <source>The stock was not updated.</source>
+        <translation>El stock no se ha actualizado.</translation>
+    </message>
+    <message>
+        <source>Update the stock and the order from this plan?
+
+Drums used: %1 (stock rows used up: %2)
+Rests back to stock as rows of their own: %3
+Rests thrown away as scrap: %4
+Order pieces cut and taken off the order: %5 (order rows done: %6)
+
+St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
+        <translation>¿Actualizar el stock y el pedido según este plan?
+
+Bobinas usadas: %1 (filas de stock agotadas: %2)
+Restos que vuelven al stock como filas propias: %3
+Restos desechados como desperdicio: %4
+Piezas cortadas y retiradas del pedido: %5 (filas de pedido terminadas: %6)
+
+St.dat y Or.dat se guardan a la vez; los archivos tal como estaban se conservan como St.dat.prev y Or.dat.prev. Deshacer lo devuelve todo hasta el próximo Iniciar.</translation>
+    </message>
+    <message>
+        <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
+        <translation>¿Deshacer la actualización del stock? El stock y el pedido, y St.dat y Or.dat, vuelven a como estaban antes.</translation>
+    </message>
+    <message>
+        <source>The changes made to the stock or the order since the update are lost.</source>
+        <translation>Se pierden los cambios hechos en el stock o el pedido desde la actualización.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone.</source>
+        <translation>No se ha deshecho nada.</translation>
     </message>
 </context>
 </TS>

@@ -311,6 +311,18 @@
         <source>%1: line %2: %3</source>
         <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
+        <translation>« %1 » a été modifié par un autre programme depuis sa lecture, il n&apos;est donc pas écrasé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
+        <translation>« %1 » n&apos;a pas pu être lu entièrement au chargement, il n&apos;est donc pas écrasé.</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
+        <translation>%1 Seul « %2 » a été remplacé, et il n&apos;a pas pu être remis en place ; le fichier tel qu&apos;il était est conservé sous « %2.prev ».</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -614,6 +626,22 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Update stock</source>
+        <translation>Mettre à jour le stock</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
+        <translation>Retirer du stock et de la commande les tourets et les pièces du plan, et remettre les restes en stock</translation>
+    </message>
+    <message>
+        <source>Put the stock and the order back as they were before the update</source>
+        <translation>Remettre le stock et la commande tels qu&apos;ils étaient avant la mise à jour</translation>
+    </message>
 </context>
 <context>
     <name>PrjConst</name>
@@ -883,6 +911,56 @@ L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</trans
         <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
+    </message>
+    <message>
+        <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
+        <translation>Cette fenêtre ne fait que consulter le dossier de données, qu&apos;une autre fenêtre détient : le stock n&apos;est pas mis à jour.</translation>
+    </message>
+    <message>
+        <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
+        <translation>Le calcul a été interrompu, son plan n&apos;est donc pas complet : le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul et laissez-le aller jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
+        <translation>Le résultat a été modifié dans la grille et n&apos;est donc plus le plan calculé : le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul.</translation>
+    </message>
+    <message>
+        <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
+        <translation>Le stock ou la commande a été modifié après le calcul, le plan ne leur correspond donc plus : le stock n&apos;est pas mis à jour. Relancez le calcul.</translation>
+    </message>
+    <message>
+        <source>The stock was not updated.</source>
+        <translation>Le stock n&apos;a pas été mis à jour.</translation>
+    </message>
+    <message>
+        <source>Update the stock and the order from this plan?
+
+Drums used: %1 (stock rows used up: %2)
+Rests back to stock as rows of their own: %3
+Rests thrown away as scrap: %4
+Order pieces cut and taken off the order: %5 (order rows done: %6)
+
+St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
+        <translation>Mettre à jour le stock et la commande d&apos;après ce plan ?
+
+Tourets utilisés : %1 (lignes de stock épuisées : %2)
+Restes remis en stock comme lignes à part : %3
+Restes jetés comme chutes : %4
+Pièces coupées et retirées de la commande : %5 (lignes de commande terminées : %6)
+
+St.dat et Or.dat sont enregistrés ensemble ; les fichiers tels qu&apos;ils étaient sont conservés sous St.dat.prev et Or.dat.prev. Annuler remet tout en place jusqu&apos;au prochain Démarrer.</translation>
+    </message>
+    <message>
+        <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
+        <translation>Annuler la mise à jour du stock ? Le stock et la commande, ainsi que St.dat et Or.dat, redeviennent tels qu&apos;ils étaient avant.</translation>
+    </message>
+    <message>
+        <source>The changes made to the stock or the order since the update are lost.</source>
+        <translation>Les modifications faites au stock ou à la commande depuis la mise à jour sont perdues.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone.</source>
+        <translation>Rien n&apos;a été annulé.</translation>
     </message>
 </context>
 </TS>

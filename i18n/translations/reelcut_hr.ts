@@ -311,6 +311,18 @@
         <source>%1: line %2: %3</source>
         <translation>%1, redak %2: %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
+        <translation>„%1” je promijenio drugi program otkako je pročitan pa se ne prepisuje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
+        <translation>„%1” nije se mogao u cijelosti pročitati pri učitavanju pa se ne prepisuje.</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
+        <translation>%1 Zamijenjena je samo datoteka „%2” i nije se mogla vratiti; datoteka kakva je bila čuva se kao „%2.prev”.</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -614,6 +626,22 @@
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
+    <message>
+        <source>Update stock</source>
+        <translation>Ažuriraj zalihu</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Poništi</translation>
+    </message>
+    <message>
+        <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
+        <translation>Skini bubnjeve i komade iz plana sa zalihe i narudžbe, a ostatke vrati na zalihu</translation>
+    </message>
+    <message>
+        <source>Put the stock and the order back as they were before the update</source>
+        <translation>Vrati zalihu i narudžbu kakve su bile prije ažuriranja</translation>
+    </message>
 </context>
 <context>
     <name>PrjConst</name>
@@ -883,6 +911,56 @@ Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
         <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
+    </message>
+    <message>
+        <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
+        <translation>Ovaj prozor samo pregledava mapu podataka koju drži drugi prozor: zaliha se ne ažurira.</translation>
+    </message>
+    <message>
+        <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
+        <translation>Izračun je zaustavljen pa njegov plan nije potpun: zaliha se prema njemu ne ažurira. Ponovno pokrenite izračun i pustite ga da završi.</translation>
+    </message>
+    <message>
+        <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
+        <translation>Rezultat je promijenjen u tablici pa više nije izračunati plan: zaliha se prema njemu ne ažurira. Ponovno pokrenite izračun.</translation>
+    </message>
+    <message>
+        <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
+        <translation>Zaliha ili narudžba promijenjena je nakon izračuna pa im plan više ne odgovara: zaliha se ne ažurira. Ponovno pokrenite izračun.</translation>
+    </message>
+    <message>
+        <source>The stock was not updated.</source>
+        <translation>Zaliha nije ažurirana.</translation>
+    </message>
+    <message>
+        <source>Update the stock and the order from this plan?
+
+Drums used: %1 (stock rows used up: %2)
+Rests back to stock as rows of their own: %3
+Rests thrown away as scrap: %4
+Order pieces cut and taken off the order: %5 (order rows done: %6)
+
+St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
+        <translation>Ažurirati zalihu i narudžbu prema ovom planu?
+
+Upotrijebljeni bubnjevi: %1 (potrošeni redovi zalihe: %2)
+Ostaci vraćeni na zalihu kao zasebni redovi: %3
+Ostaci bačeni kao otpad: %4
+Izrezani komadi skinuti s narudžbe: %5 (završeni redovi narudžbe: %6)
+
+St.dat i Or.dat spremaju se zajedno; dosadašnje datoteke čuvaju se kao St.dat.prev i Or.dat.prev. Poništi vraća sve do sljedećeg pokretanja (Pokreni).</translation>
+    </message>
+    <message>
+        <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
+        <translation>Poništiti ažuriranje zalihe? Zaliha i narudžba te St.dat i Or.dat vraćaju se kakvi su bili prije njega.</translation>
+    </message>
+    <message>
+        <source>The changes made to the stock or the order since the update are lost.</source>
+        <translation>Promjene zalihe ili narudžbe napravljene nakon ažuriranja bit će izgubljene.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone.</source>
+        <translation>Ništa nije poništeno.</translation>
     </message>
 </context>
 </TS>

@@ -311,6 +311,18 @@
         <source>%1: line %2: %3</source>
         <translation>%1, riga %2: %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
+        <translation>«%1» è stato modificato da un altro programma dopo la lettura, quindi non viene sovrascritto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
+        <translation>«%1» non è stato letto per intero al caricamento, quindi non viene sovrascritto.</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
+        <translation>%1 Solo «%2» è stato sostituito e non è stato possibile ripristinarlo; il file com&apos;era resta come «%2.prev».</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -614,6 +626,22 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Update stock</source>
+        <translation>Aggiorna magazzino</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
+        <translation>Togliere dal magazzino e dall&apos;ordine le bobine e i pezzi del piano, e rimettere i residui a magazzino</translation>
+    </message>
+    <message>
+        <source>Put the stock and the order back as they were before the update</source>
+        <translation>Riportare magazzino e ordine a com&apos;erano prima dell&apos;aggiornamento</translation>
+    </message>
 </context>
 <context>
     <name>PrjConst</name>
@@ -883,6 +911,56 @@ Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
         <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
+    </message>
+    <message>
+        <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
+        <translation>Questa finestra consulta soltanto la cartella dei dati, che un&apos;altra finestra tiene: il magazzino non viene aggiornato.</translation>
+    </message>
+    <message>
+        <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
+        <translation>Il calcolo è stato interrotto, quindi il suo piano non è completo: il magazzino non viene aggiornato in base a esso. Avviate di nuovo il calcolo e lasciatelo finire.</translation>
+    </message>
+    <message>
+        <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
+        <translation>Il risultato è stato modificato nella tabella, quindi non è più il piano calcolato: il magazzino non viene aggiornato in base a esso. Avviate di nuovo il calcolo.</translation>
+    </message>
+    <message>
+        <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
+        <translation>Il magazzino o l&apos;ordine è stato modificato dopo il calcolo, quindi il piano non corrisponde più: il magazzino non viene aggiornato. Avviate di nuovo il calcolo.</translation>
+    </message>
+    <message>
+        <source>The stock was not updated.</source>
+        <translation>Il magazzino non è stato aggiornato.</translation>
+    </message>
+    <message>
+        <source>Update the stock and the order from this plan?
+
+Drums used: %1 (stock rows used up: %2)
+Rests back to stock as rows of their own: %3
+Rests thrown away as scrap: %4
+Order pieces cut and taken off the order: %5 (order rows done: %6)
+
+St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
+        <translation>Aggiornare il magazzino e l&apos;ordine in base a questo piano?
+
+Bobine usate: %1 (righe di magazzino esaurite: %2)
+Residui rientrati a magazzino come righe proprie: %3
+Residui scartati come sfrido: %4
+Pezzi tagliati e tolti dall&apos;ordine: %5 (righe d&apos;ordine completate: %6)
+
+St.dat e Or.dat vengono salvati insieme; i file com&apos;erano restano come St.dat.prev e Or.dat.prev. Annulla ripristina tutto fino al prossimo Avvia.</translation>
+    </message>
+    <message>
+        <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
+        <translation>Annullare l&apos;aggiornamento del magazzino? Magazzino e ordine, e St.dat e Or.dat, tornano com&apos;erano prima.</translation>
+    </message>
+    <message>
+        <source>The changes made to the stock or the order since the update are lost.</source>
+        <translation>Le modifiche fatte al magazzino o all&apos;ordine dopo l&apos;aggiornamento vanno perse.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone.</source>
+        <translation>Non è stato annullato nulla.</translation>
     </message>
 </context>
 </TS>

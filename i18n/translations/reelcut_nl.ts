@@ -311,6 +311,18 @@
         <source>%1: line %2: %3</source>
         <translation>%1, regel %2: %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
+        <translation>„%1” is sinds het lezen door een ander programma gewijzigd en wordt daarom niet overschreven.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
+        <translation>„%1” kon bij het laden niet volledig worden gelezen en wordt daarom niet overschreven.</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
+        <translation>%1 Alleen „%2” is vervangen en kon niet worden teruggezet; het bestand zoals het was blijft bewaard als „%2.prev”.</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -614,6 +626,22 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Update stock</source>
+        <translation>Voorraad bijwerken</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
+        <translation>De haspels en stukken van het plan van de voorraad en de order afboeken en de resten terug in voorraad nemen</translation>
+    </message>
+    <message>
+        <source>Put the stock and the order back as they were before the update</source>
+        <translation>Voorraad en order terugzetten zoals ze vóór het bijwerken waren</translation>
+    </message>
 </context>
 <context>
     <name>PrjConst</name>
@@ -883,6 +911,56 @@ Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
         <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
+    </message>
+    <message>
+        <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
+        <translation>Dit venster bekijkt de gegevensmap alleen, een ander venster houdt haar vast: de voorraad wordt niet bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
+        <translation>De berekening is gestopt, dus het plan is niet volledig: de voorraad wordt er niet mee bijgewerkt. Start de berekening opnieuw en laat haar afmaken.</translation>
+    </message>
+    <message>
+        <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
+        <translation>Het resultaat is in de tabel gewijzigd en is dus niet meer het berekende plan: de voorraad wordt er niet mee bijgewerkt. Start de berekening opnieuw.</translation>
+    </message>
+    <message>
+        <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
+        <translation>De voorraad of de order is na de berekening gewijzigd, dus het plan past er niet meer bij: de voorraad wordt niet bijgewerkt. Start de berekening opnieuw.</translation>
+    </message>
+    <message>
+        <source>The stock was not updated.</source>
+        <translation>De voorraad is niet bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Update the stock and the order from this plan?
+
+Drums used: %1 (stock rows used up: %2)
+Rests back to stock as rows of their own: %3
+Rests thrown away as scrap: %4
+Order pieces cut and taken off the order: %5 (order rows done: %6)
+
+St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
+        <translation>De voorraad en de order bijwerken volgens dit plan?
+
+Gebruikte haspels: %1 (opgebruikte voorraadregels: %2)
+Resten terug naar voorraad als eigen regels: %3
+Resten weggegooid als afval: %4
+Gesneden en van de order afgeboekte stukken: %5 (afgehandelde orderregels: %6)
+
+St.dat en Or.dat worden samen opgeslagen; de bestanden zoals ze waren blijven bewaard als St.dat.prev en Or.dat.prev. Ongedaan maken zet alles terug tot de volgende Start.</translation>
+    </message>
+    <message>
+        <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
+        <translation>Het bijwerken van de voorraad ongedaan maken? De voorraad en de order, en St.dat en Or.dat, worden weer zoals ze daarvoor waren.</translation>
+    </message>
+    <message>
+        <source>The changes made to the stock or the order since the update are lost.</source>
+        <translation>De wijzigingen in de voorraad of de order sinds het bijwerken gaan verloren.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone.</source>
+        <translation>Er is niets ongedaan gemaakt.</translation>
     </message>
 </context>
 </TS>

@@ -311,6 +311,18 @@
         <source>%1: line %2: %3</source>
         <translation>%1, wiersz %2: %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
+        <translation>„%1” został zmieniony przez inny program od czasu odczytu, więc nie zostanie nadpisany.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
+        <translation>„%1” nie dał się w całości odczytać przy wczytywaniu, więc nie zostanie nadpisany.</translation>
+    </message>
+    <message>
+        <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
+        <translation>%1 Zastąpiono tylko „%2” i nie dało się go przywrócić; dotychczasowy plik zachowano jako „%2.prev”.</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -614,6 +626,22 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Update stock</source>
+        <translation>Aktualizuj magazyn</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
+        <translation>Zdejmij bębny i odcinki z planu z magazynu i zamówienia, a resztki zwróć na magazyn</translation>
+    </message>
+    <message>
+        <source>Put the stock and the order back as they were before the update</source>
+        <translation>Przywróć magazyn i zamówienie do stanu sprzed aktualizacji</translation>
+    </message>
 </context>
 <context>
     <name>PrjConst</name>
@@ -883,6 +911,56 @@ Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</tran
         <location filename="../../ui/result_pane.cpp" line="265"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
+    </message>
+    <message>
+        <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
+        <translation>To okno tylko przegląda folder danych, który zajmuje inne okno: magazyn nie zostanie zaktualizowany.</translation>
+    </message>
+    <message>
+        <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
+        <translation>Obliczenie zostało zatrzymane, więc jego plan nie jest kompletny: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie i pozwól mu się zakończyć.</translation>
+    </message>
+    <message>
+        <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
+        <translation>Wynik został zmieniony w tabeli, więc nie jest już obliczonym planem: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie.</translation>
+    </message>
+    <message>
+        <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
+        <translation>Magazyn lub zamówienie zmieniono po obliczeniu, więc plan już do nich nie pasuje: magazyn nie zostanie zaktualizowany. Uruchom obliczenie ponownie.</translation>
+    </message>
+    <message>
+        <source>The stock was not updated.</source>
+        <translation>Magazyn nie został zaktualizowany.</translation>
+    </message>
+    <message>
+        <source>Update the stock and the order from this plan?
+
+Drums used: %1 (stock rows used up: %2)
+Rests back to stock as rows of their own: %3
+Rests thrown away as scrap: %4
+Order pieces cut and taken off the order: %5 (order rows done: %6)
+
+St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
+        <translation>Zaktualizować magazyn i zamówienie według tego planu?
+
+Użyte bębny: %1 (wyczerpane wiersze magazynu: %2)
+Resztki zwrócone na magazyn jako osobne wiersze: %3
+Resztki wyrzucone jako odpad: %4
+Odcinki wycięte i zdjęte z zamówienia: %5 (zrealizowane wiersze zamówienia: %6)
+
+St.dat i Or.dat są zapisywane razem; dotychczasowe pliki zostają zachowane jako St.dat.prev i Or.dat.prev. Cofnij przywraca wszystko do następnego Start.</translation>
+    </message>
+    <message>
+        <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
+        <translation>Cofnąć aktualizację magazynu? Magazyn i zamówienie oraz St.dat i Or.dat wrócą do stanu sprzed niej.</translation>
+    </message>
+    <message>
+        <source>The changes made to the stock or the order since the update are lost.</source>
+        <translation>Zmiany wprowadzone w magazynie lub zamówieniu od aktualizacji zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone.</source>
+        <translation>Nic nie zostało cofnięte.</translation>
     </message>
 </context>
 </TS>
