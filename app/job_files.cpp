@@ -1,5 +1,6 @@
 #include "app/job_files.h"
 
+#include "app/stock_update.h"
 #include "engine/run.h"
 #include "tables/atomic_file.h"
 #include "tables/clipboard_text.h"
@@ -63,31 +64,6 @@ Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
         return table.status();
     }
     return inputRows(*table);
-}
-
-std::vector<ReferencedRow> referencedRows(const RecordTable& table) {
-    const int numberField = table.fieldIndex("Number");
-    const int lengthField = table.fieldIndex("Length");
-    const int referenceField = table.fieldIndex("Reference");
-    std::vector<ReferencedRow> rows;
-    rows.reserve(static_cast<std::size_t>(table.recordCount()));
-    for (int row = 0; row < table.recordCount(); ++row) {
-        ReferencedRow referenced;
-        const FieldValue number = table.value(row, numberField);
-        const FieldValue length = table.value(row, lengthField);
-        const FieldValue reference = table.value(row, referenceField);
-        if (const auto* n = std::get_if<std::int64_t>(&number)) {
-            referenced.number = *n;
-        }
-        if (const auto* n = std::get_if<std::int64_t>(&length)) {
-            referenced.length = static_cast<std::int32_t>(*n);
-        }
-        if (const auto* text = std::get_if<std::string>(&reference)) {
-            referenced.reference = *text;
-        }
-        rows.push_back(std::move(referenced));
-    }
-    return rows;
 }
 
 Expected<JobFileRows> loadJobFileRows(const std::filesystem::path& path, const char* tableName) {

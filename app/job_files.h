@@ -41,12 +41,9 @@ Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& p
 Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
                                             const char* tableName);
 
-/// The rows of a stock or order table as the plan's references take them (planSheet), in table
-/// order: Number and Length (an empty one as 0) and the reference (empty when the row has none).
-std::vector<ReferencedRow> referencedRows(const RecordTable& table);
-
 /// A stock or order file read once: its rows for the calculation and the same rows with their
-/// references for the plan, both in file order.
+/// references for the plan (as referencedRows in app/stock_update.h gives them), both in file
+/// order.
 struct JobFileRows {
     std::vector<InputRow> rows;
     std::vector<ReferencedRow> referenced;

@@ -1,5 +1,6 @@
 #include "ui/table_pane.h"
 
+#include "app/stock_update.h"
 #include "engine/run.h"
 #include "i18n/texts.h"
 #include "tables/clipboard_text.h"
@@ -138,6 +139,23 @@ void TablePane::fitColumns() {
 }
 
 // --- the file ----------------------------------------------------------------------------------
+
+std::filesystem::path TablePane::filePath() const {
+    return m_folder.path(m_fileName);
+}
+
+void TablePane::replaceTable(RecordTable table, const TableFileState& file, bool savedNow) {
+    m_model->finishPending();
+    m_table.replaceWith(std::move(table));
+    (void)m_table.first();
+    m_file = file;
+    if (savedNow) {
+        m_file.savedRevision = m_table.revision();
+    }
+    if (m_model->rowCount() > 0) {
+        m_controls.grid->setCurrentIndex(m_model->index(0, 0));
+    }
+}
 
 void TablePane::load() {
     const std::filesystem::path path = m_folder.path(m_fileName);

@@ -1,5 +1,6 @@
 // The job's files as every front end reads them: the settings file and the stock and order files.
 #include "app/job_files.h"
+#include "app/stock_update.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 #include "tables/file_stamp.h"
