@@ -347,6 +347,30 @@
     </message>
 </context>
 <context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Trommel %1, Länge %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Länge %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="236"/>
+        <source>Piece %1 of %2</source>
+        <translation>Stück %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="250"/>
+        <source>Rest, back to stock</source>
+        <translation>Rest, zurück ins Lager</translation>
+    </message>
+</context>
+<context>
     <name>LanguageKit</name>
     <message>
         <location filename="../language_kit.cpp" line="22"/>

@@ -254,7 +254,7 @@
     <message>
         <location filename="../../ui/error_text.cpp" line="150"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
-        <translation>« %1 » n'est pas une valeur valide pour le paramètre « %2 » ; valeurs possibles : %3</translation>
+        <translation>« %1 » n&apos;est pas une valeur valide pour le paramètre « %2 » ; valeurs possibles : %3</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="154"/>
@@ -344,6 +344,30 @@
         <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Lengths</source>
         <translation>Longueurs</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Touret %1, longueur %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Longueur %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="236"/>
+        <source>Piece %1 of %2</source>
+        <translation>Pièce %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="250"/>
+        <source>Rest, back to stock</source>
+        <translation>Reste, retour en stock</translation>
     </message>
 </context>
 <context>
@@ -542,7 +566,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="243"/>
         <source>Longest time the optimisation may take, in seconds (Default 10)</source>
-        <translation>Durée maximale de l'optimisation, en secondes (par défaut 10)</translation>
+        <translation>Durée maximale de l&apos;optimisation, en secondes (par défaut 10)</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="251"/>

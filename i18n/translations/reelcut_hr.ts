@@ -347,6 +347,30 @@
     </message>
 </context>
 <context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Bubanj %1, duljina %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Duljina %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="236"/>
+        <source>Piece %1 of %2</source>
+        <translation>Komad %1 od %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="250"/>
+        <source>Rest, back to stock</source>
+        <translation>Ostatak, povrat na zalihu</translation>
+    </message>
+</context>
+<context>
     <name>LanguageKit</name>
     <message>
         <location filename="../language_kit.cpp" line="22"/>

@@ -254,7 +254,7 @@
     <message>
         <location filename="../../ui/error_text.cpp" line="150"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
-        <translation>'%1' is geen geldige waarde voor instelling '%2'; mogelijk is %3</translation>
+        <translation>&apos;%1&apos; is geen geldige waarde voor instelling &apos;%2&apos;; mogelijk is %3</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="154"/>
@@ -344,6 +344,30 @@
         <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Lengths</source>
         <translation>Lengtes</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Haspel %1, lengte %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Lengte %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="236"/>
+        <source>Piece %1 of %2</source>
+        <translation>Stuk %1 van %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="250"/>
+        <source>Rest, back to stock</source>
+        <translation>Rest, terug naar voorraad</translation>
     </message>
 </context>
 <context>
