@@ -1,43 +1,20 @@
 // The labels of a plan: their texts, their pages, their QR codes read back from the printed PDF,
 // and long references kept inside the label.
+#include "label_fixture.h"
 #include "ui/label_sheet.h"
 #include "window_fixture.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTranslator>
 
 namespace {
-
-SheetDrum drum(std::size_t row, std::int32_t length, std::string reference, std::int32_t rest,
-               bool toStock, std::vector<SheetPiece> pieces) {
-    SheetDrum d;
-    d.resultRow = row;
-    d.length = length;
-    d.reference = std::move(reference);
-    d.rest = rest;
-    d.restToStock = toStock;
-    d.pieces = std::move(pieces);
-    return d;
-}
-
-/// Two drums: the first gives three pieces and keeps its rest, the second one piece and scraps
-/// its rest; a third gives no piece.
-PlanSheet samplePlan() {
-    return {{drum(0, 2000, "shelf 4", 891, true,
-                  {{500, 1, ""}, {300, 0, "circuit A"}, {300, 0, "Gr\xC3\xBCn \xE2\x82\xAC 5"}}),
-             drum(1, 1000, "", 5, false, {{995, 2, "circuit B"}}),
-             drum(2, 750, "idle", 750, true, {})}};
-}
 
 /// A plan of n pieces of 100 + i on drums of one piece each, none keeping a rest.
 PlanSheet piecesPlan(int n) {
     PlanSheet sheet;
     for (int i = 0; i < n; ++i) {
-        sheet.drums.push_back(drum(static_cast<std::size_t>(i), 1000, "D" + std::to_string(i), 0,
-                                   false, {{100 + i, 0, "P" + std::to_string(i)}}));
+        sheet.drums.push_back(sheetDrum(static_cast<std::size_t>(i), 1000, "D" + std::to_string(i),
+                                        0, false, {{100 + i, 0, "P" + std::to_string(i)}}));
     }
     return sheet;
 }
@@ -48,35 +25,6 @@ QStringList textsOf(const std::vector<Label>& labels) {
         texts << label.text();
     }
     return texts;
-}
-
-/// A page of a PDF on white paper, at dpi dots per inch.
-QImage renderPage(QPdfDocument& document, int page, double dpi) {
-    const QSize size = (document.pagePointSize(page) * dpi / 72).toSize();
-    QImage paper(size, QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, document.render(page, size));
-    return paper;
-}
-
-/// What zbarimg reads from the QR code of an image, its bytes as UTF-8 (several codes would
-/// come one a line).
-QString readQrCode(const QImage& image, const QString& folder) {
-    const QString file = folder + QStringLiteral("/code.png");
-    if (!image.save(file)) {
-        return QStringLiteral("<the image could not be saved>");
-    }
-    QProcess zbar;
-    // Raw and binary: the bytes as they are, without a guess at their character set.
-    zbar.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("--nodbus"),
-                QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"),
-                QStringLiteral("-Sbinary"), file});
-    if (!zbar.waitForFinished(60000)) {
-        return QStringLiteral("<zbarimg did not run>");
-    }
-    return QString::fromUtf8(zbar.readAllStandardOutput());
 }
 
 } // namespace
@@ -118,7 +66,7 @@ private slots:
     void referencesAreKeptShortAndOnOneLine() {
         const std::string longReference(200, 'x');
         const std::vector<Label> labels = planLabels(
-            {{drum(0, 1000, "two\nlines\tand tab", 0, false, {{600, 0, longReference}})}});
+            {{sheetDrum(0, 1000, "two\nlines\tand tab", 0, false, {{600, 0, longReference}})}});
         const QStringList lines = labels[0].text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[2], QString(kLabelReferenceLimit - 1, QLatin1Char('x')) + QChar(0x2026));
@@ -220,8 +168,8 @@ private slots:
         QFETCH(LabelLayout, layout);
         QFETCH(QString, reference);
         const std::vector<Label> labels =
-            planLabels({{drum(0, 2000000000, reference.toStdString(), 1999999000, true,
-                              {{1000, 0, reference.toStdString()}})}});
+            planLabels({{sheetDrum(0, 2000000000, reference.toStdString(), 1999999000, true,
+                                   {{1000, 0, reference.toStdString()}})}});
         const LabelGeometry geometry = labelGeometry(layout);
         const QRectF inside = QRectF(QPointF(), geometry.label).marginsRemoved(geometry.padding);
         QPdfWriter measure(path(QStringLiteral("measure.pdf")));
