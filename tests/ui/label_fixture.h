@@ -57,6 +57,9 @@ inline QString readQrCode(const QImage& image, const QString& folder) {
                {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("--nodbus"),
                 QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"),
                 QStringLiteral("-Sbinary"), file});
+    if (!zbar.waitForStarted()) {
+        return QStringLiteral("<zbarimg cannot be started: scripts/deps.sh installs zbar-tools>");
+    }
     if (!zbar.waitForFinished(60000)) {
         return QStringLiteral("<zbarimg did not run>");
     }
