@@ -57,7 +57,6 @@ void addReference(std::vector<LabelLine>& lines, const std::string& reference) {
 
 // --- drawing --------------------------------------------------------------------------------
 
-constexpr qreal kMmPerPoint = 25.4 / 72;
 constexpr qreal kQrSide = 22;         ///< mm, at most the text area's height
 constexpr qreal kQrGap = 2;           ///< mm between the QR code and the text
 constexpr int kQuietModules = 2;      ///< light modules around the code inside its square
