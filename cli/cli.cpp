@@ -3,6 +3,7 @@
 #include "app/job_files.h"
 #include "app/plan_run.h"
 #include "app/run_preparation.h"
+#include "app/stock_update.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "tables/integer.h"
@@ -332,7 +333,16 @@ nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
     return list;
 }
 
-void printJson(std::ostream& out, const RunOutcome& outcome) {
+/// What --apply did: the figures of the update, or why it was not made.
+struct ApplyReport {
+    bool asked = false;
+    Status status = Status::success();
+    UpdateCounts counts;
+    std::filesystem::path stockFile;
+    std::filesystem::path orderFile;
+};
+
+void printJson(std::ostream& out, const RunOutcome& outcome, const ApplyReport& apply) {
     nlohmann::ordered_json json;
     json["ran"] = outcome.ran;
     json["rows"] = nlohmann::ordered_json::array();
@@ -368,7 +378,85 @@ void printJson(std::ostream& out, const RunOutcome& outcome) {
                          {"proven", proof->proven},
                          {"timed_out", proof->timedOut}};
     }
+    if (apply.asked) {
+        json["applied"] = apply.status.ok();
+        if (apply.status.ok()) {
+            const UpdateCounts& c = apply.counts;
+            json["update"] = {
+                {"drums_used", c.drumsUsed},        {"stock_rows_used_up", c.stockRowsGone},
+                {"rests_to_stock", c.restsToStock}, {"rests_scrapped", c.restsScrapped},
+                {"pieces_cut", c.piecesCut},        {"order_rows_done", c.orderRowsGone}};
+        }
+    }
     out << json.dump() << '\n';
+}
+
+void printApplied(std::ostream& out, const ApplyReport& apply) {
+    const UpdateCounts& c = apply.counts;
+    out << "\nStock updated: " << apply.stockFile.string() << " and " << apply.orderFile.string()
+        << " written (the files they replaced are kept as .prev)\n"
+        << "  Drums used:       " << c.drumsUsed << " (stock rows used up: " << c.stockRowsGone
+        << ")\n"
+        << "  Rests to stock:   " << c.restsToStock << " (new stock rows)\n"
+        << "  Rests scrapped:   " << c.restsScrapped << '\n'
+        << "  Pieces cut:       " << c.piecesCut << " (order rows done: " << c.orderRowsGone
+        << ")\n";
+}
+
+/// A table's file state for an update that writes target: the file as it was read when target is
+/// that input file, so that another program's change since is not written over; none for another
+/// file.
+std::optional<TableFileState>
+inputState(const fs::path& target, const std::vector<std::pair<fs::path, FileStamp>>& inputs) {
+    for (const auto& [input, stamp] : inputs) {
+        std::error_code ec;
+        if (fs::equivalent(target, input, ec)) {
+            return TableFileState{false, stamp, 0};
+        }
+    }
+    return std::nullopt;
+}
+
+/// Updates the stock and the order in the output folder from a finished plan.
+ApplyReport applyPlan(const RunOutcome& outcome, const CutSettings& settings,
+                      const TableLoad& stock, const fs::path& stockPath, const TableLoad& order,
+                      const fs::path& orderPath, const fs::path& outDir) {
+    ApplyReport report;
+    report.asked = true;
+    report.stockFile = outDir / "St.dat";
+    report.orderFile = outDir / "Or.dat";
+    if (outcome.stopped) {
+        report.status = Status::failure(
+            "The run was stopped before its end (time limit or Ctrl+C), so its plan is not "
+            "applied: " +
+            report.stockFile.string() + " and " + report.orderFile.string() + " were not written");
+        return report;
+    }
+    auto sheet = planSheetOf(outcome.rows, stock.table, order.table, settings);
+    if (!sheet) {
+        report.status = sheet.status();
+        return report;
+    }
+    auto update = stockAfterPlan(stock.table, order.table, *sheet);
+    if (!update) {
+        report.status = update.status();
+        return report;
+    }
+    const std::vector<std::pair<fs::path, FileStamp>> inputs{{stockPath, stock.stamp},
+                                                             {orderPath, order.stamp}};
+    std::optional<TableFileState> stockState = inputState(report.stockFile, inputs);
+    std::optional<TableFileState> orderState = inputState(report.orderFile, inputs);
+    auto saved =
+        saveTablePair(update->stock, report.stockFile, stockState ? &*stockState : nullptr,
+                      update->order, report.orderFile, orderState ? &*orderState : nullptr);
+    if (!saved) {
+        const std::string& why = saved.message();
+        report.status =
+            Status::failure(why + (why.ends_with('.') ? " " : ". ") + "The stock was not updated.");
+        return report;
+    }
+    report.counts = update->counts;
+    return report;
 }
 
 } // namespace
@@ -406,6 +494,11 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                    "with the bound beside it (--time-limit is then the optimisation's, 10 s by "
                    "default)")
         ->check(CLI::IsMember({"sweep", "optimise"}));
+    bool apply = false;
+    app.add_flag("--apply", apply,
+                 "Update the stock and the order from the plan: writes <out>/St.dat and "
+                 "<out>/Or.dat both or neither, keeping the files they replace as .prev (needs "
+                 "--out; a stopped run is not applied)");
     std::string engineName = "fast";
     app.add_option(
            "--engine", engineName,
@@ -424,6 +517,11 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << "--log needs --out: the log is written to <out>/Logs/logfile.txt\n";
         return kExitBadInput;
     }
+    if (apply && outDir.empty()) {
+        err << "--apply needs --out: the updated stock and order are written to <out>/St.dat and "
+               "<out>/Or.dat\n";
+        return kExitBadInput;
+    }
     std::optional<double> timeLimit;
     if (app.count("--time-limit") > 0) {
         auto parsed = parseTimeLimit(timeLimitText);
@@ -439,12 +537,28 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << settings.message() << '\n';
         return kExitBadInput;
     }
-    auto stock = loadJobRows(stockPath, "QStock");
+    // An update needs the tables whole (every field, and what the files held); a plain run only
+    // their numbers and lengths.
+    std::optional<TableLoad> stockTable;
+    std::optional<TableLoad> orderTable;
+    const auto loadRows = [&](const std::string& path, const char* tableName,
+                              std::optional<TableLoad>& whole) -> Expected<std::vector<InputRow>> {
+        if (!apply) {
+            return loadJobRows(path, tableName);
+        }
+        auto loaded = loadJobTableWhole(path, tableName);
+        if (!loaded) {
+            return loaded.status();
+        }
+        whole = std::move(loaded).value();
+        return inputRows(whole->table);
+    };
+    auto stock = loadRows(stockPath, "QStock", stockTable);
     if (!stock) {
         err << stock.message() << '\n';
         return kExitBadInput;
     }
-    auto order = loadJobRows(orderPath, "QOrder");
+    auto order = loadRows(orderPath, "QOrder", orderTable);
     if (!order) {
         err << order.message() << '\n';
         return kExitBadInput;
@@ -516,12 +630,22 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return kExitBadInput;
     }
 
+    ApplyReport applied;
+    if (apply) {
+        applied = applyPlan(*outcome, prepared.job.settings, *stockTable, stockPath, *orderTable,
+                            orderPath, outDir);
+    }
     if (json) {
-        printJson(out, *outcome);
-    } else if (!outcome->ran) {
-        out << "Nothing to cut: the stock or the order holds no piece.\n";
+        printJson(out, *outcome, applied);
     } else {
-        printPlan(out, *outcome);
+        if (!outcome->ran) {
+            out << "Nothing to cut: the stock or the order holds no piece.\n";
+        } else {
+            printPlan(out, *outcome);
+        }
+        if (applied.asked && applied.status.ok()) {
+            printApplied(out, applied);
+        }
     }
     int code = kExitOk;
     // A full disk or a closed pipe shows only once the buffered plan is flushed.
@@ -531,7 +655,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         code = kExitWriteError;
     }
     for (const Status* status : std::initializer_list<const Status*>{
-             &logFolder, &outcome->resultSaved, &outcome->logSaved}) {
+             &logFolder, &outcome->resultSaved, &outcome->logSaved, &applied.status}) {
         if (!status->ok()) {
             err << status->message() << '\n';
             code = kExitWriteError;

@@ -7,8 +7,9 @@ namespace reelcut {
 /// Exit codes of reelcut-cli.
 enum CliExit : int {
     kExitOk = 0,         ///< the plan was made (finished, stopped, or nothing to cut)
-    kExitWriteError = 1, ///< the plan was made but could not be printed, or Result.dat or the
-                         ///< log could not be written
+    kExitWriteError = 1, ///< the plan was made but could not be printed, or Result.dat, the
+                         ///< log or (with --apply) the updated stock and order could not be
+                         ///< written or were not, the run having been stopped
     kExitBadInput = 2    ///< unreadable file, bad table, bad or refused setting: nothing ran
 };
 

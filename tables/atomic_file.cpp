@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace reelcut {
 
@@ -144,8 +145,8 @@ void setWriteFailureAfter(long long bytes) {
     g_failAfterBytes.store(bytes);
 }
 
-Status writeFileAtomically(const std::filesystem::path& requested, std::string_view data,
-                           Durability durability) {
+Expected<StagedFile> StagedFile::stage(const std::filesystem::path& requested,
+                                       std::string_view data, Durability durability) {
     // A linked file is replaced where it really lives, so the link stays a link.
     const std::filesystem::path path = resolveLinks(requested);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -183,12 +184,56 @@ Status writeFileAtomically(const std::filesystem::path& requested, std::string_v
         return fail(errno, true);
     if (::close(fd) != 0)
         return fail(errno, false);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return fail(errno, false);
 
-    if (durability == Durability::Synced) {
+    StagedFile staged;
+    staged.m_requested = requested;
+    staged.m_target = path;
+    staged.m_temporary = std::move(temporary);
+    staged.m_durability = durability;
+    return staged;
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : m_requested(std::move(other.m_requested)), m_target(std::move(other.m_target)),
+      m_temporary(std::exchange(other.m_temporary, {})), m_durability(other.m_durability) {}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        m_requested = std::move(other.m_requested);
+        m_target = std::move(other.m_target);
+        m_temporary = std::exchange(other.m_temporary, {});
+        m_durability = other.m_durability;
+    }
+    return *this;
+}
+
+StagedFile::~StagedFile() {
+    discard();
+}
+
+void StagedFile::discard() {
+    if (!m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+        m_temporary.clear();
+    }
+}
+
+Status StagedFile::commit() {
+    if (m_temporary.empty())
+        return createFailure(m_requested, ENOENT);
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        const int error = errno;
+        discard();
+        return createFailure(m_requested, error);
+    }
+    m_temporary.clear();
+
+    if (m_durability == Durability::Synced) {
         // Makes the rename itself survive a power cut; the new file is already in place, so a
         // failure here is not reported.
+        const std::filesystem::path folder =
+            m_target.has_parent_path() ? m_target.parent_path() : ".";
         const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folderFd >= 0) {
             ::fsync(folderFd);
@@ -196,6 +241,14 @@ Status writeFileAtomically(const std::filesystem::path& requested, std::string_v
         }
     }
     return Status::success();
+}
+
+Status writeFileAtomically(const std::filesystem::path& requested, std::string_view data,
+                           Durability durability) {
+    Expected<StagedFile> staged = StagedFile::stage(requested, data, durability);
+    if (!staged)
+        return staged.status();
+    return staged.value().commit();
 }
 
 } // namespace reelcut

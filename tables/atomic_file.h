@@ -3,6 +3,7 @@
 #include "tables/status.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace reelcut {
@@ -21,6 +22,37 @@ enum class Durability {
 /// untouched and the error reads "Cannot create file \"<path>\". <reason>".
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view data,
                            Durability durability = Durability::Synced);
+
+/// A new version of a file, written and flushed to a temporary file beside it, that takes the
+/// file's place when committed; a staged file that is dropped uncommitted is removed. Lets a caller
+/// write several files before any of them is replaced.
+class StagedFile {
+public:
+    /// Writes data beside the file at path (a symbolic link followed, the old file's permission
+    /// bits kept), as writeFileAtomically does before its rename; fails as it does.
+    static Expected<StagedFile> stage(const std::filesystem::path& path, std::string_view data,
+                                      Durability durability = Durability::Synced);
+    StagedFile(StagedFile&& other) noexcept;
+    StagedFile& operator=(StagedFile&& other) noexcept;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile();
+
+    /// Renames the new version over the file; on failure the file is untouched and the temporary
+    /// one removed. Once only.
+    Status commit();
+    /// The file that commit replaces (its symbolic links followed).
+    const std::filesystem::path& target() const { return m_target; }
+
+private:
+    StagedFile() = default;
+    void discard();
+
+    std::filesystem::path m_requested; ///< as the caller named it, for messages
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary; ///< empty once committed or removed
+    Durability m_durability = Durability::Synced;
+};
 
 /// The file a path finally names after following its symbolic links (the path itself when it is
 /// no link; the last link's target when that does not exist yet).

@@ -84,6 +84,16 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
         return quotedPath("Cannot create the folder", v) + systemReason(v);
     case ErrorKind::FolderNameTaken:
         return quotedPath("Cannot create the folder", v) + "A file of that name exists";
+    case ErrorKind::ChangedByAnotherProgram:
+        return "\"" + str(v.path) +
+               "\" was changed by another program since it was read, so it is not written over.";
+    case ErrorKind::NotReadWhole:
+        return "\"" + str(v.path) +
+               "\" could not be read completely when it was loaded, so it is not written over.";
+    case ErrorKind::PairHalfReplaced:
+        return (inner ? inner->message() + " " : std::string()) + "Only \"" + str(v.path) +
+               "\" was replaced, and it could not be put back; the file as it was is kept as \"" +
+               str(v.path) + ".prev\".";
     case ErrorKind::SettingBelowMinimum:
         return "The setting '" + str(v.setting) + "' is " + str(v.value) +
                "; it must be at least " + str(v.minimum);

@@ -39,6 +39,10 @@ enum class ErrorKind {
     CannotWriteFile,
     FolderNotCreated,
     FolderNameTaken, ///< path (a file stands where the folder should be)
+    // Replacing a file that was read: path.
+    ChangedByAnotherProgram, ///< the file is no longer what was read: it is not written over
+    NotReadWhole,            ///< the file did not load whole: it is not written over
+    PairHalfReplaced,        ///< path (the one replaced) and the failure of the other: not put back
     // The job.
     SettingBelowMinimum, ///< setting (its label in the window), value, minimum
     NegativeLength,      ///< table ("Stock" or "Order"), row (from 1), value

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace reelcut {
 
@@ -25,20 +26,62 @@ void label(QPainter& painter, const QRectF& box, const QString& text) {
     }
 }
 
+/// Draws a length and, when there is room for two lines, its reference under it, shortened with
+/// "..." to the box; a reference that would show only the dots is left out.
+void labelWithReference(QPainter& painter, const QRectF& box, const QString& length,
+                        const std::string& reference) {
+    const QFontMetricsF metrics(painter.font());
+    if (reference.empty() || box.height() < 2 * metrics.height()) {
+        label(painter, box, length);
+        return;
+    }
+    const QRectF upper(box.left(), box.top(), box.width(), box.height() / 2);
+    const QRectF lower(box.left(), box.center().y(), box.width(), box.height() / 2);
+    label(painter, upper, length);
+    const QString full = QString::fromStdString(reference);
+    const QString shown = metrics.elidedText(full, Qt::ElideRight, box.width() - 4);
+    if (!shown.isEmpty() && (shown == full || shown.size() > 2)) {
+        painter.drawText(lower, Qt::AlignHCenter | Qt::AlignTop, shown);
+    }
+}
+
 } // namespace
 
-std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows) {
+std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows, const PlanSheet* sheet) {
+    const bool withReferences = sheet && sheet->drums.size() == rows.size();
     std::vector<DiagramGroup> groups;
-    std::map<std::pair<std::int32_t, std::vector<std::int32_t>>, std::size_t> index;
-    for (const ResultRow& row : rows) {
-        auto [it, inserted] = index.try_emplace({row.Drum, row.pieces}, groups.size());
+    using Key = std::tuple<std::int32_t, std::vector<std::int32_t>, std::string,
+                           std::vector<std::string>>;
+    std::map<Key, std::size_t> index;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const ResultRow& row = rows[r];
+        DiagramGroup group{row, 1, cutLossOf(row), {}, {}};
+        if (withReferences) {
+            const SheetDrum& drum = sheet->drums[r];
+            group.drumReference = drum.reference;
+            for (const SheetPiece& piece : drum.pieces) {
+                group.pieceReferences.push_back(piece.reference);
+            }
+            if (std::all_of(group.pieceReferences.begin(), group.pieceReferences.end(),
+                            [](const std::string& text) { return text.empty(); })) {
+                group.pieceReferences.clear();
+            }
+        }
+        auto [it, inserted] = index.try_emplace(
+            Key{row.Drum, row.pieces, group.drumReference, group.pieceReferences}, groups.size());
         if (!inserted) {
             ++groups[it->second].count;
             continue;
         }
-        groups.push_back(DiagramGroup{row, 1, cutLossOf(row)});
+        groups.push_back(std::move(group));
     }
     return groups;
+}
+
+bool hasReferences(const std::vector<DiagramGroup>& groups) {
+    return std::any_of(groups.begin(), groups.end(), [](const DiagramGroup& group) {
+        return !group.drumReference.empty() || !group.pieceReferences.empty();
+    });
 }
 
 QStringList figuresLines(const PlanFigures& f, const std::optional<PlanProof>& proof) {
@@ -95,15 +138,28 @@ void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups
         const QString drum = group.count > 1
                                  ? QStringLiteral("%1  x %2").arg(group.row.Drum).arg(group.count)
                                  : QString::number(group.row.Drum);
-        painter.drawText(QRectF(area.left() + boxWidth, top, labelWidth - box * 0.5, height),
-                         Qt::AlignRight | Qt::AlignVCenter, drum);
+        const QRectF drumLabel(area.left() + boxWidth, top, labelWidth - box * 0.5, height);
+        if (group.drumReference.empty() || height < 2 * metrics.height()) {
+            painter.drawText(drumLabel, Qt::AlignRight | Qt::AlignVCenter, drum);
+        } else {
+            const double half = height / 2;
+            painter.drawText(QRectF(drumLabel.left(), top, drumLabel.width(), half),
+                             Qt::AlignRight | Qt::AlignBottom, drum);
+            painter.drawText(QRectF(drumLabel.left(), top + half, drumLabel.width(), half),
+                             Qt::AlignRight | Qt::AlignTop,
+                             metrics.elidedText(QString::fromStdString(group.drumReference),
+                                                Qt::ElideRight, drumLabel.width()));
+        }
         double x = barLeft;
-        for (std::int32_t piece : group.row.pieces) {
+        for (std::size_t p = 0; p < group.row.pieces.size(); ++p) {
+            const std::int32_t piece = group.row.pieces[p];
             const QRectF box(x, top, piece * scale, height);
             painter.setBrush(QColor(200, 222, 245));
             painter.setPen(ink);
             painter.drawRect(box);
-            label(painter, box, QString::number(piece));
+            labelWithReference(painter, box, QString::number(piece),
+                               p < group.pieceReferences.size() ? group.pieceReferences[p]
+                                                                : std::string());
             x += box.width();
         }
         if (group.cutLoss > 0) {
@@ -152,17 +208,18 @@ void CuttingDiagram::setGroups(std::vector<DiagramGroup> groups, std::int64_t mi
     for (const DiagramGroup& group : m_groups) {
         m_longest = std::max<std::int64_t>(m_longest, group.row.Drum);
     }
-    setMinimumHeight(static_cast<int>(m_groups.size() * kRowHeight) + 8);
+    setMinimumHeight(static_cast<int>(static_cast<double>(m_groups.size()) * rowHeight()) + 8);
     update();
 }
 
 void CuttingDiagram::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Only the rows in view are drawn, so thousands of drums scroll smoothly.
-    const int first = static_cast<int>(event->rect().top() / kRowHeight);
-    const int last = static_cast<int>(event->rect().bottom() / kRowHeight) + 1;
-    const QRectF area(4, first * kRowHeight, width() - 8, height());
-    paintDiagramRows(painter, m_groups, first, last, area, kRowHeight, m_longest, m_minRest, false);
+    const double rowHeight = this->rowHeight();
+    const int first = static_cast<int>(event->rect().top() / rowHeight);
+    const int last = static_cast<int>(event->rect().bottom() / rowHeight) + 1;
+    const QRectF area(4, first * rowHeight, width() - 8, height());
+    paintDiagramRows(painter, m_groups, first, last, area, rowHeight, m_longest, m_minRest, false);
 }
 
 DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent) {
@@ -193,10 +250,11 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void DiagramWindow::showPlan(const std::vector<ResultRow>& rows, std::int64_t minRest,
-                             const PlanFigures& figures, const std::optional<PlanProof>& proof) {
+                             const PlanFigures& figures, const std::optional<PlanProof>& proof,
+                             const PlanSheet* sheet) {
     m_figures = figures;
     m_proof = proof;
-    m_diagram->setGroups(groupDrums(rows), minRest);
+    m_diagram->setGroups(groupDrums(rows, sheet), minRest);
     m_header->setText(headerText());
 }
 
@@ -231,7 +289,8 @@ void DiagramWindow::printCutSheet(QPrinter* printer) const {
     font.setPointSizeF(8);
     painter.setFont(font);
     const QRectF page = painter.viewport();
-    const double rowHeight = std::max(24.0, painter.fontMetrics().height() * 2.6);
+    const double rowHeight = std::max(24.0, painter.fontMetrics().height() *
+                                                (hasReferences(m_diagram->groups()) ? 3.4 : 2.6));
     const auto& groups = m_diagram->groups();
     int next = 0;
     bool firstPage = true;

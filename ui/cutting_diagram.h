@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/plan_sheet.h"
 #include "engine/run.h"
 #include "engine/summary.h"
 
@@ -15,15 +16,23 @@ class QPushButton;
 
 namespace reelcut {
 
-/// Drums cut alike (same drum length, same pieces in the same order), drawn once with "x N".
+/// Drums cut alike (same drum length, same pieces in the same order, the same references), drawn
+/// once with "x N".
 struct DiagramGroup {
     ResultRow row; ///< the first of the drums
     int count = 1;
     std::int64_t cutLoss = 0;
+    std::string drumReference;               ///< the drum's, when the plan has references
+    std::vector<std::string> pieceReferences; ///< one per piece, or none
 };
 
-/// The result rows grouped by identical drums, in order of first appearance.
-std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows);
+/// The result rows grouped by identical drums, in order of first appearance. With the plan's
+/// references (a sheet of these very rows), drums alike but for a reference stay apart.
+std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows,
+                                     const PlanSheet* sheet = nullptr);
+
+/// Whether any group names a reference (the rows then have room for a second line).
+bool hasReferences(const std::vector<DiagramGroup>& groups);
 
 /// The plan figures as lines of text in the active language.
 /// With an optimised plan's proof, a last line with its lost material and the bound.
@@ -31,7 +40,7 @@ QStringList figuresLines(const PlanFigures& figures, const std::optional<PlanPro
 
 /// The one painter routine of the diagram, for screen and paper: draws the groups
 /// [first, last) one under the other in area, each bar to scale against `longest`, every piece a
-/// labelled segment, the cut loss a thin dark band, the remainder patterned by what becomes of it
+/// labelled segment (its reference under the length where it fits), the cut loss a thin dark band, the remainder patterned by what becomes of it
 /// (scrap, or back to stock with its length); with check boxes for the cutting machine.
 void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups, int first,
                       int last, const QRectF& area, double rowHeight, std::int64_t longest,
@@ -46,7 +55,8 @@ public:
     const std::vector<DiagramGroup>& groups() const { return m_groups; }
     std::int64_t longest() const { return m_longest; }
     std::int64_t minRest() const { return m_minRest; }
-    static constexpr double kRowHeight = 30;
+    /// A row's height: room for a reference under each length when the plan has any.
+    double rowHeight() const { return hasReferences(m_groups) ? 44 : 30; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,9 +72,10 @@ class DiagramWindow : public QDialog {
     Q_OBJECT
 public:
     explicit DiagramWindow(QWidget* parent = nullptr);
-    /// Shows these rows and figures.
+    /// Shows these rows and figures, with the plan's references when a sheet of them is given.
     void showPlan(const std::vector<ResultRow>& rows, std::int64_t minRest,
-                  const PlanFigures& figures, const std::optional<PlanProof>& proof = {});
+                  const PlanFigures& figures, const std::optional<PlanProof>& proof = {},
+                  const PlanSheet* sheet = nullptr);
     /// Prints the cut sheet (landscape, several drums a page, the figures on the first page).
     void printCutSheet(QPrinter* printer) const;
     CuttingDiagram* diagram() const { return m_diagram; }

@@ -163,6 +163,23 @@ QString errorText(const Status& status) {
         return QCoreApplication::translate(
                    "Errors", "Cannot create the folder \"%1\". A file of that name exists")
             .arg(path);
+    case ErrorKind::ChangedByAnotherProgram:
+        return QCoreApplication::translate("Errors",
+                                           "\"%1\" was changed by another program since it was "
+                                           "read, so it is not written over.")
+            .arg(path);
+    case ErrorKind::NotReadWhole:
+        return QCoreApplication::translate("Errors",
+                                           "\"%1\" could not be read completely when it was "
+                                           "loaded, so it is not written over.")
+            .arg(path);
+    case ErrorKind::PairHalfReplaced: {
+        const QString inner = status.inner() ? errorText(*status.inner()) : QString();
+        return QCoreApplication::translate("Errors",
+                                           "%1 Only \"%2\" was replaced, and it could not be put "
+                                           "back; the file as it was is kept as \"%2.prev\".")
+            .arg(inner, path);
+    }
     case ErrorKind::SettingBelowMinimum:
         return QCoreApplication::translate("Errors",
                                            "The setting '%1' is %2; it must be at least %3")

@@ -13,6 +13,7 @@
 #include "ui/result_pane.h"
 #include "ui/run_controller.h"
 #include "ui/settings_panel.h"
+#include "ui/stock_updater.h"
 #include "ui/table_pane.h"
 #include "ui_main_window.h"
 
@@ -90,6 +91,8 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
                       90, &texts::order, m_folder, m_printing);
     m_settings = new SettingsPanel(this);
     m_resultPane = new ResultPane(this, *ui, m_printing, [this] { return m_settings->minRest(); });
+    m_stockUpdater = new StockUpdater(this, ui->BUpdateStock, ui->BUndoStock, *m_stockPane,
+                                      *m_orderPane, m_resultPane->resultTable(), m_folder);
 
     colourMainForm(*ui);
 
@@ -272,6 +275,7 @@ void TMainForm1::closeUnattended() {
 
 void TMainForm1::setRunning(bool running) {
     m_resultPane->setRunning(running);
+    m_stockUpdater->setRunning(running);
     ui->Button2->setEnabled(!running);
     ui->Button4->setEnabled(running);
     ui->PB1->setFormat(QString());
@@ -285,6 +289,8 @@ void TMainForm1::startRun() {
     // A value still being typed counts.
     m_stockPane->commitTyping();
     m_orderPane->commitTyping();
+    // The last plan, and the tables an update of the stock replaced, go with a new Start.
+    m_stockUpdater->forget();
     m_resultPane->clear();
     ui->EDuration->clear();
 
@@ -299,6 +305,7 @@ void TMainForm1::startRun() {
     if (!prepared.hasWork) {
         return;
     }
+    m_stockUpdater->runStarted(prepared.job.settings);
     setRunning(true);
     // A read-only window writes neither Result.dat nor the log.
     RunOptions options;
@@ -343,6 +350,9 @@ void TMainForm1::runFinished(const RunResult& result) {
     }
     setRunning(false);
     m_resultPane->runEnded();
+    if (result.outcome) {
+        m_stockUpdater->runFinished(*result.outcome);
+    }
     if (!errors.isEmpty()) {
         Dialogs::error(this, errors.join(QLatin1Char('\n')));
     }

@@ -21,6 +21,7 @@ namespace reelcut {
 class ResultPane;
 class RunController;
 class SettingsPanel;
+class StockUpdater;
 class TablePane;
 class TKLocalizerOnFly;
 struct RunResult;
@@ -96,6 +97,7 @@ private:
     TablePane* m_orderPane = nullptr;
     ResultPane* m_resultPane = nullptr;
     SettingsPanel* m_settings = nullptr;
+    StockUpdater* m_stockUpdater = nullptr; ///< "Update stock" and its Undo
     RunController* m_run = nullptr;
     TKLocalizerOnFly* m_localizer = nullptr;
 };

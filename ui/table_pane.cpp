@@ -76,6 +76,23 @@ void TablePane::retranslate() {
 
 // --- the file ----------------------------------------------------------------------------------
 
+std::filesystem::path TablePane::filePath() const {
+    return m_folder.path(m_fileName);
+}
+
+void TablePane::replaceTable(RecordTable table, const TableFileState& file, bool savedNow) {
+    m_model->finishPending();
+    m_table.replaceWith(std::move(table));
+    (void)m_table.first();
+    m_file = file;
+    if (savedNow) {
+        m_file.savedRevision = m_table.revision();
+    }
+    if (m_model->rowCount() > 0) {
+        m_controls.grid->setCurrentIndex(m_model->index(0, 0));
+    }
+}
+
 void TablePane::load() {
     const std::filesystem::path path = m_folder.path(m_fileName);
     TableLoad load = loadJobTable(path, m_table.name().c_str());

@@ -58,6 +58,13 @@ public:
     void commitTyping();
     /// Header captions follow the language.
     void retranslate();
+    /// The table's file in the data folder.
+    std::filesystem::path filePath() const;
+    /// What is known of the file since it was loaded or saved.
+    const TableFileState& fileState() const { return m_file; }
+    /// Puts another table in this one's place (an update of the stock, its undo) with what is now
+    /// known of its file; savedNow: the file holds this very table.
+    void replaceTable(RecordTable table, const TableFileState& file, bool savedNow);
 
 private:
     void newRow();

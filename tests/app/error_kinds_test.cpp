@@ -1,6 +1,7 @@
 // Every kind of failure the libraries report, made the way a user meets it: its kind, the values
 // it names and its English text.
 #include "app/job_files.h"
+#include "app/stock_update.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
 #include "support/test_support.h"
@@ -211,6 +212,45 @@ const Case kCases[] = {
      ErrorKind::FolderNameTaken,
      {.path = "{dir}/Logs"},
      "Cannot create the folder \"{dir}/Logs\". A file of that name exists"},
+    {"a file another program changed since it was read",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat", "Number\tLength\r\n1\t20\r\n");
+         return writeFilePair({dir / "St.dat", "new", stampOfBytes("Number\tLength\r\n")},
+                              {dir / "Or.dat", "new", std::nullopt}, 1000)
+             .status();
+     },
+     ErrorKind::ChangedByAnotherProgram,
+     {.path = "{dir}/St.dat"},
+     "\"{dir}/St.dat\" was changed by another program since it was read, so it is not written "
+     "over."},
+    {"an update of a file that did not load whole",
+     [](const fs::path& dir) {
+         RecordTable table = openTable();
+         TableFileState stock{false, FileStamp{}, 0};
+         TableFileState order{true, FileStamp{}, 0};
+         return saveTablePair(table, dir / "St.dat", &stock, table, dir / "Or.dat", &order)
+             .status();
+     },
+     ErrorKind::NotReadWhole,
+     {.path = "{dir}/Or.dat"},
+     "\"{dir}/Or.dat\" could not be read completely when it was loaded, so it is not written "
+     "over."},
+    {"a pair of which only the first could be replaced",
+     [](const fs::path& dir) {
+         setPairStepHook([](PairStep step) {
+             return step == PairStep::ReplaceSecond || step == PairStep::RestoreFirst ? ENOSPC : 0;
+         });
+         Status written = writeFilePair({dir / "St.dat", "new", std::nullopt},
+                                        {dir / "Or.dat", "new", std::nullopt}, 1000)
+                              .status();
+         setPairStepHook({});
+         return written;
+     },
+     ErrorKind::PairHalfReplaced,
+     {.path = "{dir}/St.dat"},
+     "Cannot create file \"{dir}/Or.dat\". No space left on device Only \"{dir}/St.dat\" was "
+     "replaced, and it could not be put back; the file as it was is kept as "
+     "\"{dir}/St.dat.prev\"."},
     {"a setting below its minimum",
      [](const fs::path&) { return validateSettings(CutSettings{.minRest = 0}); },
      ErrorKind::SettingBelowMinimum,

@@ -381,32 +381,41 @@ class CliBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(CliBadInput, RefusedWithAMessageAndNothingWritten) {
     const BadInput& c = GetParam();
-    TempFolder dir;
-    const fs::path out = dir.path() / "app";
-    std::vector<std::string> args{"--stock", (dir.path() / "St.dat").string(),
-                                  "--order", (dir.path() / "Or.dat").string(),
-                                  "--out",   out.string()};
-    if (!c.stock.empty()) {
-        put(dir, "St.dat", c.stock);
+    // With --apply the tables are read whole, and refused the same way.
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "--apply" : "plain");
+        TempFolder dir;
+        const fs::path out = dir.path() / "app";
+        std::vector<std::string> args{"--stock", (dir.path() / "St.dat").string(),
+                                      "--order", (dir.path() / "Or.dat").string(),
+                                      "--out",   out.string()};
+        if (!c.stock.empty()) {
+            put(dir, "St.dat", c.stock);
+        }
+        if (!c.order.empty()) {
+            put(dir, "Or.dat", c.order);
+        }
+        if (!c.ini.empty()) {
+            args.push_back("--ini");
+            args.push_back(c.ini == "-" ? (dir.path() / "missing.ini").string()
+                                        : put(dir, "Reelcut.ini", c.ini));
+        }
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        if (apply) {
+            args.push_back("--apply");
+        }
+        const std::vector<std::string> before = dir.entries();
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        std::string message = c.message;
+        for (auto at = message.find("{dir}"); at != std::string::npos; at = message.find("{dir}")) {
+            message.replace(at, 5, dir.path().string());
+        }
+        EXPECT_EQ(r.err, message + "\n");
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(dir.entries(), before);
     }
-    if (!c.order.empty()) {
-        put(dir, "Or.dat", c.order);
-    }
-    if (!c.ini.empty()) {
-        args.push_back("--ini");
-        args.push_back(c.ini == "-" ? (dir.path() / "missing.ini").string()
-                                    : put(dir, "Reelcut.ini", c.ini));
-    }
-    args.insert(args.end(), c.extra.begin(), c.extra.end());
-    const CliRun r = run(args);
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.out, "");
-    std::string message = c.message;
-    for (auto at = message.find("{dir}"); at != std::string::npos; at = message.find("{dir}")) {
-        message.replace(at, 5, dir.path().string());
-    }
-    EXPECT_EQ(r.err, message + "\n");
-    EXPECT_FALSE(fs::exists(out));
 }
 
 const std::string kGood = "Number\tLength\r\n1\t100\r\n";

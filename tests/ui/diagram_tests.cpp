@@ -33,6 +33,42 @@ private slots:
         QCOMPARE(groups[2].count, 1); // other order of the same pieces: another pattern
     }
 
+    void drumsAlikeButForAReferenceStayApart() {
+        const std::vector<ResultRow> rows{{0, 1000, {450, 275, 150, 120}, 995},
+                                          {0, 1000, {450, 275, 150, 120}, 995},
+                                          {0, 1000, {450, 275, 150, 120}, 995}};
+        const auto drum = [](const char* reference, std::vector<const char*> pieces) {
+            SheetDrum sheetDrum;
+            sheetDrum.length = 1000;
+            sheetDrum.reference = reference;
+            const std::int32_t lengths[] = {450, 275, 150, 120};
+            for (std::size_t p = 0; p < pieces.size(); ++p) {
+                sheetDrum.pieces.push_back({lengths[p], p, pieces[p]});
+            }
+            return sheetDrum;
+        };
+        PlanSheet sheet;
+        sheet.drums = {drum("D-1", {"A", "B", "C", "D"}), drum("D-1", {"A", "B", "C", "D"}),
+                       drum("D-1", {"A", "B", "C", "E"})};
+        std::vector<DiagramGroup> groups = groupDrums(rows, &sheet);
+        QCOMPARE(groups.size(), std::size_t{2});
+        QCOMPARE(groups[0].count, 2);
+        QCOMPARE(groups[0].drumReference, std::string("D-1"));
+        QCOMPARE(groups[1].pieceReferences.back(), std::string("E"));
+        QVERIFY(hasReferences(groups));
+
+        // Without references (none given, or all empty) the drums are one group, drawn as before.
+        sheet.drums = {drum("", {"", "", "", ""}), drum("", {"", "", "", ""}),
+                       drum("", {"", "", "", ""})};
+        const PlanSheet* noSheet = nullptr;
+        for (const PlanSheet* given : {noSheet, static_cast<const PlanSheet*>(&sheet)}) {
+            groups = groupDrums(rows, given);
+            QCOMPARE(groups.size(), std::size_t{1});
+            QCOMPARE(groups[0].count, 3);
+            QVERIFY(!hasReferences(groups));
+        }
+    }
+
     void showsThePlanOfTheSampleJobWithItsFigures() {
         writeAll(path("St.dat"), kStock);
         writeAll(path("Or.dat"), kOrder);

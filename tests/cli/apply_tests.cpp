@@ -1,0 +1,222 @@
+// reelcut-cli --apply: the stock and the order that the plan leaves, written both or neither.
+#include "cli/cli.h"
+#include "support/test_support.h"
+#include "tables/file_pair.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
+
+namespace reelcut::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+// With --min 100 the plan cuts 600 and 396 from the drum of 1000 (rest 1, scrap) and 300 from the
+// drum of 500 (rest 200, back to stock); the piece of 100 finds no drum.
+const std::string kStock =
+    "Number\tLength\tReference\tPlace\r\n1\t500\tD-5\thall\r\n3\t80\tends\tbin"
+    "\r\n1\t1000\t\tyard\r\n";
+const std::string kOrder =
+    "Number\tLength\tReference\r\n1\t600\tA\r\n1\t396\tB\r\n1\t300\tC\r\n1\t100\tD\r\n";
+const std::string kStockAfter =
+    "Number\tLength\tReference\tPlace\r\n3\t80\tends\tbin\r\n1\t200\tD-5 rest\thall\r\n";
+const std::string kOrderAfter = "Number\tLength\tReference\r\n1\t100\tD\r\n";
+
+Names entriesOf(const fs::path& folder) {
+    Names names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    args.insert(args.begin(), "reelcut-cli");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(a.c_str());
+    }
+    std::ostringstream out, err;
+    const int code = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+class CliApply : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeBytes(m_dir / "St.dat", kStock);
+        writeBytes(m_dir / "Or.dat", kOrder);
+    }
+    void TearDown() override { setPairStepHook({}); }
+    /// Runs on the test folder's stock and order with --min 100 and the arguments given.
+    CliRun runOnInputs(std::vector<std::string> extra) {
+        std::vector<std::string> args{"--stock", (m_dir / "St.dat").string(),
+                                      "--order", (m_dir / "Or.dat").string(),
+                                      "--min",   "100"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    }
+    void expectInputsUntouched() {
+        EXPECT_EQ(readBytes(m_dir / "St.dat"), kStock);
+        EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrder);
+    }
+    TempFolder m_dir;
+    fs::path m_out = m_dir.path() / "app";
+};
+
+TEST_F(CliApply, WritesTheRemainingStockAndOrderIntoTheOutFolder) {
+    const CliRun r = runOnInputs({"--out", m_out.string(), "--apply"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readBytes(m_out / "St.dat"), kStockAfter);
+    EXPECT_EQ(readBytes(m_out / "Or.dat"), kOrderAfter);
+    EXPECT_EQ(entriesOf(m_out), (Names{"Or.dat", "Result.dat", "St.dat"}));
+    expectInputsUntouched();
+    const std::string report = "\nStock updated: " + (m_out / "St.dat").string() + " and " +
+                               (m_out / "Or.dat").string() +
+                               " written (the files they replaced are kept as .prev)\n"
+                               "  Drums used:       2 (stock rows used up: 2)\n"
+                               "  Rests to stock:   1 (new stock rows)\n"
+                               "  Rests scrapped:   1\n"
+                               "  Pieces cut:       3 (order rows done: 3)\n";
+    ASSERT_GE(r.out.size(), report.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - report.size()), report);
+    EXPECT_NE(r.out.find("Finished!\n"), std::string::npos);
+}
+
+TEST_F(CliApply, JsonTellsWhatWasApplied) {
+    const CliRun r = runOnInputs({"--out", m_out.string(), "--apply", "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string tail =
+        R"("applied":true,"update":{"drums_used":2,"stock_rows_used_up":2,"rests_to_stock":1,)"
+        R"("rests_scrapped":1,"pieces_cut":3,"order_rows_done":3}})"
+        "\n";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
+    // Without --apply the JSON is as it always was.
+    const CliRun plain = runOnInputs({"--json"});
+    EXPECT_EQ(plain.out.find("applied"), std::string::npos) << plain.out;
+}
+
+TEST_F(CliApply, TheInputFilesThemselvesAreReplacedBothWithTheirOldOnesKept) {
+    const CliRun r = runOnInputs({"--out", m_dir.path().string(), "--apply"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(m_dir / "St.dat"), kStockAfter);
+    EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrderAfter);
+    EXPECT_EQ(readBytes(m_dir / "St.dat.prev"), kStock);
+    EXPECT_EQ(readBytes(m_dir / "Or.dat.prev"), kOrder);
+    // Applied again, the plan of what is left: the old pair moves on to .prev.
+    const CliRun again = runOnInputs({"--out", m_dir.path().string(), "--apply"});
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(readBytes(m_dir / "St.dat.prev"), kStockAfter);
+    EXPECT_EQ(readBytes(m_dir / "Or.dat.prev"), kOrderAfter);
+}
+
+TEST_F(CliApply, NeedsAnOutFolder) {
+    const CliRun r = runOnInputs({"--apply"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "--apply needs --out: the updated stock and order are written to "
+                     "<out>/St.dat and <out>/Or.dat\n");
+    EXPECT_EQ(entriesOf(m_dir.path()), (Names{"Or.dat", "St.dat"}));
+    expectInputsUntouched();
+}
+
+TEST_F(CliApply, AStoppedRunIsNotApplied) {
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "text");
+        std::vector<std::string> args{"--out", m_dir.path().string(), "--apply", "--time-limit",
+                                      "0"};
+        if (json) {
+            args.push_back("--json");
+        }
+        const CliRun r = runOnInputs(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, "The run was stopped before its end (time limit or Ctrl+C), so its plan "
+                         "is not applied: " +
+                             (m_dir / "St.dat").string() + " and " + (m_dir / "Or.dat").string() +
+                             " were not written\n");
+        if (json) {
+            EXPECT_NE(r.out.find(R"("stopped":true)"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find(R"("applied":false})"), std::string::npos) << r.out;
+        } else {
+            EXPECT_NE(r.out.find("Stopped!\n"), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find("Stock updated"), std::string::npos) << r.out;
+        }
+        expectInputsUntouched();
+        EXPECT_FALSE(fs::exists(m_dir / "St.dat.prev"));
+    }
+}
+
+TEST_F(CliApply, AFileThatCannotBeWrittenLeavesBothAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* named;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"a folder in the order's place",
+         [](const fs::path& out) { fs::create_directories(out / "Or.dat" / "inside"); }, "Or.dat",
+         "It is not a regular file"},
+        {"a folder in the place of the stock's copy",
+         [](const fs::path& out) {
+             writeBytes(out / "St.dat", "Number\tLength\r\n");
+             fs::create_directories(out / "St.dat.prev" / "inside");
+         },
+         "St.dat.prev", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_out);
+        fs::create_directories(m_out);
+        c.spoil(m_out);
+        const bool stockThere = fs::exists(m_out / "St.dat");
+        const CliRun r = runOnInputs({"--out", m_out.string(), "--apply"});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("\"" + (m_out / c.named).string() + "\""), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("The stock was not updated."), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("Stock updated"), std::string::npos);
+        if (stockThere) {
+            EXPECT_EQ(readBytes(m_out / "St.dat"), "Number\tLength\r\n");
+        } else {
+            EXPECT_FALSE(fs::exists(m_out / "St.dat"));
+        }
+        expectInputsUntouched();
+    }
+}
+
+TEST_F(CliApply, AnInputThatAnotherProgramChangedDuringTheRunIsNotWrittenOver) {
+    const std::string theirs = "Number\tLength\tReference\tPlace\r\n9\t900\tnew\there\r\n";
+    setPairStepHook([this, &theirs](PairStep step) {
+        if (step == PairStep::ReadFirst) {
+            writeBytes(m_dir / "St.dat", theirs);
+        }
+        return 0;
+    });
+    const CliRun r = runOnInputs({"--out", m_dir.path().string(), "--apply"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "\"" + (m_dir / "St.dat").string() +
+                         "\" was changed by another program since it was read, so it is not "
+                         "written over. The stock was not updated.\n");
+    EXPECT_EQ(readBytes(m_dir / "St.dat"), theirs);
+    EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrder);
+    EXPECT_FALSE(fs::exists(m_dir / "St.dat.prev"));
+    EXPECT_FALSE(fs::exists(m_dir / "Or.dat.prev"));
+}
+
+} // namespace
+} // namespace reelcut::test

@@ -1,0 +1,306 @@
+// Two files replaced both or neither: whatever step fails, the folder holds the old pair.
+#include "support/test_support.h"
+#include "tables/atomic_file.h"
+#include "tables/file_pair.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace reelcut {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
+using Names = std::vector<std::string>;
+
+constexpr std::uint64_t kMax = 1024 * 1024;
+const std::string kOldStock = "Number\tLength\r\n4\t1000\r\n";
+const std::string kOldOrder = "Number\tLength\r\n2\t450\r\n1\t300\r\n";
+const std::string kNewStock = "Number\tLength\r\n3\t1000\r\n1\t520\r\n";
+const std::string kNewOrder = "Number\tLength\r\n";
+
+const PairStep kSteps[] = {PairStep::ReadFirst,    PairStep::ReadSecond,   PairStep::KeepFirst,
+                           PairStep::KeepSecond,   PairStep::StageFirst,   PairStep::StageSecond,
+                           PairStep::ReplaceFirst, PairStep::ReplaceSecond};
+
+const char* stepName(PairStep step) {
+    static const char* const kNames[] = {"ReadFirst",    "ReadSecond",    "KeepFirst",
+                                         "KeepSecond",   "StageFirst",    "StageSecond",
+                                         "ReplaceFirst", "ReplaceSecond", "RestoreFirst"};
+    return kNames[static_cast<int>(step)];
+}
+
+/// The folder's entries with what each file holds; a folder shows as "<dir>".
+std::vector<std::pair<std::string, std::string>> contents(const TempFolder& folder) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const std::string& name : folder.entries()) {
+        const fs::path path = folder / name;
+        found.emplace_back(name, fs::is_directory(path) ? "<dir>" : readBytes(path));
+    }
+    return found;
+}
+
+class FilePairTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        setPairStepHook({});
+        setWriteFailureAfter(-1);
+    }
+    /// The old pair in place, as the update finds it.
+    void putOldPair() {
+        writeBytes(m_folder / "St.dat", kOldStock);
+        writeBytes(m_folder / "Or.dat", kOldOrder);
+    }
+    Expected<PairPrevious> writeNewPair() {
+        return writeFilePair({m_folder / "St.dat", kNewStock, std::nullopt},
+                             {m_folder / "Or.dat", kNewOrder, std::nullopt}, kMax);
+    }
+    void expectOldPair() {
+        EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+        EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
+        // Nothing half written is left behind: only the pair and the copies of it.
+        for (const auto& [name, bytes] : contents(m_folder)) {
+            EXPECT_TRUE(name == "St.dat" || name == "Or.dat" ||
+                        (name == "St.dat.prev" && bytes == kOldStock) ||
+                        (name == "Or.dat.prev" && bytes == kOldOrder))
+                << name << ": " << bytes;
+        }
+    }
+    TempFolder m_folder;
+};
+
+TEST_F(FilePairTest, ReplacesBothAndKeepsTheOldOnesBesideThem) {
+    putOldPair();
+    ASSERT_EQ(::chmod((m_folder / "St.dat").c_str(), 0640), 0);
+    const auto previous = writeNewPair();
+    ASSERT_TRUE(previous.ok()) << previous.message();
+    EXPECT_EQ(previous->first, kOldStock);
+    EXPECT_EQ(previous->second, kOldOrder);
+    EXPECT_EQ(contents(m_folder),
+              (std::vector<std::pair<std::string, std::string>>{{"Or.dat", kNewOrder},
+                                                                {"Or.dat.prev", kOldOrder},
+                                                                {"St.dat", kNewStock},
+                                                                {"St.dat.prev", kOldStock}}));
+    struct stat info {};
+    ASSERT_EQ(::stat((m_folder / "St.dat").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(FilePairTest, AFileThatWasNotThereGetsNoCopyAndCanBeRemovedAgain) {
+    writeBytes(m_folder / "St.dat", kOldStock);
+    const auto previous = writeNewPair();
+    ASSERT_TRUE(previous.ok()) << previous.message();
+    EXPECT_EQ(previous->second, std::nullopt);
+    EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "St.dat", "St.dat.prev"}));
+    // Putting the old pair back: the order file that was not there goes again.
+    const auto undone = writeFilePair({m_folder / "St.dat", previous->first, std::nullopt},
+                                      {m_folder / "Or.dat", previous->second, std::nullopt}, kMax);
+    ASSERT_TRUE(undone.ok()) << undone.message();
+    EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+    EXPECT_FALSE(fs::exists(m_folder / "Or.dat"));
+    EXPECT_EQ(undone->second, kNewOrder);
+}
+
+TEST_F(FilePairTest, AFailureAtAnyStepLeavesTheOldPair) {
+    for (const bool orderExisted : {true, false}) {
+        for (const PairStep failing : kSteps) {
+            SCOPED_TRACE(std::string(stepName(failing)) +
+                         (orderExisted ? "" : ", no order file before"));
+            for (const std::string& name : m_folder.entries()) {
+                fs::remove_all(m_folder / name);
+            }
+            putOldPair();
+            if (!orderExisted) {
+                fs::remove(m_folder / "Or.dat");
+            }
+            setPairStepHook([failing](PairStep step) { return step == failing ? EIO : 0; });
+            const auto previous = writeNewPair();
+            setPairStepHook({});
+            ASSERT_FALSE(previous.ok());
+            const bool first = failing == PairStep::ReadFirst || failing == PairStep::KeepFirst ||
+                               failing == PairStep::StageFirst || failing == PairStep::ReplaceFirst;
+            const bool copy = failing == PairStep::KeepFirst || failing == PairStep::KeepSecond;
+            const std::string named =
+                (m_folder / (first ? "St.dat" : "Or.dat")).string() + (copy ? ".prev" : "");
+            EXPECT_NE(previous.message().find("\"" + named + "\""), std::string::npos)
+                << previous.message();
+            EXPECT_NE(previous.message().find("Input/output error"), std::string::npos)
+                << previous.message();
+            EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+            if (orderExisted) {
+                expectOldPair();
+            } else {
+                EXPECT_FALSE(fs::exists(m_folder / "Or.dat"));
+            }
+        }
+    }
+}
+
+TEST_F(FilePairTest, AFullDiskAtAnyByteLeavesOneWholePairOrTheOther) {
+    const std::size_t longest = std::max({kOldStock.size(), kOldOrder.size(), kNewStock.size()});
+    for (std::size_t bytes = 0; bytes <= longest; ++bytes) {
+        SCOPED_TRACE("the disk takes " + std::to_string(bytes) + " bytes a file");
+        for (const std::string& name : m_folder.entries()) {
+            fs::remove(m_folder / name);
+        }
+        putOldPair();
+        setWriteFailureAfter(static_cast<long long>(bytes));
+        const auto previous = writeNewPair();
+        setWriteFailureAfter(-1);
+        if (previous.ok()) {
+            EXPECT_EQ(readBytes(m_folder / "St.dat"), kNewStock);
+            EXPECT_EQ(readBytes(m_folder / "Or.dat"), kNewOrder);
+        } else {
+            EXPECT_NE(previous.message().find("No space left on device"), std::string::npos)
+                << previous.message();
+            expectOldPair();
+        }
+    }
+}
+
+TEST_F(FilePairTest, AFirstFileThatCannotBePutBackIsNamedWithItsCopy) {
+    putOldPair();
+    setPairStepHook([](PairStep step) {
+        return step == PairStep::ReplaceSecond || step == PairStep::RestoreFirst ? ENOSPC : 0;
+    });
+    const auto previous = writeNewPair();
+    ASSERT_FALSE(previous.ok());
+    const std::string stock = (m_folder / "St.dat").string();
+    const std::string order = (m_folder / "Or.dat").string();
+    EXPECT_EQ(previous.status().kind(), ErrorKind::PairHalfReplaced);
+    EXPECT_EQ(previous.message(), "Cannot create file \"" + order +
+                                      "\". No space left on device Only \"" + stock +
+                                      "\" was replaced, and it could not be put back; the file "
+                                      "as it was is kept as \"" +
+                                      stock + ".prev\".");
+    EXPECT_EQ(readBytes(m_folder / "St.dat.prev"), kOldStock);
+    EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
+}
+
+TEST_F(FilePairTest, RealFaultsOfTheFileSystemLeaveTheOldPair) {
+    struct Case {
+        const char* name;
+        std::function<void(const TempFolder&)> spoil; ///< before the write
+        const char* named;                            ///< the file the failure names
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"a folder in the order file's place",
+         [](const TempFolder& f) {
+             fs::remove(f / "Or.dat");
+             fs::create_directories(f / "Or.dat" / "inside");
+         },
+         "Or.dat", "It is not a regular file"},
+        {"a folder in the place of the stock's copy",
+         [](const TempFolder& f) { fs::create_directories(f / "St.dat.prev" / "inside"); },
+         "St.dat.prev", "Is a directory"},
+        {"a folder in the place of the order's copy",
+         [](const TempFolder& f) { fs::create_directories(f / "Or.dat.prev" / "inside"); },
+         "Or.dat.prev", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : m_folder.entries()) {
+            fs::remove_all(m_folder / name);
+        }
+        putOldPair();
+        c.spoil(m_folder);
+        const auto previous = writeNewPair();
+        ASSERT_FALSE(previous.ok());
+        const std::string named = "\"" + (m_folder / c.named).string() + "\"";
+        EXPECT_NE(previous.message().find(named), std::string::npos) << previous.message();
+        EXPECT_NE(previous.message().find(c.reason), std::string::npos) << previous.message();
+        EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+        if (fs::is_regular_file(m_folder / "Or.dat")) {
+            EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
+        }
+    }
+}
+
+TEST_F(FilePairTest, AnOrderFileThatBecomesAFolderAtTheLastMomentBringsTheStockBack) {
+    putOldPair();
+    // Between the writing and the renaming another program puts a folder where the order was.
+    setPairStepHook([this](PairStep step) {
+        if (step == PairStep::ReplaceSecond) {
+            fs::remove(m_folder / "Or.dat");
+            fs::create_directories(m_folder / "Or.dat" / "inside");
+        }
+        return 0;
+    });
+    const auto previous = writeNewPair();
+    ASSERT_FALSE(previous.ok());
+    EXPECT_EQ(previous.status().kind(), ErrorKind::CannotCreateFile);
+    EXPECT_EQ(previous.status().values().path, (m_folder / "Or.dat").string());
+    EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+    EXPECT_EQ(readBytes(m_folder / "St.dat.prev"), kOldStock);
+    EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "Or.dat.prev", "St.dat", "St.dat.prev"}));
+}
+
+TEST_F(FilePairTest, AnotherProgramsChangeIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::optional<FileStamp> stockExpected;
+        std::optional<FileStamp> orderExpected;
+        const char* named;
+    };
+    const std::vector<Case> cases{
+        {"the stock changed", stampOfBytes("Number\tLength\r\n"), stampOfBytes(kOldOrder),
+         "St.dat"},
+        {"the order changed", stampOfBytes(kOldStock), stampOfBytes(kOldOrder + "1\t1\r\n"),
+         "Or.dat"},
+        {"an order file made where there was none", std::nullopt, FileStamp{}, "Or.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : m_folder.entries()) {
+            fs::remove(m_folder / name);
+        }
+        putOldPair();
+        const auto previous =
+            writeFilePair({m_folder / "St.dat", kNewStock, c.stockExpected},
+                          {m_folder / "Or.dat", kNewOrder, c.orderExpected}, kMax);
+        ASSERT_FALSE(previous.ok());
+        EXPECT_EQ(previous.status().kind(), ErrorKind::ChangedByAnotherProgram);
+        EXPECT_EQ(previous.message(), "\"" + (m_folder / c.named).string() +
+                                          "\" was changed by another program since it was "
+                                          "read, so it is not written over.");
+        EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "St.dat"}));
+        expectOldPair();
+    }
+    // What was read, or a file that has gone since, may be written over.
+    fs::remove(m_folder / "Or.dat");
+    const auto previous =
+        writeFilePair({m_folder / "St.dat", kNewStock, stampOfBytes(kOldStock)},
+                      {m_folder / "Or.dat", kNewOrder, stampOfBytes(kOldOrder)}, kMax);
+    ASSERT_TRUE(previous.ok()) << previous.message();
+    EXPECT_EQ(readBytes(m_folder / "Or.dat"), kNewOrder);
+}
+
+TEST_F(FilePairTest, ALinkedFileStaysALinkAndItsCopyLiesBesideTheLink) {
+    fs::create_directory(m_folder / "shared");
+    writeBytes(m_folder / "shared" / "stock.txt", kOldStock);
+    fs::create_symlink("shared/stock.txt", m_folder / "St.dat");
+    writeBytes(m_folder / "Or.dat", kOldOrder);
+    const auto previous = writeNewPair();
+    ASSERT_TRUE(previous.ok()) << previous.message();
+    EXPECT_TRUE(fs::is_symlink(m_folder / "St.dat"));
+    EXPECT_EQ(readBytes(m_folder / "shared" / "stock.txt"), kNewStock);
+    EXPECT_EQ(readBytes(m_folder / "St.dat.prev"), kOldStock);
+    EXPECT_FALSE(fs::is_symlink(m_folder / "St.dat.prev"));
+}
+
+TEST_F(FilePairTest, TwoNamesOfOneFileAreRefused) {
+    writeBytes(m_folder / "St.dat", kOldStock);
+    fs::create_symlink("St.dat", m_folder / "Or.dat");
+    const auto previous = writeNewPair();
+    ASSERT_FALSE(previous.ok());
+    EXPECT_NE(previous.message().find("are the same file"), std::string::npos);
+    EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+    EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "St.dat"}));
+}
+
+} // namespace
+} // namespace reelcut

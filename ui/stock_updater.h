@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/stock_update.h"
+#include "engine/job.h"
+#include "engine/run.h"
+#include "tables/file_pair.h"
+#include "tables/record_table.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QToolButton;
+class QWidget;
+
+namespace reelcut {
+
+class TablePane;
+struct DataFolder;
+
+/// "Update stock" and its "Undo" on the result tool bar: the stock and the order become what the
+/// last plan leaves of them, both files saved at once with the old ones kept as ".prev", and the
+/// tables and files as they were are kept until the next Start so that Undo can put them back.
+class StockUpdater : public QObject {
+public:
+    /// The panes whose tables and files change; the result table, whose edits make the plan no
+    /// longer the calculated one.
+    StockUpdater(QWidget* window, QToolButton* update, QToolButton* undo, TablePane& stock,
+                 TablePane& order, const RecordTable& result, const DataFolder& folder);
+
+    /// Start was pressed: the last plan and what Undo would restore are forgotten.
+    void forget();
+    /// A run of this job begins, on the stock and order tables as they are now.
+    void runStarted(const CutSettings& settings);
+    /// The run has ended with this outcome, shown in the result view as it is now.
+    void runFinished(const RunOutcome& outcome);
+    /// While a run goes on neither button works.
+    void setRunning(bool running);
+
+    /// Whether Undo has something to put back.
+    bool canUndo() const { return m_undo.has_value(); }
+
+private:
+    void update();
+    void undo();
+    /// Why the last plan cannot update the stock now; empty when it can.
+    QString refusal() const;
+    void showState();
+
+    /// The last plan and what it was made from.
+    struct Plan {
+        std::vector<ResultRow> rows;
+        CutSettings settings;
+        bool finished = false;           ///< the run ended by itself: not stopped
+        std::uint64_t stockRevision = 0; ///< the tables as the run read them
+        std::uint64_t orderRevision = 0;
+        std::uint64_t resultRevision = 0; ///< the result view as the run left it
+        bool applied = false;
+    };
+    /// What an update replaced, for Undo.
+    struct Before {
+        RecordTable stock;
+        RecordTable order;
+        TableFileState stockFile;
+        TableFileState orderFile;
+        bool stockSaved = false; ///< the old table was what its file held
+        bool orderSaved = false;
+        PairPrevious files;              ///< the old files' bytes
+        std::uint64_t stockRevision = 0; ///< the tables as the update left them
+        std::uint64_t orderRevision = 0;
+    };
+
+    QWidget* m_window;
+    QToolButton* m_update;
+    QToolButton* m_undoButton;
+    TablePane& m_stock;
+    TablePane& m_order;
+    const RecordTable& m_result;
+    const DataFolder& m_folder;
+    bool m_running = false;
+    std::optional<CutSettings> m_startedWith; ///< the settings of the run going on
+    std::uint64_t m_startStockRevision = 0;
+    std::uint64_t m_startOrderRevision = 0;
+    std::optional<Plan> m_plan;
+    std::optional<Before> m_undo;
+};
+
+} // namespace reelcut
