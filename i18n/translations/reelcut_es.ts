@@ -2,66 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CutList</name>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <source>Drum</source>
+        <translation>Bobina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <source>Drum reference</source>
+        <translation>Referencia bobina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <source>Drum length</source>
+        <translation>Longitud bobina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <source>Piece</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <source>Pieces on drum</source>
+        <translation>Piezas de la bobina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>Piece length</source>
+        <translation>Longitud pieza</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <source>Piece reference</source>
+        <translation>Referencia pieza</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <source>Rest</source>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <source>Rest goes</source>
+        <translation>Destino del resto</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <source>scrap</source>
+        <translation>desperdicio</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <source>back to stock</source>
+        <translation>vuelve al stock</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <source>Save cut list</source>
+        <translation>Guardar lista de corte</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="46"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Bobinas usadas: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="49"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Piezas asignadas: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="52"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Piezas sin asignar: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
         <source>Total cut loss: %1</source>
         <translation>Pérdida de corte total: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total scrap: %1</source>
         <translation>Desperdicio total: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Back to stock: %1</source>
         <translation>Vuelve al stock: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="58"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Utilisation: %1 %</source>
         <translation>Aprovechamiento: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="61"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Pérdida de material: %1 (ningún plan que coloque lo mismo pierde menos de %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="123"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
         <source>scrap %1</source>
         <translation>desperdicio %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="214"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="249"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
         <location filename="../../ui/result_pane.cpp" line="214"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="215"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="216"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -69,12 +137,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="90"/>
+        <location filename="../../ui/dialogs.cpp" line="93"/>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="150"/>
+        <location filename="../../ui/dialogs.cpp" line="153"/>
         <source>Print preview</source>
         <translation>Vista previa de impresión</translation>
     </message>
@@ -277,49 +345,52 @@
         <translation>No se puede crear la carpeta &quot;%1&quot;. Ya existe un archivo con ese nombre</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>El ajuste &quot;%1&quot; vale %2; debe ser al menos %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="188"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, fila %2: la longitud %3 es negativa; las longitudes deben ser 0 o más</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="192"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 suma %2 piezas en total; como máximo se pueden calcular %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="196"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>No hay memoria suficiente para las piezas de este cálculo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>El registro de cálculo está desactivado en este cálculo: enumera cada pieza, y este cálculo tiene %1, más de las %2 que admite el registro</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="208"/>
         <source>%1: line %2: %3</source>
         <translation>%1, línea %2: %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«%1» ha sido modificado por otro programa desde que se leyó, así que no se sobrescribe.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«%1» no se pudo leer completo al cargarlo, así que no se sobrescribe.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Solo se reemplazó «%2» y no se pudo restaurar; el archivo tal como estaba se conserva como «%2.prev».</translation>
     </message>
@@ -356,6 +427,71 @@
         <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Lengths</source>
         <translation>Longitudes</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Bobina %1, longitud %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Longitud %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <source>Piece %1 of %2</source>
+        <translation>Pieza %1 de %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <source>Rest, back to stock</source>
+        <translation>Resto, vuelve al stock</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="15"/>
+        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="17"/>
+        <source>Print the labels on:</source>
+        <translation>Imprimir las etiquetas en:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="19"/>
+        <source>A4 sheet of 3 × 8 labels, 70 × 37 mm each</source>
+        <translation>Hoja A4 de 3 × 8 etiquetas, de 70 × 37 mm cada una</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="22"/>
+        <source>Roll of single labels, 62 × 29 mm</source>
+        <translation>Rollo de etiquetas sueltas, 62 × 29 mm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <source>The plan cuts no pieces.</source>
+        <translation>El plan no corta ninguna pieza.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <source>Save labels</source>
+        <translation>Guardar etiquetas</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <source>The labels could not be drawn.</source>
+        <translation>No se pudieron dibujar las etiquetas.</translation>
     </message>
 </context>
 <context>
@@ -597,48 +733,52 @@
         <translation>Vista</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="363"/>
+        <location filename="../../ui/main_window.ui" line="379"/>
         <source>Total scrap</source>
         <translation>Desperdicio total</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="390"/>
         <source>Back to stock</source>
         <translation>Vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="385"/>
+        <location filename="../../ui/main_window.ui" line="401"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Cuánto dista el plan optimizado del mejor plan posible</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="391"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="417"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="406"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
         <source>Update stock</source>
         <translation>Actualizar stock</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="332"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Quitar del stock y del pedido las bobinas y las piezas del plan, y devolver los restos al stock</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Devolver el stock y el pedido a como estaban antes de la actualización</translation>
     </message>
@@ -707,7 +847,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="199"/>
+        <location filename="../../ui/main_window.cpp" line="202"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -721,44 +861,44 @@ The default %3 is used.</source>
 Se utiliza el valor por defecto %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="105"/>
         <source>, line %1</source>
         <translation>, línea %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="106"/>
         <source>The rows before that line are loaded.</source>
         <translation>Las filas anteriores a esa línea se han cargado.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="111"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Se guarda una copia del archivo como «%1».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="114"/>
         <source>No copy of the file could be made: %1</source>
         <translation>No se pudo hacer una copia del archivo: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>El archivo se ha dejado como estaba. Al cerrar solo se sobrescribe si usted cambia la tabla y lo acepta.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="136"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 se ha dejado como estaba; la tabla se guarda como «%2».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="156"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 no se pudo leer por completo al cargarlo y se ha dejado como estaba.
 ¿Reemplazarlo por la tabla tal como está ahora?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="168"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -767,84 +907,84 @@ Conservar la mía: reemplazarlo por la tabla de esta ventana.
 Conservar la del archivo: dejarlo como está; los cambios hechos aquí no se guardan.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="174"/>
         <source>Keep mine</source>
         <translation>Conservar la mía</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>Keep the file&apos;s</source>
         <translation>Conservar la del archivo</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="176"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="199"/>
         <source>Close without saving</source>
         <translation>Cerrar sin guardar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="250"/>
         <source>Clipboard line %1: </source>
         <translation>Portapapeles, línea %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="246"/>
         <source>Nothing was pasted.</source>
         <translation>No se ha pegado nada.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="260"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 ha sido modificado por otro programa desde que esta ventana lo cargó o guardó.
 ¿Reemplazarlo por las filas pegadas?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Bound</source>
         <translation>Cota</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Rounding</source>
         <translation>Redondeo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Improving</source>
         <translation>Mejora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="318"/>
+        <location filename="../../ui/main_window.cpp" line="325"/>
         <source>Lost material %1, bound %2</source>
         <translation>Pérdida de material %1, cota %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="369"/>
+        <location filename="../../ui/main_window.cpp" line="379"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir el documento de ayuda &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="378"/>
+        <location filename="../../ui/main_window.cpp" line="388"/>
         <source>The web address %1 could not be opened.</source>
         <translation>No se pudo abrir la dirección web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="404"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="419"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
@@ -879,7 +1019,7 @@ Replace it with the pasted rows?</source>
         <translation>Pedido pendiente</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
     </message>
@@ -913,26 +1053,32 @@ Open it read-only (nothing is saved), or quit?</source>
         <translation>Diagrama de corte</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="75"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Esta ventana solo consulta la carpeta de datos, que tiene otra ventana: el stock no se actualiza.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="81"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>El cálculo se detuvo, así que su plan no está completo: el stock no se actualiza con él. Inicie de nuevo el cálculo y déjelo terminar.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>El resultado se modificó en la tabla, así que ya no es el plan calculado: el stock no se actualiza con él. Inicie de nuevo el cálculo.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>El stock o el pedido se modificó después del cálculo, así que el plan ya no les corresponde: el stock no se actualiza. Inicie de nuevo el cálculo.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="114"/>
         <source>The stock was not updated.</source>
         <translation>El stock no se ha actualizado.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -951,14 +1097,17 @@ Piezas cortadas y retiradas del pedido: %5 (filas de pedido terminadas: %6)
 St.dat y Or.dat se guardan a la vez; los archivos tal como estaban se conservan como St.dat.prev y Or.dat.prev. Deshacer lo devuelve todo hasta el próximo Iniciar.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="181"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>¿Deshacer la actualización del stock? El stock y el pedido, y St.dat y Or.dat, vuelven a como estaban antes.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Se pierden los cambios hechos en el stock o el pedido desde la actualización.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="199"/>
         <source>Nothing was undone.</source>
         <translation>No se ha deshecho nada.</translation>
     </message>

@@ -2,66 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CutList</name>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <source>Drum</source>
+        <translation>Touret</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <source>Drum reference</source>
+        <translation>Référence touret</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <source>Drum length</source>
+        <translation>Longueur touret</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <source>Piece</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <source>Pieces on drum</source>
+        <translation>Pièces du touret</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>Piece length</source>
+        <translation>Longueur pièce</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <source>Piece reference</source>
+        <translation>Référence pièce</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <source>Rest</source>
+        <translation>Reste</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <source>Rest goes</source>
+        <translation>Destination du reste</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <source>scrap</source>
+        <translation>chute</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <source>back to stock</source>
+        <translation>retour en stock</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <source>Save cut list</source>
+        <translation>Enregistrer la liste de coupe</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="46"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Tourets utilisés : %1 (longueur %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="49"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Pièces placées : %1 (longueur %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="52"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Pièces non placées : %1 (longueur %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
         <source>Total cut loss: %1</source>
         <translation>Perte de coupe totale : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total scrap: %1</source>
         <translation>Total des chutes : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Back to stock: %1</source>
         <translation>Retour en stock : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="58"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Utilisation: %1 %</source>
         <translation>Taux d’utilisation : %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="61"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Perte de matière : %1 (aucun plan qui place autant ne perd moins de %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="123"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
         <source>scrap %1</source>
         <translation>chute %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="214"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="249"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
         <location filename="../../ui/result_pane.cpp" line="214"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="215"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="216"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -69,12 +137,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="90"/>
+        <location filename="../../ui/dialogs.cpp" line="93"/>
         <source>Confirm</source>
         <translation>Confirmation</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="150"/>
+        <location filename="../../ui/dialogs.cpp" line="153"/>
         <source>Print preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
@@ -254,7 +322,7 @@
     <message>
         <location filename="../../ui/error_text.cpp" line="150"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
-        <translation>« %1 » n'est pas une valeur valide pour le paramètre « %2 » ; valeurs possibles : %3</translation>
+        <translation>« %1 » n&apos;est pas une valeur valide pour le paramètre « %2 » ; valeurs possibles : %3</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="154"/>
@@ -277,51 +345,54 @@
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». Un fichier de ce nom existe déjà</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Le paramètre «&#xa0;%1&#xa0;» vaut %2&#xa0;; il doit valoir au moins %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="188"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, ligne %2&#xa0;: la longueur %3 est négative&#xa0;; les longueurs doivent valoir 0 ou plus</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="192"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 compte %2&#xa0;pièces au total&#xa0;; %3 au plus peuvent être calculées</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="196"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Mémoire insuffisante pour les pièces de ce calcul</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Le journal de calcul est désactivé pour ce calcul&#xa0;: il liste chaque pièce, et ce calcul en compte %1, plus que les %2 que le journal accepte</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="208"/>
         <source>%1: line %2: %3</source>
         <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
-        <translation>« %1 » a été modifié par un autre programme depuis sa lecture, il n&apos;est donc pas écrasé.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis sa lecture, il n&apos;est donc pas écrasé.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
-        <translation>« %1 » n&apos;a pas pu être lu entièrement au chargement, il n&apos;est donc pas écrasé.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être lu entièrement au chargement, il n&apos;est donc pas écrasé.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
-        <translation>%1 Seul « %2 » a été remplacé, et il n&apos;a pas pu être remis en place ; le fichier tel qu&apos;il était est conservé sous « %2.prev ».</translation>
+        <translation>%1 Seul «&#xa0;%2&#xa0;» a été remplacé, et il n&apos;a pas pu être remis en place&#xa0;; le fichier tel qu&apos;il était est conservé sous «&#xa0;%2.prev&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -356,6 +427,71 @@
         <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Lengths</source>
         <translation>Longueurs</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Touret %1, longueur %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Longueur %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <source>Piece %1 of %2</source>
+        <translation>Pièce %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <source>Rest, back to stock</source>
+        <translation>Reste, retour en stock</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="15"/>
+        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="17"/>
+        <source>Print the labels on:</source>
+        <translation>Imprimer les étiquettes sur :</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="19"/>
+        <source>A4 sheet of 3 × 8 labels, 70 × 37 mm each</source>
+        <translation>Planche A4 de 3 × 8 étiquettes de 70 × 37 mm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="22"/>
+        <source>Roll of single labels, 62 × 29 mm</source>
+        <translation>Rouleau d&apos;étiquettes individuelles, 62 × 29 mm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <source>The plan cuts no pieces.</source>
+        <translation>Le plan ne coupe aucune pièce.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <source>Save labels</source>
+        <translation>Enregistrer les étiquettes</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <source>The labels could not be drawn.</source>
+        <translation>Les étiquettes n&apos;ont pas pu être dessinées.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +690,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="243"/>
         <source>Longest time the optimisation may take, in seconds (Default 10)</source>
-        <translation>Durée maximale de l'optimisation, en secondes (par défaut 10)</translation>
+        <translation>Durée maximale de l&apos;optimisation, en secondes (par défaut 10)</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="251"/>
@@ -597,48 +733,52 @@
         <translation>Affichage</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="363"/>
+        <location filename="../../ui/main_window.ui" line="379"/>
         <source>Total scrap</source>
         <translation>Total des chutes</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="390"/>
         <source>Back to stock</source>
         <translation>Retour en stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="385"/>
+        <location filename="../../ui/main_window.ui" line="401"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Distance entre le plan optimisé et le meilleur plan possible</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="391"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="417"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="406"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
         <source>Update stock</source>
         <translation>Mettre à jour le stock</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="332"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Retirer du stock et de la commande les tourets et les pièces du plan, et remettre les restes en stock</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Remettre le stock et la commande tels qu&apos;ils étaient avant la mise à jour</translation>
     </message>
@@ -707,7 +847,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="199"/>
+        <location filename="../../ui/main_window.cpp" line="202"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -721,44 +861,44 @@ The default %3 is used.</source>
 La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="105"/>
         <source>, line %1</source>
         <translation>, ligne %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="106"/>
         <source>The rows before that line are loaded.</source>
         <translation>Les lignes précédant cette ligne sont chargées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="111"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Une copie du fichier est conservée sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="114"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Aucune copie du fichier n&apos;a pu être faite : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Le fichier a été laissé tel quel. Il n&apos;est écrasé à la fermeture que si vous modifiez le tableau et l&apos;acceptez.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="136"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 a été laissé tel quel ; le tableau est conservé sous « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="156"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 n&apos;a pas pu être lu entièrement au chargement et a été laissé tel quel.
 Le remplacer par le tableau tel qu&apos;il est maintenant ?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="168"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -767,84 +907,84 @@ Garder la mienne : le remplacer par le tableau de cette fenêtre.
 Garder celle du fichier : le laisser tel quel ; les modifications faites ici ne sont pas enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="174"/>
         <source>Keep mine</source>
         <translation>Garder la mienne</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>Keep the file&apos;s</source>
         <translation>Garder celle du fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="176"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="199"/>
         <source>Close without saving</source>
         <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="250"/>
         <source>Clipboard line %1: </source>
         <translation>Presse-papiers, ligne %1&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="246"/>
         <source>Nothing was pasted.</source>
         <translation>Rien n’a été collé.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="260"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l&apos;a chargé ou enregistré.
 Le remplacer par les lignes collées ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Bound</source>
         <translation>Borne</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Rounding</source>
         <translation>Arrondi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Improving</source>
         <translation>Amélior.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="318"/>
+        <location filename="../../ui/main_window.cpp" line="325"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perte de matière %1, borne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="369"/>
+        <location filename="../../ui/main_window.cpp" line="379"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossible d’ouvrir le document d’aide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="378"/>
+        <location filename="../../ui/main_window.cpp" line="388"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossible d’ouvrir l’adresse web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="404"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source> (read-only)</source>
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="419"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
@@ -879,7 +1019,7 @@ Le remplacer par les lignes collées ?</translation>
         <translation>Reste de la commande</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Files are kept in %1</source>
         <translation>Les fichiers sont conservés dans %1</translation>
     </message>
@@ -913,26 +1053,32 @@ L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</trans
         <translation>Plan de coupe</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="75"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
-        <translation>Cette fenêtre ne fait que consulter le dossier de données, qu&apos;une autre fenêtre détient : le stock n&apos;est pas mis à jour.</translation>
+        <translation>Cette fenêtre ne fait que consulter le dossier de données, qu&apos;une autre fenêtre détient&#xa0;: le stock n&apos;est pas mis à jour.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="81"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
-        <translation>Le calcul a été interrompu, son plan n&apos;est donc pas complet : le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul et laissez-le aller jusqu&apos;au bout.</translation>
+        <translation>Le calcul a été interrompu, son plan n&apos;est donc pas complet&#xa0;: le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul et laissez-le aller jusqu&apos;au bout.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
-        <translation>Le résultat a été modifié dans la grille et n&apos;est donc plus le plan calculé : le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul.</translation>
+        <translation>Le résultat a été modifié dans la grille et n&apos;est donc plus le plan calculé&#xa0;: le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
-        <translation>Le stock ou la commande a été modifié après le calcul, le plan ne leur correspond donc plus : le stock n&apos;est pas mis à jour. Relancez le calcul.</translation>
+        <translation>Le stock ou la commande a été modifié après le calcul, le plan ne leur correspond donc plus&#xa0;: le stock n&apos;est pas mis à jour. Relancez le calcul.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="114"/>
         <source>The stock was not updated.</source>
         <translation>Le stock n&apos;a pas été mis à jour.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -941,24 +1087,27 @@ Rests thrown away as scrap: %4
 Order pieces cut and taken off the order: %5 (order rows done: %6)
 
 St.dat and Or.dat are saved at once; the files as they were are kept as St.dat.prev and Or.dat.prev. Undo puts everything back until the next Start.</source>
-        <translation>Mettre à jour le stock et la commande d&apos;après ce plan ?
+        <translation>Mettre à jour le stock et la commande d&apos;après ce plan&#xa0;?
 
-Tourets utilisés : %1 (lignes de stock épuisées : %2)
-Restes remis en stock comme lignes à part : %3
-Restes jetés comme chutes : %4
-Pièces coupées et retirées de la commande : %5 (lignes de commande terminées : %6)
+Tourets utilisés&#xa0;: %1 (lignes de stock épuisées&#xa0;: %2)
+Restes remis en stock comme lignes à part&#xa0;: %3
+Restes jetés comme chutes&#xa0;: %4
+Pièces coupées et retirées de la commande&#xa0;: %5 (lignes de commande terminées&#xa0;: %6)
 
-St.dat et Or.dat sont enregistrés ensemble ; les fichiers tels qu&apos;ils étaient sont conservés sous St.dat.prev et Or.dat.prev. Annuler remet tout en place jusqu&apos;au prochain Démarrer.</translation>
+St.dat et Or.dat sont enregistrés ensemble&#xa0;; les fichiers tels qu&apos;ils étaient sont conservés sous St.dat.prev et Or.dat.prev. Annuler remet tout en place jusqu&apos;au prochain Démarrer.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="181"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
-        <translation>Annuler la mise à jour du stock ? Le stock et la commande, ainsi que St.dat et Or.dat, redeviennent tels qu&apos;ils étaient avant.</translation>
+        <translation>Annuler la mise à jour du stock&#xa0;? Le stock et la commande, ainsi que St.dat et Or.dat, redeviennent tels qu&apos;ils étaient avant.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Les modifications faites au stock ou à la commande depuis la mise à jour sont perdues.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="199"/>
         <source>Nothing was undone.</source>
         <translation>Rien n&apos;a été annulé.</translation>
     </message>

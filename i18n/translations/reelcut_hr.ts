@@ -2,66 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
+    <name>CutList</name>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <source>Drum</source>
+        <translation>Bubanj</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <source>Drum reference</source>
+        <translation>Oznaka bubnja</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <source>Drum length</source>
+        <translation>Duljina bubnja</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <source>Piece</source>
+        <translation>Komad</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <source>Pieces on drum</source>
+        <translation>Komada s bubnja</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>Piece length</source>
+        <translation>Duljina komada</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <source>Piece reference</source>
+        <translation>Oznaka komada</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <source>Rest</source>
+        <translation>Ostatak</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <source>Rest goes</source>
+        <translation>Namjena ostatka</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <source>scrap</source>
+        <translation>otpad</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <source>back to stock</source>
+        <translation>povrat na zalihu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <source>Save cut list</source>
+        <translation>Spremi popis rezanja</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV datoteke (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="46"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Korišteni bubnjevi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="49"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Raspoređeni komadi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="52"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Neraspoređeni komadi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
         <source>Total cut loss: %1</source>
         <translation>Ukupni gubitak rezanja: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total scrap: %1</source>
         <translation>Ukupni otpad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Back to stock: %1</source>
         <translation>Povrat na zalihu: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="58"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Utilisation: %1 %</source>
         <translation>Iskoristivost: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="61"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Gubitak materijala: %1 (nijedan plan koji smjesti jednako ne gubi manje od %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="123"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
         <source>scrap %1</source>
         <translation>otpad %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="214"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="249"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
         <location filename="../../ui/result_pane.cpp" line="214"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="215"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
         <source>Print</source>
         <translation>Ispiši</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="216"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -69,12 +137,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="90"/>
+        <location filename="../../ui/dialogs.cpp" line="93"/>
         <source>Confirm</source>
         <translation>Potvrda</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="150"/>
+        <location filename="../../ui/dialogs.cpp" line="153"/>
         <source>Print preview</source>
         <translation>Pregled ispisa</translation>
     </message>
@@ -277,49 +345,52 @@
         <translation>Mapu „%1“ nije moguće stvoriti. Postoji datoteka tog imena</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Postavka „%1“ iznosi %2; mora biti najmanje %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="188"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, redak %2: duljina %3 je negativna; duljine moraju biti 0 ili više</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="192"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 ima ukupno %2 komada; izračunati se može najviše %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="196"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nema dovoljno memorije za komade ovog izračuna</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dnevnik izračuna isključen je za ovaj izračun: navodi svaki komad, a ovaj izračun ih ima %1, više od %2 koliko dnevnik prima</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="208"/>
         <source>%1: line %2: %3</source>
         <translation>%1, redak %2: %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” je promijenio drugi program otkako je pročitan pa se ne prepisuje.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” nije se mogao u cijelosti pročitati pri učitavanju pa se ne prepisuje.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Zamijenjena je samo datoteka „%2” i nije se mogla vratiti; datoteka kakva je bila čuva se kao „%2.prev”.</translation>
     </message>
@@ -356,6 +427,71 @@
         <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Lengths</source>
         <translation>Komadi</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Bubanj %1, duljina %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Duljina %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <source>Piece %1 of %2</source>
+        <translation>Komad %1 od %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <source>Rest, back to stock</source>
+        <translation>Ostatak, povrat na zalihu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="15"/>
+        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <source>Labels</source>
+        <translation>Naljepnice</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="17"/>
+        <source>Print the labels on:</source>
+        <translation>Ispiši naljepnice na:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="19"/>
+        <source>A4 sheet of 3 × 8 labels, 70 × 37 mm each</source>
+        <translation>List A4 s 3 × 8 naljepnica, svaka 70 × 37 mm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="22"/>
+        <source>Roll of single labels, 62 × 29 mm</source>
+        <translation>Rola pojedinačnih naljepnica, 62 × 29 mm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <source>The plan cuts no pieces.</source>
+        <translation>Plan ne reže nijedan komad.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <source>Save labels</source>
+        <translation>Spremi naljepnice</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF datoteke (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <source>The labels could not be drawn.</source>
+        <translation>Naljepnice se nisu mogle iscrtati.</translation>
     </message>
 </context>
 <context>
@@ -597,48 +733,52 @@
         <translation>Prikaz</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="363"/>
+        <location filename="../../ui/main_window.ui" line="379"/>
         <source>Total scrap</source>
         <translation>Ukupni otpad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="390"/>
         <source>Back to stock</source>
         <translation>Povrat na zalihu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="385"/>
+        <location filename="../../ui/main_window.ui" line="401"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Koliko je optimizirani plan udaljen od najboljeg mogućeg plana</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="391"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Help</source>
         <translation>Pomoć</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="417"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="406"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
         <source>Update stock</source>
         <translation>Ažuriraj zalihu</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
         <source>Undo</source>
         <translation>Poništi</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="332"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Skini bubnjeve i komade iz plana sa zalihe i narudžbe, a ostatke vrati na zalihu</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Vrati zalihu i narudžbu kakve su bile prije ažuriranja</translation>
     </message>
@@ -707,7 +847,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="199"/>
+        <location filename="../../ui/main_window.cpp" line="202"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -721,44 +861,44 @@ The default %3 is used.</source>
 Koristi se zadana vrijednost %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="105"/>
         <source>, line %1</source>
         <translation>, redak %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="106"/>
         <source>The rows before that line are loaded.</source>
         <translation>Retci prije tog retka su učitani.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="111"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopija datoteke sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="114"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Kopija datoteke nije se mogla napraviti: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Datoteka je ostavljena kakva je bila. Pri zatvaranju prepisuje se samo ako promijenite tablicu i pristanete.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="136"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 je ostavljen kakav je bio; tablica je sačuvana kao „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="156"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 se pri učitavanju nije mogao potpuno pročitati i ostavljen je kakav je bio.
 Zamijeniti ga tablicom kakva je sada?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="168"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -767,84 +907,84 @@ Zadrži moju: zamijeni ga tablicom ovog prozora.
 Zadrži onu iz datoteke: ostavi ga kakav jest; ovdje napravljene promjene neće se spremiti.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="174"/>
         <source>Keep mine</source>
         <translation>Zadrži moju</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>Keep the file&apos;s</source>
         <translation>Zadrži onu iz datoteke</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="176"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="199"/>
         <source>Close without saving</source>
         <translation>Zatvori bez spremanja</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="250"/>
         <source>Clipboard line %1: </source>
         <translation>Međuspremnik, redak %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="246"/>
         <source>Nothing was pasted.</source>
         <translation>Ništa nije zalijepljeno.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="260"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 je promijenio drugi program otkako ga je ovaj prozor učitao ili spremio.
 Zamijeniti ga zalijepljenim retcima?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Rounding</source>
         <translation>Zaokruž.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Improving</source>
         <translation>Poboljš.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Done</source>
         <translation>Gotovo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="318"/>
+        <location filename="../../ui/main_window.cpp" line="325"/>
         <source>Lost material %1, bound %2</source>
         <translation>Gubitak materijala %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="369"/>
+        <location filename="../../ui/main_window.cpp" line="379"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="378"/>
+        <location filename="../../ui/main_window.cpp" line="388"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="404"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source> (read-only)</source>
         <translation> (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="419"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
@@ -879,7 +1019,7 @@ Zamijeniti ga zalijepljenim retcima?</translation>
         <translation>Preostala narudžba</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
     </message>
@@ -913,26 +1053,32 @@ Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
         <translation>Plan rezanja</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="75"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Ovaj prozor samo pregledava mapu podataka koju drži drugi prozor: zaliha se ne ažurira.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="81"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Izračun je zaustavljen pa njegov plan nije potpun: zaliha se prema njemu ne ažurira. Ponovno pokrenite izračun i pustite ga da završi.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Rezultat je promijenjen u tablici pa više nije izračunati plan: zaliha se prema njemu ne ažurira. Ponovno pokrenite izračun.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Zaliha ili narudžba promijenjena je nakon izračuna pa im plan više ne odgovara: zaliha se ne ažurira. Ponovno pokrenite izračun.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="114"/>
         <source>The stock was not updated.</source>
         <translation>Zaliha nije ažurirana.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -951,14 +1097,17 @@ Izrezani komadi skinuti s narudžbe: %5 (završeni redovi narudžbe: %6)
 St.dat i Or.dat spremaju se zajedno; dosadašnje datoteke čuvaju se kao St.dat.prev i Or.dat.prev. Poništi vraća sve do sljedećeg pokretanja (Pokreni).</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="181"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Poništiti ažuriranje zalihe? Zaliha i narudžba te St.dat i Or.dat vraćaju se kakvi su bili prije njega.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Promjene zalihe ili narudžbe napravljene nakon ažuriranja bit će izgubljene.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="199"/>
         <source>Nothing was undone.</source>
         <translation>Ništa nije poništeno.</translation>
     </message>

@@ -2,66 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CutList</name>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <source>Drum</source>
+        <translation>Bobina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <source>Drum reference</source>
+        <translation>Riferimento bobina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <source>Drum length</source>
+        <translation>Lunghezza bobina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <source>Piece</source>
+        <translation>Spezzone</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <source>Pieces on drum</source>
+        <translation>Spezzoni dalla bobina</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>Piece length</source>
+        <translation>Lunghezza spezzone</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <source>Piece reference</source>
+        <translation>Riferimento spezzone</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <source>Rest</source>
+        <translation>Residuo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <source>Rest goes</source>
+        <translation>Destinazione residuo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <source>scrap</source>
+        <translation>sfrido</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <source>back to stock</source>
+        <translation>rientro a magazzino</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <source>Save cut list</source>
+        <translation>Salva lista di taglio</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="46"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Bobine usate: %1 (lunghezza %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="49"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Spezzoni assegnati: %1 (lunghezza %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="52"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Spezzoni non assegnati: %1 (lunghezza %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
         <source>Total cut loss: %1</source>
         <translation>Perdita di taglio totale: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total scrap: %1</source>
         <translation>Sfrido totale: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Back to stock: %1</source>
         <translation>Rientro a magazzino: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="58"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Utilisation: %1 %</source>
         <translation>Utilizzo: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="61"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Perdita di materiale: %1 (nessun piano che collochi altrettanto perde meno di %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="123"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
         <source>scrap %1</source>
         <translation>sfrido %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="214"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="249"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
         <location filename="../../ui/result_pane.cpp" line="214"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="215"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="216"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -69,12 +137,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="90"/>
+        <location filename="../../ui/dialogs.cpp" line="93"/>
         <source>Confirm</source>
         <translation>Conferma</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="150"/>
+        <location filename="../../ui/dialogs.cpp" line="153"/>
         <source>Print preview</source>
         <translation>Anteprima di stampa</translation>
     </message>
@@ -254,7 +322,7 @@
     <message>
         <location filename="../../ui/error_text.cpp" line="150"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
-        <translation>'%1' non è un valore valido per l'impostazione '%2'; può essere %3</translation>
+        <translation>&apos;%1&apos; non è un valore valido per l&apos;impostazione &apos;%2&apos;; può essere %3</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="154"/>
@@ -277,49 +345,52 @@
         <translation>Impossibile creare la cartella &quot;%1&quot;. Esiste già un file con quel nome</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>L&apos;impostazione &quot;%1&quot; vale %2; deve essere almeno %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="188"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, riga %2: la lunghezza %3 è negativa; le lunghezze devono essere 0 o più</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="192"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 contiene in tutto %2 spezzoni; se ne possono calcolare al massimo %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="196"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Memoria insufficiente per gli spezzoni di questo calcolo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Il registro dei calcoli è disattivato per questo calcolo: elenca ogni spezzone, e questo calcolo ne ha %1, più dei %2 che il registro accetta</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="208"/>
         <source>%1: line %2: %3</source>
         <translation>%1, riga %2: %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«%1» è stato modificato da un altro programma dopo la lettura, quindi non viene sovrascritto.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«%1» non è stato letto per intero al caricamento, quindi non viene sovrascritto.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Solo «%2» è stato sostituito e non è stato possibile ripristinarlo; il file com&apos;era resta come «%2.prev».</translation>
     </message>
@@ -356,6 +427,71 @@
         <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Lengths</source>
         <translation>Spezzoni</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Bobina %1, lunghezza %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Lunghezza %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <source>Piece %1 of %2</source>
+        <translation>Spezzone %1 di %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <source>Rest, back to stock</source>
+        <translation>Residuo, rientro a magazzino</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="15"/>
+        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <source>Labels</source>
+        <translation>Etichette</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="17"/>
+        <source>Print the labels on:</source>
+        <translation>Stampa le etichette su:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="19"/>
+        <source>A4 sheet of 3 × 8 labels, 70 × 37 mm each</source>
+        <translation>Foglio A4 da 3 × 8 etichette, 70 × 37 mm ciascuna</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="22"/>
+        <source>Roll of single labels, 62 × 29 mm</source>
+        <translation>Rotolo di etichette singole, 62 × 29 mm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <source>The plan cuts no pieces.</source>
+        <translation>Il piano non taglia alcuno spezzone.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <source>Save labels</source>
+        <translation>Salva etichette</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <source>The labels could not be drawn.</source>
+        <translation>Non è stato possibile disegnare le etichette.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +690,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="243"/>
         <source>Longest time the optimisation may take, in seconds (Default 10)</source>
-        <translation>Tempo massimo dell'ottimizzazione, in secondi (predefinito 10)</translation>
+        <translation>Tempo massimo dell&apos;ottimizzazione, in secondi (predefinito 10)</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="251"/>
@@ -597,48 +733,52 @@
         <translation>Visualizza</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="363"/>
+        <location filename="../../ui/main_window.ui" line="379"/>
         <source>Total scrap</source>
         <translation>Sfrido totale</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="390"/>
         <source>Back to stock</source>
         <translation>Rientro a magazzino</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="385"/>
+        <location filename="../../ui/main_window.ui" line="401"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Quanto dista il piano ottimizzato dal miglior piano possibile</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="391"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="417"/>
         <source>Find more optimization tools at : </source>
         <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="406"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
         <source>Update stock</source>
         <translation>Aggiorna magazzino</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="332"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Togliere dal magazzino e dall&apos;ordine le bobine e i pezzi del piano, e rimettere i residui a magazzino</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Riportare magazzino e ordine a com&apos;erano prima dell&apos;aggiornamento</translation>
     </message>
@@ -707,7 +847,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="199"/>
+        <location filename="../../ui/main_window.cpp" line="202"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -721,44 +861,44 @@ The default %3 is used.</source>
 Viene usato il valore predefinito %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="105"/>
         <source>, line %1</source>
         <translation>, riga %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="106"/>
         <source>The rows before that line are loaded.</source>
         <translation>Le righe precedenti a quella riga sono state caricate.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="111"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Una copia del file è conservata come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="114"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Non è stato possibile fare una copia del file: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Il file è stato lasciato com&apos;era. Alla chiusura viene sovrascritto solo se si modifica la tabella e si conferma.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="136"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 è stato lasciato com&apos;era; la tabella è conservata come &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="156"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 non è stato letto completamente al caricamento ed è stato lasciato com&apos;era.
 Sostituirlo con la tabella così com&apos;è ora?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="168"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -767,84 +907,84 @@ Tieni la mia: sostituirlo con la tabella di questa finestra.
 Tieni quella del file: lasciarlo com&apos;è; le modifiche fatte qui non vengono salvate.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="174"/>
         <source>Keep mine</source>
         <translation>Tieni la mia</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>Keep the file&apos;s</source>
         <translation>Tieni quella del file</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="176"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="199"/>
         <source>Close without saving</source>
         <translation>Chiudi senza salvare</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="250"/>
         <source>Clipboard line %1: </source>
         <translation>Appunti, riga %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="246"/>
         <source>Nothing was pasted.</source>
         <translation>Non è stato incollato nulla.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="260"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 è stato modificato da un altro programma da quando questa finestra lo ha caricato o salvato.
 Sostituirlo con le righe incollate?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Bound</source>
         <translation>Limite</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Rounding</source>
         <translation>Arrotond.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Improving</source>
         <translation>Migliora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="318"/>
+        <location filename="../../ui/main_window.cpp" line="325"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perdita di materiale %1, limite %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="369"/>
+        <location filename="../../ui/main_window.cpp" line="379"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossibile aprire il documento della guida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="378"/>
+        <location filename="../../ui/main_window.cpp" line="388"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossibile aprire l&apos;indirizzo web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="404"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source> (read-only)</source>
         <translation> (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="419"/>
         <source>Find more optimization tools at : </source>
         <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
@@ -879,7 +1019,7 @@ Sostituirlo con le righe incollate?</translation>
         <translation>Ordine residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Files are kept in %1</source>
         <translation>I file sono conservati in %1</translation>
     </message>
@@ -913,26 +1053,32 @@ Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
         <translation>Schema di taglio</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="75"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Questa finestra consulta soltanto la cartella dei dati, che un&apos;altra finestra tiene: il magazzino non viene aggiornato.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="81"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Il calcolo è stato interrotto, quindi il suo piano non è completo: il magazzino non viene aggiornato in base a esso. Avviate di nuovo il calcolo e lasciatelo finire.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Il risultato è stato modificato nella tabella, quindi non è più il piano calcolato: il magazzino non viene aggiornato in base a esso. Avviate di nuovo il calcolo.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Il magazzino o l&apos;ordine è stato modificato dopo il calcolo, quindi il piano non corrisponde più: il magazzino non viene aggiornato. Avviate di nuovo il calcolo.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="114"/>
         <source>The stock was not updated.</source>
         <translation>Il magazzino non è stato aggiornato.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -951,14 +1097,17 @@ Pezzi tagliati e tolti dall&apos;ordine: %5 (righe d&apos;ordine completate: %6)
 St.dat e Or.dat vengono salvati insieme; i file com&apos;erano restano come St.dat.prev e Or.dat.prev. Annulla ripristina tutto fino al prossimo Avvia.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="181"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Annullare l&apos;aggiornamento del magazzino? Magazzino e ordine, e St.dat e Or.dat, tornano com&apos;erano prima.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Le modifiche fatte al magazzino o all&apos;ordine dopo l&apos;aggiornamento vanno perse.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="199"/>
         <source>Nothing was undone.</source>
         <translation>Non è stato annullato nulla.</translation>
     </message>

@@ -2,66 +2,134 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CutList</name>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <source>Drum</source>
+        <translation>Bęben</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <source>Drum reference</source>
+        <translation>Oznaczenie bębna</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <source>Drum length</source>
+        <translation>Długość bębna</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <source>Piece</source>
+        <translation>Odcinek</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <source>Pieces on drum</source>
+        <translation>Odcinki z bębna</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>Piece length</source>
+        <translation>Długość odcinka</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <source>Piece reference</source>
+        <translation>Oznaczenie odcinka</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <source>Rest</source>
+        <translation>Reszta</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <source>Rest goes</source>
+        <translation>Przeznaczenie reszty</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <source>scrap</source>
+        <translation>odpad</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <source>back to stock</source>
+        <translation>zwrot na magazyn</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <source>Save cut list</source>
+        <translation>Zapisz listę cięcia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="46"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Użyte bębny: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="49"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Przydzielone odcinki: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="52"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Nieprzydzielone odcinki: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="55"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
         <source>Total cut loss: %1</source>
         <translation>Łączna strata na cięcie: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="56"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total scrap: %1</source>
         <translation>Łączny odpad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="57"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Back to stock: %1</source>
         <translation>Zwrot na magazyn: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="58"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Utilisation: %1 %</source>
         <translation>Wykorzystanie: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="61"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Strata materiału: %1 (żaden plan, który rozmieszcza tyle samo, nie traci mniej niż %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="123"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
         <source>scrap %1</source>
         <translation>odpad %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="214"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="249"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
         <location filename="../../ui/result_pane.cpp" line="214"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="215"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="216"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -69,12 +137,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="90"/>
+        <location filename="../../ui/dialogs.cpp" line="93"/>
         <source>Confirm</source>
         <translation>Potwierdzenie</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="150"/>
+        <location filename="../../ui/dialogs.cpp" line="153"/>
         <source>Print preview</source>
         <translation>Podgląd wydruku</translation>
     </message>
@@ -277,49 +345,52 @@
         <translation>Nie można utworzyć folderu „%1”. Istnieje już plik o tej nazwie</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Ustawienie „%1” ma wartość %2; musi wynosić co najmniej %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="171"/>
+        <location filename="../../ui/error_text.cpp" line="188"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, wiersz %2: długość %3 jest ujemna; długości muszą wynosić 0 lub więcej</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="192"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 zawiera łącznie %2 odcinków; obliczyć można najwyżej %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="179"/>
+        <location filename="../../ui/error_text.cpp" line="196"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Za mało pamięci na odcinki tego obliczenia</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dziennik obliczeń jest wyłączony dla tego obliczenia: wymienia każdy odcinek, a to obliczenie ma ich %1, więcej niż %2, które mieści dziennik</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="189"/>
+        <location filename="../../ui/error_text.cpp" line="206"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../ui/error_text.cpp" line="208"/>
         <source>%1: line %2: %3</source>
         <translation>%1, wiersz %2: %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="167"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” został zmieniony przez inny program od czasu odczytu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” nie dał się w całości odczytać przy wczytywaniu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Zastąpiono tylko „%2” i nie dało się go przywrócić; dotychczasowy plik zachowano jako „%2.prev”.</translation>
     </message>
@@ -356,6 +427,71 @@
         <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Lengths</source>
         <translation>Odcinki</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <source>Drum %1, length %2</source>
+        <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
+        <translation>Bęben %1, długość %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <source>Length %1</source>
+        <translation>Długość %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <source>Piece %1 of %2</source>
+        <translation>Odcinek %1 z %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <source>Rest, back to stock</source>
+        <translation>Reszta, zwrot na magazyn</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="15"/>
+        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <source>Labels</source>
+        <translation>Etykiety</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="17"/>
+        <source>Print the labels on:</source>
+        <translation>Drukuj etykiety na:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="19"/>
+        <source>A4 sheet of 3 × 8 labels, 70 × 37 mm each</source>
+        <translation>Arkusz A4 z 3 × 8 etykietami, każda 70 × 37 mm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/label_dialog.cpp" line="22"/>
+        <source>Roll of single labels, 62 × 29 mm</source>
+        <translation>Rolka pojedynczych etykiet, 62 × 29 mm</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <source>The plan cuts no pieces.</source>
+        <translation>Plan nie tnie żadnych odcinków.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <source>Save labels</source>
+        <translation>Zapisz etykiety</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <source>The labels could not be drawn.</source>
+        <translation>Nie udało się narysować etykiet.</translation>
     </message>
 </context>
 <context>
@@ -597,48 +733,52 @@
         <translation>Widok</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="363"/>
+        <location filename="../../ui/main_window.ui" line="379"/>
         <source>Total scrap</source>
         <translation>Łączny odpad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="374"/>
+        <location filename="../../ui/main_window.ui" line="390"/>
         <source>Back to stock</source>
         <translation>Zwrot na magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="385"/>
+        <location filename="../../ui/main_window.ui" line="401"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Jak daleko zoptymalizowany plan jest od najlepszego możliwego</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="391"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="417"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="406"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
         <source>Update stock</source>
         <translation>Aktualizuj magazyn</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="332"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Zdejmij bębny i odcinki z planu z magazynu i zamówienia, a resztki zwróć na magazyn</translation>
     </message>
     <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Przywróć magazyn i zamówienie do stanu sprzed aktualizacji</translation>
     </message>
@@ -707,7 +847,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="199"/>
+        <location filename="../../ui/main_window.cpp" line="202"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -721,44 +861,44 @@ The default %3 is used.</source>
 Użyto wartości domyślnej %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="88"/>
+        <location filename="../../ui/table_pane.cpp" line="105"/>
         <source>, line %1</source>
         <translation>, wiersz %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="89"/>
+        <location filename="../../ui/table_pane.cpp" line="106"/>
         <source>The rows before that line are loaded.</source>
         <translation>Wiersze przed tym wierszem zostały wczytane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="94"/>
+        <location filename="../../ui/table_pane.cpp" line="111"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopia pliku została zachowana jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="97"/>
+        <location filename="../../ui/table_pane.cpp" line="114"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Nie udało się wykonać kopii pliku: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="101"/>
+        <location filename="../../ui/table_pane.cpp" line="118"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Plik pozostawiono bez zmian. Przy zamykaniu zostanie nadpisany tylko wtedy, gdy zmienisz tabelę i wyrazisz zgodę.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="119"/>
+        <location filename="../../ui/table_pane.cpp" line="136"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 pozostawiono bez zmian; tabela została zachowana jako „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="139"/>
+        <location filename="../../ui/table_pane.cpp" line="156"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>Nie udało się w pełni odczytać %1 podczas wczytywania; plik pozostawiono bez zmian.
 Zastąpić go tabelą w obecnej postaci?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="151"/>
+        <location filename="../../ui/table_pane.cpp" line="168"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -767,84 +907,84 @@ Zachowaj moją: zastąp go tabelą z tego okna.
 Zachowaj z pliku: pozostaw go bez zmian; zmiany wprowadzone tutaj nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="157"/>
+        <location filename="../../ui/table_pane.cpp" line="174"/>
         <source>Keep mine</source>
         <translation>Zachowaj moją</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="158"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>Keep the file&apos;s</source>
         <translation>Zachowaj z pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="159"/>
+        <location filename="../../ui/table_pane.cpp" line="176"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="199"/>
         <source>Close without saving</source>
         <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="233"/>
+        <location filename="../../ui/table_pane.cpp" line="250"/>
         <source>Clipboard line %1: </source>
         <translation>Schowek, wiersz %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="229"/>
+        <location filename="../../ui/table_pane.cpp" line="246"/>
         <source>Nothing was pasted.</source>
         <translation>Nic nie zostało wklejone.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="243"/>
+        <location filename="../../ui/table_pane.cpp" line="260"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 został zmieniony przez inny program, odkąd to okno go wczytało lub zapisało.
 Zastąpić go wklejonymi wierszami?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="314"/>
+        <location filename="../../ui/main_window.cpp" line="321"/>
         <source>Rounding</source>
         <translation>Zaokrągl.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Improving</source>
         <translation>Poprawa</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="315"/>
+        <location filename="../../ui/main_window.cpp" line="322"/>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="318"/>
+        <location filename="../../ui/main_window.cpp" line="325"/>
         <source>Lost material %1, bound %2</source>
         <translation>Strata materiału %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="369"/>
+        <location filename="../../ui/main_window.cpp" line="379"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="378"/>
+        <location filename="../../ui/main_window.cpp" line="388"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="404"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source> (read-only)</source>
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="409"/>
+        <location filename="../../ui/main_window.cpp" line="419"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
@@ -879,7 +1019,7 @@ Zastąpić go wklejonymi wierszami?</translation>
         <translation>Pozostała część zamówienia</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
     </message>
@@ -913,26 +1053,32 @@ Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</tran
         <translation>Plan cięcia</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="75"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>To okno tylko przegląda folder danych, który zajmuje inne okno: magazyn nie zostanie zaktualizowany.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="81"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Obliczenie zostało zatrzymane, więc jego plan nie jest kompletny: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie i pozwól mu się zakończyć.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Wynik został zmieniony w tabeli, więc nie jest już obliczonym planem: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Magazyn lub zamówienie zmieniono po obliczeniu, więc plan już do nich nie pasuje: magazyn nie zostanie zaktualizowany. Uruchom obliczenie ponownie.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="114"/>
         <source>The stock was not updated.</source>
         <translation>Magazyn nie został zaktualizowany.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -951,14 +1097,17 @@ Odcinki wycięte i zdjęte z zamówienia: %5 (zrealizowane wiersze zamówienia: 
 St.dat i Or.dat są zapisywane razem; dotychczasowe pliki zostają zachowane jako St.dat.prev i Or.dat.prev. Cofnij przywraca wszystko do następnego Start.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="181"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Cofnąć aktualizację magazynu? Magazyn i zamówienie oraz St.dat i Or.dat wrócą do stanu sprzed niej.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Zmiany wprowadzone w magazynie lub zamówieniu od aktualizacji zostaną utracone.</translation>
     </message>
     <message>
+        <location filename="../../ui/stock_updater.cpp" line="199"/>
         <source>Nothing was undone.</source>
         <translation>Nic nie zostało cofnięte.</translation>
     </message>
