@@ -7,7 +7,9 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-pdf-dev
           clang libclang-rt-14-dev
-          coinor-libclp-dev coinor-libcbc-dev)
+          coinor-libclp-dev coinor-libcbc-dev
+          libqrencode-dev
+          zbar-tools) # zbarimg: the tests read the labels' QR codes back
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -23,6 +25,7 @@ struct TestState {
     std::deque<Dialogs::Shown> shown;
     std::function<void(const Dialogs::Shown&)> onShown;
     QString previewPdf;
+    std::deque<QString> fileNames;
 };
 
 TestState& testState() {
@@ -191,6 +194,36 @@ int Dialogs::choose(QWidget* parent, const QString& text, const QStringList& cho
                                     : static_cast<int>(pressed - buttons.begin());
 }
 
+QString Dialogs::saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                              const QString& filter, const QString& defaultSuffix) {
+    Answer answer = Answer::Ok;
+    if (answeredByTest(Kind::SaveFile, title, Answer::Ok, answer)) {
+        std::deque<QString>& names = testState().fileNames;
+        if (testState().unattended || answer == Answer::Cancel || names.empty()) {
+            return QString();
+        }
+        const QString name = names.front();
+        names.pop_front();
+        return name;
+    }
+    QFileDialog dialog(parent, title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().front();
+}
+
+bool Dialogs::execDialog(QDialog& dialog) {
+    Answer answer = Answer::Ok;
+    if (answeredByTest(Kind::Form, dialog.windowTitle(), Answer::Ok, answer)) {
+        return !testState().unattended && answer != Answer::Cancel && answer != Answer::No;
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void Dialogs::setUnattended(bool on) {
     testState().unattended = on;
 }
@@ -210,6 +243,11 @@ bool Dialogs::openUrl(const QUrl& url) {
 void Dialogs::setTestMode(bool on) {
     testState().on = on;
     testState().answers.clear();
+    testState().fileNames.clear();
+}
+
+void Dialogs::queueFileName(const QString& path) {
+    testState().fileNames.push_back(path);
 }
 
 void Dialogs::setPreviewPdf(const QString& path) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QMessageBox;
 class QPrinter;
 class QWidget;
@@ -18,7 +19,7 @@ namespace reelcut {
 class Dialogs {
 public:
     enum class Answer { Yes, No, Ok, Retry, Discard, Cancel, First, Second, Third };
-    enum class Kind { Confirm, Inform, Error, Retry, OpenUrl, Preview, Choice };
+    enum class Kind { Confirm, Inform, Error, Retry, OpenUrl, Preview, Choice, SaveFile, Form };
 
     /// Question with Yes and No, titled "Confirm"; true unless the answer is No.
     static bool confirm(QWidget* parent, const QString& text);
@@ -39,6 +40,12 @@ public:
     /// draws the document on the printer it is given.
     static void printPreview(QWidget* parent, QPrinter* printer, const QString& title,
                              const std::function<void(QPrinter*)>& paint);
+    /// Asks where to save a file ("Save as", asking before a file is replaced); filter as
+    /// QFileDialog takes it, defaultSuffix added to a name without one. Empty when cancelled.
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                const QString& filter, const QString& defaultSuffix);
+    /// Runs a dialog of the program's own modally; true when it was accepted.
+    static bool execDialog(QDialog& dialog);
     /// A message box for text that is shown as plain text, never read as markup.
     static std::unique_ptr<QMessageBox> makeBox(QWidget* parent, int icon, const QString& title,
                                                 const QString& text);
@@ -51,13 +58,18 @@ public:
 
     // --- for tests --------------------------------------------------------------------------
     /// From now on no dialog is shown: each takes the next queued answer, or its default
-    /// (Yes, Ok, Discard) when none is queued; opened addresses are only recorded.
+    /// (Yes, Ok, Discard) when none is queued; opened addresses are only recorded. A dialog of
+    /// the program's own (execDialog) is accepted unless Cancel or No is queued; the callback of
+    /// setOnShown can set its controls first.
     static void setTestMode(bool on);
     static void queueAnswer(Answer answer);
     struct Shown {
         Kind kind;
         QString text;
     };
+    /// In test mode, the next "Save as" answers this path (an answer of Cancel cancels it; with
+    /// no path queued it is cancelled).
+    static void queueFileName(const QString& path);
     /// In test mode, a print preview prints to this PDF file instead of opening (when set).
     static void setPreviewPdf(const QString& path);
     /// Called with every dialog as it is answered, so that a test can act in between.

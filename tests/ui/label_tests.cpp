@@ -1,0 +1,212 @@
+// The labels of a plan: their texts, their pages, their QR codes read back from the printed PDF,
+// and long references kept inside the label.
+#include "label_fixture.h"
+#include "ui/label_sheet.h"
+#include "window_fixture.h"
+
+#include <QPdfWriter>
+#include <QTranslator>
+
+namespace {
+
+/// A plan of n pieces of 100 + i on drums of one piece each, none keeping a rest.
+PlanSheet piecesPlan(int n) {
+    PlanSheet sheet;
+    for (int i = 0; i < n; ++i) {
+        sheet.drums.push_back(sheetDrum(static_cast<std::size_t>(i), 1000, "D" + std::to_string(i),
+                                        0, false, {{100 + i, 0, "P" + std::to_string(i)}}));
+    }
+    return sheet;
+}
+
+QStringList textsOf(const std::vector<Label>& labels) {
+    QStringList texts;
+    for (const Label& label : labels) {
+        texts << label.text();
+    }
+    return texts;
+}
+
+} // namespace
+
+class LabelTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    /// The labels as a PDF file, loaded.
+    void loadPdf(QPdfDocument& document, const std::vector<Label>& labels, LabelLayout layout) {
+        const QString file = path(QStringLiteral("labels.pdf"));
+        writeAll(file, labelsPdf(labels, layout, QStringLiteral("Labels")));
+        QCOMPARE(document.load(file), QPdfDocument::Error::None);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void aPlanGivesALabelPerPieceAndPerRestBackToStock() {
+        const std::vector<Label> labels = planLabels(samplePlan());
+        QCOMPARE(
+            textsOf(labels),
+            (QStringList{QStringLiteral("Piece 1 of 3\nLength 500\nDrum 1, length 2000\nshelf 4"),
+                         QStringLiteral("Piece 2 of 3\nLength 300\ncircuit A\nDrum 1, length "
+                                        "2000\nshelf 4"),
+                         QStringLiteral("Piece 3 of 3\nLength 300\nGr\u00fcn \u20ac 5\nDrum "
+                                        "1, length 2000\nshelf 4"),
+                         QStringLiteral("Rest, back to stock\nLength 891\nDrum 1, length "
+                                        "2000\nshelf 4"),
+                         QStringLiteral("Piece 1 of 1\nLength 995\ncircuit B\nDrum 2, length "
+                                        "1000")}));
+        QCOMPARE(labels[3].rest, true);
+        QCOMPARE(labels[4].rest, false);
+    }
+
+    void referencesAreKeptShortAndOnOneLine() {
+        const std::string longReference(200, 'x');
+        const std::vector<Label> labels = planLabels(
+            {{sheetDrum(0, 1000, "two\nlines\tand tab", 0, false, {{600, 0, longReference}})}});
+        const QStringList lines = labels[0].text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[2], QString(kLabelReferenceLimit - 1, QLatin1Char('x')) + QChar(0x2026));
+        QCOMPARE(lines[4], QStringLiteral("two lines and tab"));
+    }
+
+    void labelsAreInTheUsersLanguage() {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(REELCUT_LANGUAGES_DIR "/reelcut_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QStringList texts = textsOf(planLabels(samplePlan()));
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(texts[0],
+                 QStringLiteral("St\u00fcck 1 von 3\nL\u00e4nge 500\nTrommel 1, L\u00e4nge "
+                                "2000\nshelf 4"));
+        QCOMPARE(texts[3].section(QLatin1Char('\n'), 0, 0), QStringLiteral("Rest, zur\u00fcck ins "
+                                                                           "Lager"));
+    }
+
+    void qrCodesReadBackAsTheLabelsTexts_data() {
+        QTest::addColumn<LabelLayout>("layout");
+        QTest::newRow("sheet") << LabelLayout::Sheet;
+        QTest::newRow("roll") << LabelLayout::Roll;
+    }
+    void qrCodesReadBackAsTheLabelsTexts() {
+        QFETCH(LabelLayout, layout);
+        PlanSheet plan = samplePlan();
+        // The longest reference a label holds, with characters of several bytes.
+        plan.drums[1].pieces[0].reference = std::string(150, 'r') + "\xC5\x82\xC4\x87";
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(REELCUT_LANGUAGES_DIR "/reelcut_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const std::vector<Label> labels = planLabels(plan);
+        QCoreApplication::removeTranslator(&german);
+
+        QPdfDocument document;
+        loadPdf(document, labels, layout);
+        const LabelGeometry geometry = labelGeometry(layout);
+        constexpr double kDpi = 300;
+        const double dotsPerMm = kDpi / 25.4;
+        int page = -1;
+        QImage image;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const int place = static_cast<int>(i) % geometry.perPage();
+            if (place == 0) {
+                image = renderPage(document, ++page, kDpi);
+            }
+            // Each label's own code, read from the label alone.
+            const QRectF rect = geometry.labelRect(place);
+            const QImage cell =
+                image.copy(QRectF(rect.topLeft() * dotsPerMm, rect.size() * dotsPerMm).toRect());
+            QCOMPARE(readQrCode(cell, m_dir.path()), labels[i].text());
+        }
+    }
+
+    void aSheetHoldsTwentyFourLabelsAPageAndARollOne_data() {
+        QTest::addColumn<LabelLayout>("layout");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("sheet 1") << LabelLayout::Sheet << 1 << 1;
+        QTest::newRow("sheet 24") << LabelLayout::Sheet << 24 << 1;
+        QTest::newRow("sheet 25") << LabelLayout::Sheet << 25 << 2;
+        QTest::newRow("sheet 49") << LabelLayout::Sheet << 49 << 3;
+        QTest::newRow("roll 3") << LabelLayout::Roll << 3 << 3;
+    }
+    void aSheetHoldsTwentyFourLabelsAPageAndARollOne() {
+        QFETCH(LabelLayout, layout);
+        QFETCH(int, labels);
+        QFETCH(int, pages);
+        QPdfDocument document;
+        loadPdf(document, planLabels(piecesPlan(labels)), layout);
+        QCOMPARE(document.pageCount(), pages);
+        const QSizeF paper = labelGeometry(layout).page * 72 / 25.4;
+        for (int page = 0; page < pages; ++page) {
+            QVERIFY(qAbs(document.pagePointSize(page).width() - paper.width()) < 0.5);
+            QVERIFY(qAbs(document.pagePointSize(page).height() - paper.height()) < 0.5);
+        }
+        // The last label of a sheet's page is its bottom-right one.
+        if (layout == LabelLayout::Sheet) {
+            const PageInk ink = pageInk(path(QStringLiteral("labels.pdf")), 0);
+            const QRectF last = labelGeometry(layout).labelRect(std::min(labels, 24) - 1);
+            QVERIFY2(ink.bottom > last.top() && ink.bottom <= last.bottom(),
+                     qPrintable(QString::number(ink.bottom)));
+        }
+    }
+
+    void longReferencesStayInsideTheLabel_data() {
+        QTest::addColumn<LabelLayout>("layout");
+        QTest::addColumn<QString>("reference");
+        const QString words = QStringLiteral("Schaltschrank Nord Erdgeschoss Raum 0815 Abzweig "
+                                             "links hinter der Brandschutzklappe");
+        const QString oneWord = QString(kLabelReferenceLimit, QLatin1Char('W'));
+        QTest::newRow("sheet, words") << LabelLayout::Sheet << words;
+        QTest::newRow("sheet, one word") << LabelLayout::Sheet << oneWord;
+        QTest::newRow("roll, words") << LabelLayout::Roll << words;
+        QTest::newRow("roll, one word") << LabelLayout::Roll << oneWord;
+    }
+    void longReferencesStayInsideTheLabel() {
+        QFETCH(LabelLayout, layout);
+        QFETCH(QString, reference);
+        const std::vector<Label> labels =
+            planLabels({{sheetDrum(0, 2000000000, reference.toStdString(), 1999999000, true,
+                                   {{1000, 0, reference.toStdString()}})}});
+        const LabelGeometry geometry = labelGeometry(layout);
+        const QRectF inside = QRectF(QPointF(), geometry.label).marginsRemoved(geometry.padding);
+        QPdfWriter measure(path(QStringLiteral("measure.pdf")));
+        measure.setResolution(600);
+        for (const Label& label : labels) {
+            const LabelDrawing drawing = layoutLabel(label, layout, &measure);
+            QVERIFY(inside.contains(drawing.qr));
+            // Each reference wraps onto two lines, the second cut short.
+            const auto references =
+                std::count_if(label.lines.begin(), label.lines.end(), [](const LabelLine& l) {
+                    return l.style == LabelLine::Style::Reference;
+                });
+            QCOMPARE(drawing.lines.size(), label.lines.size() + references);
+            for (const DrawnLine& line : drawing.lines) {
+                QVERIFY2(inside.contains(line.box) && !line.box.intersects(drawing.qr),
+                         qPrintable(line.text));
+            }
+            const std::vector<DrawnLine>& lines = drawing.lines;
+            const auto shortened =
+                std::count_if(lines.begin(), lines.end(),
+                              [](const DrawnLine& l) { return l.text.endsWith(QChar(0x2026)); });
+            QCOMPARE(shortened, references);
+        }
+        // And the ink on the paper: the first label's, nowhere else.
+        QPdfDocument document;
+        loadPdf(document, {labels[0]}, layout);
+        const PageInk ink = pageInk(path(QStringLiteral("labels.pdf")), 0);
+        const QRectF label = geometry.labelRect(0);
+        QVERIFY2(ink.left >= label.left() && ink.top >= label.top() && ink.right <= label.right() &&
+                     ink.bottom <= label.bottom(),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                .arg(ink.left)
+                                .arg(ink.top)
+                                .arg(ink.right)
+                                .arg(ink.bottom)));
+    }
+};
+
+QTEST_MAIN(LabelTest)
+#include "label_tests.moc"

@@ -1,0 +1,138 @@
+#include "ui/plan_output.h"
+
+#include "tables/atomic_file.h"
+#include "ui/dialogs.h"
+#include "ui/error_text.h"
+#include "ui/label_dialog.h"
+#include "ui/label_sheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPrinter>
+
+namespace reelcut {
+namespace {
+
+/// A word marked with QT_TRANSLATE_NOOP in the context "CutList", in the active language.
+std::string word(const char* text) {
+    return QCoreApplication::translate("CutList", text).toStdString();
+}
+
+bool hasPieces(const PlanSheet& sheet) {
+    for (const SheetDrum& drum : sheet.drums) {
+        if (!drum.pieces.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString labelsTitle() {
+    return QCoreApplication::translate("Labels", "Labels");
+}
+
+void tellNoPieces(QWidget* parent) {
+    Dialogs::inform(parent, QCoreApplication::translate("Labels", "The plan cuts no pieces."));
+}
+
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
+} // namespace
+
+CutListWords cutListWords() {
+    CutListWords words;
+    words.drum = word(QT_TRANSLATE_NOOP("CutList", "Drum"));
+    words.drumReference = word(QT_TRANSLATE_NOOP("CutList", "Drum reference"));
+    words.drumLength = word(QT_TRANSLATE_NOOP("CutList", "Drum length"));
+    words.piece = word(QT_TRANSLATE_NOOP("CutList", "Piece"));
+    words.piecesOnDrum = word(QT_TRANSLATE_NOOP("CutList", "Pieces on drum"));
+    words.pieceLength = word(QT_TRANSLATE_NOOP("CutList", "Piece length"));
+    words.pieceReference = word(QT_TRANSLATE_NOOP("CutList", "Piece reference"));
+    words.rest = word(QT_TRANSLATE_NOOP("CutList", "Rest"));
+    words.restGoes = word(QT_TRANSLATE_NOOP("CutList", "Rest goes"));
+    words.scrap = word(QT_TRANSLATE_NOOP("CutList", "scrap"));
+    words.backToStock = word(QT_TRANSLATE_NOOP("CutList", "back to stock"));
+    return words;
+}
+
+char cutListSeparator(const QLocale& language) {
+    const QString point = language.decimalPoint();
+    return cutListSeparator(point == QStringLiteral(",") ? ',' : '.');
+}
+
+bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& language,
+                   const QString& folder) {
+    if (!hasPieces(sheet)) {
+        tellNoPieces(parent);
+        return false;
+    }
+    const QString path = Dialogs::saveFileName(
+        parent, QCoreApplication::translate("CutList", "Save cut list"),
+        QDir(folder).filePath(QStringLiteral("CutList.csv")),
+        QCoreApplication::translate("CutList", "CSV files (*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty()) {
+        return false;
+    }
+    const Status written =
+        writeCutList(localPath(path), sheet, cutListWords(), cutListSeparator(language));
+    if (!written.ok()) {
+        Dialogs::error(parent, errorText(written));
+        return false;
+    }
+    return true;
+}
+
+bool printLabels(QWidget* parent, const PlanSheet& sheet) {
+    const std::vector<Label> labels = planLabels(sheet);
+    if (labels.empty()) {
+        tellNoPieces(parent);
+        return false;
+    }
+    const std::optional<LabelLayout> layout = chooseLabelLayout(parent);
+    if (!layout) {
+        return false;
+    }
+    // A printer of their own: the labels' paper is not the one the grids are printed on.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(labelsTitle());
+    Dialogs::printPreview(parent, &printer, labelsTitle(), [&labels, &layout](QPrinter* paper) {
+        paintLabels(*paper, labels, *layout);
+    });
+    return true;
+}
+
+bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder) {
+    const std::vector<Label> labels = planLabels(sheet);
+    if (labels.empty()) {
+        tellNoPieces(parent);
+        return false;
+    }
+    const std::optional<LabelLayout> layout = chooseLabelLayout(parent);
+    if (!layout) {
+        return false;
+    }
+    const QString path = Dialogs::saveFileName(
+        parent, QCoreApplication::translate("Labels", "Save labels"),
+        QDir(folder).filePath(QStringLiteral("Labels.pdf")),
+        QCoreApplication::translate("Labels", "PDF files (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QByteArray pdf = labelsPdf(labels, *layout, labelsTitle());
+    if (pdf.isEmpty()) {
+        Dialogs::error(parent,
+                       QCoreApplication::translate("Labels", "The labels could not be drawn."));
+        return false;
+    }
+    const Status written = writeFileAtomically(
+        localPath(path), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (!written.ok()) {
+        Dialogs::error(parent, errorText(written));
+        return false;
+    }
+    return true;
+}
+
+} // namespace reelcut

@@ -1,0 +1,36 @@
+#pragma once
+// What the cutting table takes away from a plan: the cut list as a spreadsheet file and the
+// labels, printed or saved. The result pane calls these.
+#include "app/cut_list.h"
+#include "app/plan_sheet.h"
+
+#include <QLocale>
+#include <QString>
+
+class QWidget;
+
+namespace reelcut {
+
+/// The cut list's column headers and rest words in the active language.
+CutListWords cutListWords();
+
+/// The cut list's field separator for a language: ',' where its decimal mark is a point, ';'
+/// where it is a comma.
+char cutListSeparator(const QLocale& language);
+
+/// Asks where to save the cut list (starting in folder) and writes it there in one piece, in the
+/// active language's words with the separator of language. A failure is shown; false when
+/// nothing was written (cancelled, a plan without pieces, or the failure).
+bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& language,
+                   const QString& folder = QString());
+
+/// Asks for the label stock and shows the labels in the print preview, from where they are
+/// printed. False when the preview was not shown: the plan has no pieces or the choice was
+/// cancelled.
+bool printLabels(QWidget* parent, const PlanSheet& sheet);
+
+/// Asks for the label stock and where to save, and writes the labels as a PDF file in one piece.
+/// A failure is shown; false when nothing was written.
+bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder = QString());
+
+} // namespace reelcut
