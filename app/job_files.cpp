@@ -1,5 +1,6 @@
 #include "app/job_files.h"
 
+#include "app/stock_update.h"
 #include "engine/run.h"
 #include "tables/atomic_file.h"
 #include "tables/clipboard_text.h"
@@ -38,8 +39,10 @@ Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& p
     return kept;
 }
 
-Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
-                                            const char* tableName) {
+namespace {
+
+/// A stock or order file as a table; the failure names the file and the line.
+Expected<RecordTable> loadRowsTable(const std::filesystem::path& path, const char* tableName) {
     RecordTable table = makeNumberLengthTable(tableName);
     LoadFailure failure;
     if (Status loaded = loadTableFile(table, path, &failure); !loaded) {
@@ -49,7 +52,35 @@ Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
         }
         return Status::failure(ErrorKind::InFile, std::move(place), std::move(loaded));
     }
-    return inputRows(table);
+    return table;
+}
+
+} // namespace
+
+Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
+                                            const char* tableName) {
+    const Expected<RecordTable> table = loadRowsTable(path, tableName);
+    if (!table) {
+        return table.status();
+    }
+    return inputRows(*table);
+}
+
+Expected<JobFileRows> loadJobFileRows(const std::filesystem::path& path, const char* tableName) {
+    const Expected<RecordTable> table = loadRowsTable(path, tableName);
+    if (!table) {
+        return table.status();
+    }
+    return JobFileRows{inputRows(*table), referencedRows(*table)};
+}
+
+Expected<std::vector<ReferencedRow>> loadReferencedRows(const std::filesystem::path& path,
+                                                        const char* tableName) {
+    const Expected<RecordTable> table = loadRowsTable(path, tableName);
+    if (!table) {
+        return table.status();
+    }
+    return referencedRows(*table);
 }
 
 SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, const FileStamp& now) {
@@ -96,7 +127,11 @@ Expected<std::filesystem::path> keepTableAside(const RecordTable& table,
 }
 
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName) {
-    const PasteLines paste = pasteLines(clipboard, "Number\tLength");
+    // Two columns are pasted and written as they always were; a third one holds the references.
+    PasteLines paste = pasteLines(clipboard, "Number\tLength");
+    if (mostValues(paste) >= 3) {
+        paste.lines.front() = "Number\tLength\tReference";
+    }
     PasteRead read{makeNumberLengthTable(tableName), {}, Status::success(), 0};
     LoadFailure failure;
     if (Status loaded = loadTableLines(read.table, paste.lines, &failure); !loaded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/plan_sheet.h"
 #include "engine/job.h"
 #include "tables/file_stamp.h"
 #include "tables/record_table.h"
@@ -40,6 +41,23 @@ Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& p
 Expected<std::vector<InputRow>> loadJobRows(const std::filesystem::path& path,
                                             const char* tableName);
 
+/// A stock or order file read once: its rows for the calculation and the same rows with their
+/// references for the plan (as referencedRows in app/stock_update.h gives them), both in file
+/// order.
+struct JobFileRows {
+    std::vector<InputRow> rows;
+    std::vector<ReferencedRow> referenced;
+};
+
+/// Reads a stock or order file for a calculation whose plan is to carry the references; the
+/// message names the file and the line, as loadJobRows's does.
+Expected<JobFileRows> loadJobFileRows(const std::filesystem::path& path, const char* tableName);
+
+/// The rows of a stock or order file with their references; the message names the file and the
+/// line.
+Expected<std::vector<ReferencedRow>> loadReferencedRows(const std::filesystem::path& path,
+                                                        const char* tableName);
+
 /// What is known of a stock or order file between its load and the next save.
 struct TableFileState {
     bool loadFailed = false;         ///< not read whole: never written over unasked
@@ -79,7 +97,8 @@ struct PasteRead {
     int clipboardLine = 0;             ///< the pasted line at fault; 0 when none is named
 };
 
-/// Reads clipboard text (rows of Number TAB Length, a header line optional) all or nothing.
+/// Reads clipboard text (rows of Number TAB Length, or Number TAB Length TAB Reference) all or
+/// nothing: a refused value or reference (too long, holding a line break) pastes no row.
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName);
 
 /// Writes a good paste over the table's file and notes the file as holding it; the table itself

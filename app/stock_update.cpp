@@ -2,6 +2,7 @@
 
 #include "tables/table_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
@@ -31,6 +32,30 @@ RecordTable emptyCopyOf(const RecordTable& table) {
     copy.setChangeListener({});
     copy.empty();
     return copy;
+}
+
+/// Whether a stock keeps references: a row holds one, or the file it came from has the column.
+/// A stock that never had any gets plain rest rows, and its file stays without the column.
+bool keepsReferences(const RecordTable& table, int field) {
+    if (field < 0) {
+        return false;
+    }
+    const std::vector<FileColumn>& columns = table.fileColumns();
+    return table.usesField(field) ||
+           std::any_of(columns.begin(), columns.end(),
+                       [field](const FileColumn& column) { return column.field == field; });
+}
+
+/// The text cut after `limit` characters, never within a character.
+std::string firstCharacters(const std::string& text, std::size_t limit) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == limit) {
+            return text.substr(0, i);
+        }
+    }
+    return text;
 }
 
 Status planMismatch(const char* tableName, std::size_t row) {
@@ -107,7 +132,9 @@ std::string restReference(const std::string& drumReference, std::int32_t drumLen
     if (drumReference.ends_with(kMark) || drumReference.starts_with(kOf)) {
         return drumReference;
     }
-    return drumReference + std::string(kMark);
+    // The mark must fit the field: a reference at its longest gives up its end for it.
+    const std::size_t room = static_cast<std::size_t>(kMaxReferenceCharacters) - kMark.size();
+    return firstCharacters(drumReference, room) + std::string(kMark);
 }
 
 Expected<StockUpdate> stockAfterPlan(const RecordTable& stock, const RecordTable& order,
@@ -164,7 +191,9 @@ Expected<StockUpdate> stockAfterPlan(const RecordTable& stock, const RecordTable
     // A rest is the same cable as its drum: it keeps the drum row's other fields.
     const int numberField = stock.fieldIndex("Number");
     const int lengthField = stock.fieldIndex("Length");
-    const int referenceField = stock.fieldIndex(kReferenceField);
+    const int referenceField = keepsReferences(stock, stock.fieldIndex(kReferenceField))
+                                   ? stock.fieldIndex(kReferenceField)
+                                   : -1;
     for (const SheetDrum& drum : sheet.drums) {
         if (!drum.restToStock) {
             continue;

@@ -26,7 +26,8 @@ Expected<PlanSheet> planSheetOf(const std::vector<ResultRow>& rows, const Record
                                 const RecordTable& order, const CutSettings& settings);
 
 /// The reference of a rest that goes back to stock: "<reference> rest", or "rest of <drum
-/// length>" for a drum without one. A rest of a rest keeps its reference.
+/// length>" for a drum without one. A rest of a rest keeps its reference. The mark fits the
+/// field: a reference of the most characters gives up its last five for it.
 std::string restReference(const std::string& drumReference, std::int32_t drumLength);
 
 /// What an update does, in figures, for the question before it and the report after it.
@@ -46,7 +47,8 @@ struct StockUpdate {
     /// Every row keeps its place and all its fields (a reference, the columns of the file that the
     /// table does not know); a row with drums cut holds the drums left, and a row with none left
     /// is gone. Then, in the plan's order, each rest that goes back to stock as a row of its own:
-    /// Number 1, the rest's length, the drum's other fields, and its reference marked as a rest.
+    /// Number 1, the rest's length, the drum's other fields, and its reference marked as a rest
+    /// (a stock that has no reference and whose file has no Reference column gets none).
     RecordTable stock;
     /// Every row keeps its place and its fields; a row holds the pieces still to be cut, and a row
     /// with none left is gone.

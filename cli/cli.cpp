@@ -2,6 +2,7 @@
 
 #include "app/job_files.h"
 #include "app/plan_run.h"
+#include "app/plan_sheet.h"
 #include "app/run_preparation.h"
 #include "app/stock_update.h"
 #include "engine/fast_engine.h"
@@ -271,7 +272,27 @@ void printCounted(std::ostream& out, const char* title, const std::vector<Counte
     }
 }
 
-void printPlan(std::ostream& out, const RunOutcome& outcome) {
+/// Every cut drum with its reference and its pieces with theirs, numbered as the plan's rows.
+void printReferences(std::ostream& out, const PlanSheet& sheet) {
+    out << "References\n";
+    const std::size_t numberWidth = std::to_string(sheet.drums.size()).size();
+    for (const SheetDrum& drum : sheet.drums) {
+        out << "  " << padLeft(std::to_string(drum.resultRow + 1), numberWidth) << "  Drum "
+            << drum.length << (drum.reference.empty() ? "" : ": ") << drum.reference << '\n';
+        std::size_t lengthWidth = 0;
+        for (const SheetPiece& piece : drum.pieces) {
+            lengthWidth = std::max(lengthWidth, std::to_string(piece.length).size());
+        }
+        for (const SheetPiece& piece : drum.pieces) {
+            out << std::string(numberWidth + 6, ' ')
+                << padLeft(std::to_string(piece.length), lengthWidth)
+                << (piece.reference.empty() ? "" : "  ") << piece.reference << '\n';
+        }
+    }
+}
+
+/// The plan as text; with the references of its drums and pieces when the files hold any.
+void printPlan(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sheet) {
     const std::vector<ResultRow>& rows = outcome.rows;
     const std::string h1 = "Drum remainder", h2 = "Drum length", h3 = "Lengths", h4 = "Total";
     std::size_t w1 = h1.size(), w2 = h2.size(), w3 = h3.size(), w4 = h4.size();
@@ -296,6 +317,10 @@ void printPlan(std::ostream& out, const RunOutcome& outcome) {
                 << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(lengths[i], w3) << "  "
                 << padLeft(std::to_string(row.Total), w4) << '\n';
         }
+    }
+    if (sheet != nullptr && !sheet->drums.empty()) {
+        out << '\n';
+        printReferences(out, *sheet);
     }
     out << '\n'
         << "Total scrap:    " << outcome.summary.totalScrap << '\n'
@@ -325,6 +350,11 @@ void printPlan(std::ostream& out, const RunOutcome& outcome) {
         << (outcome.stopped ? "Stopped!" : "Finished!") << '\n';
 }
 
+bool holdsAReference(const std::vector<ReferencedRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const ReferencedRow& row) { return !row.reference.empty(); });
+}
+
 nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const CountedLength& row : rows) {
@@ -342,15 +372,28 @@ struct ApplyReport {
     std::filesystem::path orderFile;
 };
 
-void printJson(std::ostream& out, const RunOutcome& outcome, const ApplyReport& apply) {
+/// The JSON of a plan; with the references of its drums and pieces when the files hold any.
+void printJson(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sheet,
+               const ApplyReport& apply) {
     nlohmann::ordered_json json;
     json["ran"] = outcome.ran;
     json["rows"] = nlohmann::ordered_json::array();
-    for (const ResultRow& row : outcome.rows) {
-        json["rows"].push_back({{"drumrest", row.Drumrest},
-                                {"drum", row.Drum},
-                                {"lengths", formatLengths(row.pieces)},
-                                {"total", row.Total}});
+    for (std::size_t i = 0; i < outcome.rows.size(); ++i) {
+        const ResultRow& row = outcome.rows[i];
+        nlohmann::ordered_json shown = {{"drumrest", row.Drumrest},
+                                        {"drum", row.Drum},
+                                        {"lengths", formatLengths(row.pieces)},
+                                        {"total", row.Total}};
+        if (sheet != nullptr) {
+            const SheetDrum& drum = sheet->drums[i];
+            shown["drum_reference"] = drum.reference;
+            shown["pieces"] = nlohmann::ordered_json::array();
+            for (const SheetPiece& piece : drum.pieces) {
+                shown["pieces"].push_back(
+                    {{"length", piece.length}, {"reference", piece.reference}});
+            }
+        }
+        json["rows"].push_back(std::move(shown));
     }
     json["total_scrap"] = outcome.summary.totalScrap;
     json["back_to_stock"] = outcome.summary.backToStock;
@@ -538,20 +581,20 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return kExitBadInput;
     }
     // An update needs the tables whole (every field, and what the files held); a plain run only
-    // their numbers and lengths.
+    // their numbers, lengths and references.
     std::optional<TableLoad> stockTable;
     std::optional<TableLoad> orderTable;
     const auto loadRows = [&](const std::string& path, const char* tableName,
-                              std::optional<TableLoad>& whole) -> Expected<std::vector<InputRow>> {
+                              std::optional<TableLoad>& whole) -> Expected<JobFileRows> {
         if (!apply) {
-            return loadJobRows(path, tableName);
+            return loadJobFileRows(path, tableName);
         }
         auto loaded = loadJobTableWhole(path, tableName);
         if (!loaded) {
             return loaded.status();
         }
         whole = std::move(loaded).value();
-        return inputRows(whole->table);
+        return JobFileRows{inputRows(whole->table), referencedRows(whole->table)};
     };
     auto stock = loadRows(stockPath, "QStock", stockTable);
     if (!stock) {
@@ -565,7 +608,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
     // Without --log the Logs folder is not touched, and a refused job touches nothing.
     const PreparedRun prepared =
-        prepareRun({*settings, std::move(stock).value(), std::move(order).value()},
+        prepareRun({*settings, std::move(stock->rows), std::move(order->rows)},
                    OldLogClearing::forCli(outDir, logOn));
     if (!prepared.accepted()) {
         if (const auto& refused = prepared.refusedRow) {
@@ -630,18 +673,31 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return kExitBadInput;
     }
 
+    // The references follow the plan only where the files hold some: a job without any prints
+    // exactly what it always printed.
+    std::optional<PlanSheet> sheet;
+    Status sheetStatus = Status::success();
+    if (holdsAReference(stock->referenced) || holdsAReference(order->referenced)) {
+        auto made =
+            planSheet(outcome->rows, stock->referenced, order->referenced, prepared.job.settings);
+        if (made) {
+            sheet = std::move(made).value();
+        } else {
+            sheetStatus = made.status(); // a plan of these files never uses more than they hold
+        }
+    }
     ApplyReport applied;
     if (apply) {
         applied = applyPlan(*outcome, prepared.job.settings, *stockTable, stockPath, *orderTable,
                             orderPath, outDir);
     }
     if (json) {
-        printJson(out, *outcome, applied);
+        printJson(out, *outcome, sheet ? &*sheet : nullptr, applied);
     } else {
         if (!outcome->ran) {
             out << "Nothing to cut: the stock or the order holds no piece.\n";
         } else {
-            printPlan(out, *outcome);
+            printPlan(out, *outcome, sheet ? &*sheet : nullptr);
         }
         if (applied.asked && applied.status.ok()) {
             printApplied(out, applied);
@@ -654,8 +710,9 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << "Cannot write the plan to standard output\n";
         code = kExitWriteError;
     }
-    for (const Status* status : std::initializer_list<const Status*>{
-             &logFolder, &outcome->resultSaved, &outcome->logSaved, &applied.status}) {
+    for (const Status* status :
+         std::initializer_list<const Status*>{&logFolder, &outcome->resultSaved, &outcome->logSaved,
+                                              &sheetStatus, &applied.status}) {
         if (!status->ok()) {
             err << status->message() << '\n';
             code = kExitWriteError;

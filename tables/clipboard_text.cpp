@@ -2,6 +2,8 @@
 
 #include "tables/text_util.h"
 
+#include <algorithm>
+
 namespace reelcut {
 
 namespace {
@@ -42,6 +44,17 @@ Expected<std::string> formatClipboardText(const RecordTable& table,
     return out;
 }
 
+std::vector<int> copiedFields(const RecordTable& table) {
+    std::vector<int> fields;
+    for (int field = 0; field < table.fieldCount(); ++field) {
+        const FieldDef& def = table.fields()[static_cast<std::size_t>(field)];
+        if (!def.calculated && !def.carried && (!def.optional || table.usesField(field))) {
+            fields.push_back(field);
+        }
+    }
+    return fields;
+}
+
 PasteLines pasteLines(std::string_view text, std::string_view header) {
     PasteLines result;
     result.lines.emplace_back(header);
@@ -54,6 +67,19 @@ PasteLines pasteLines(std::string_view text, std::string_view header) {
         }
     }
     return result;
+}
+
+std::size_t mostValues(const PasteLines& paste) {
+    std::size_t most = 0;
+    for (std::size_t i = 1; i < paste.lines.size(); ++i) {
+        const std::string& line = paste.lines[i];
+        if (line.empty()) {
+            continue;
+        }
+        const auto tabs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
+        most = std::max(most, tabs + (line.back() == '\t' ? 0 : 1));
+    }
+    return most;
 }
 
 } // namespace reelcut

@@ -14,6 +14,10 @@ namespace reelcut {
 /// dataset".
 Expected<std::string> formatClipboardText(const RecordTable& table, const std::vector<int>& fields);
 
+/// The fields a copy of a table gives: its stored fields (not carried ones), an optional one only
+/// when a record uses it, so that a stock without references copies as Number TAB Length.
+std::vector<int> copiedFields(const RecordTable& table);
+
 /// Lines of pasted text ready to be read as a table file: the header first, then the text's lines
 /// (split at CR LF, CR or LF; a final line break adds no line) without those shorter than three
 /// characters.
@@ -22,5 +26,9 @@ struct PasteLines {
     std::vector<int> clipboardLine; ///< for each kept line, its 1-based line in the pasted text
 };
 PasteLines pasteLines(std::string_view text, std::string_view header);
+
+/// The most values a kept line of a paste holds (the header not counted; a TAB at the very end of
+/// a line adds no value, as in a table file).
+std::size_t mostValues(const PasteLines& paste);
 
 } // namespace reelcut

@@ -41,6 +41,41 @@ void truncateToCharacters(std::string& text, int limit) {
     }
 }
 
+/// Characters (not bytes) of a UTF-8 text.
+std::int64_t characterCount(std::string_view text) {
+    std::int64_t count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+/// Whether a UTF-8 text holds a line break: CR, LF, vertical tab, form feed, or the Unicode next
+/// line, line and paragraph separators, each of which starts a new line where the text is shown.
+bool holdsLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n\v\f") != std::string_view::npos ||
+           text.find("\xC2\x85") != std::string_view::npos ||
+           text.find("\xE2\x80\xA8") != std::string_view::npos ||
+           text.find("\xE2\x80\xA9") != std::string_view::npos;
+}
+
+/// A strict text field takes one line of at most its size; nothing is cut.
+Status checkStrictText(const FieldDef& def, std::string_view text) {
+    if (text.find('\t') != std::string_view::npos)
+        return Status::failure(ErrorKind::TextHasTab,
+                               {.field = def.name, .text = printableValue(text)});
+    if (holdsLineBreak(text))
+        return Status::failure(ErrorKind::TextHasLineBreak,
+                               {.field = def.name, .text = printableValue(text)});
+    if (const std::int64_t characters = characterCount(text); def.size > 0 && characters > def.size)
+        return Status::failure(ErrorKind::TextTooLong, {.field = def.name,
+                                                        .text = printableValue(text),
+                                                        .maximum = def.size,
+                                                        .count = characters});
+    return Status::success();
+}
+
 Status listIndexError(std::size_t index) {
     return Status::failure(ErrorKind::ListIndexOutOfBounds,
                            {.value = static_cast<std::int64_t>(index)});
@@ -182,6 +217,16 @@ std::int64_t RecordTable::recId(int row) const {
     return m_records[static_cast<std::size_t>(row)].recId;
 }
 
+bool RecordTable::usesField(int field) const {
+    for (int row = 0; row < recordCount(); ++row) {
+        const FieldValue v = value(row, field);
+        const auto* text = std::get_if<std::string>(&v);
+        if (!std::holds_alternative<std::monostate>(v) && (text == nullptr || !text->empty()))
+            return true;
+    }
+    return false;
+}
+
 Status RecordTable::checkValue(int field, FieldValue& value) const {
     const FieldDef& def = m_fields[static_cast<std::size_t>(field)];
     if (std::holds_alternative<std::monostate>(value))
@@ -202,6 +247,8 @@ Status RecordTable::checkValue(int field, FieldValue& value) const {
     auto* text = std::get_if<std::string>(&value);
     if (text == nullptr)
         return fieldError(ErrorKind::TextExpected, def);
+    if (def.strict)
+        return checkStrictText(def, *text);
     // A longer text is cut to the field size, as the table file's fixed-size text fields always
     // did, rather than refused.
     if (def.size > 0)
@@ -468,10 +515,16 @@ constexpr int kTotalField = 2;
 } // namespace
 
 RecordTable makeNumberLengthTable(std::string name) {
+    // Reference comes after Total, so that the grids show it as their fourth column.
     RecordTable table(std::move(name), {
                                            {"Number", FieldType::Integer, false, 0},
                                            {"Length", FieldType::Integer, false, 0},
                                            {"Total", FieldType::Integer, true, 0},
+                                           {.name = "Reference",
+                                            .type = FieldType::Text,
+                                            .size = kMaxReferenceCharacters,
+                                            .optional = true,
+                                            .strict = true},
                                        });
     table.setCalcFunction([](const std::vector<FieldValue>& stored, int field) -> FieldValue {
         if (field != kTotalField)

@@ -25,6 +25,12 @@ struct FieldDef {
     int size = 0;            ///< largest text length for Text fields; 0 for no limit
     bool carried =
         false; ///< a column of a loaded file that the table does not know: kept, not shown
+    /// Written to a file only when a record holds a value in it or the loaded file had its column,
+    /// so that a table that never uses it writes the file it always did.
+    bool optional = false;
+    /// A text a user keeps (a reference): one line of at most `size` characters. A longer text,
+    /// or one holding a TAB or a line break, is refused rather than cut.
+    bool strict = false;
 };
 
 /// One column of the file a table was loaded from, in the file's order.
@@ -105,6 +111,9 @@ public:
     FieldValue pendingValue(int field) const;
     /// RecId of a committed record.
     std::int64_t recId(int row) const;
+    /// Whether a committed record holds a value in the field (an empty text counts as none: a
+    /// file or the clipboard gets it as nothing).
+    bool usesField(int field) const;
 
     /// Appends and commits a record with values in field order (missing trailing values stay
     /// empty; values for calculated fields are ignored). Fails on a closed table or a wrong type.
@@ -191,8 +200,12 @@ private:
     std::uint64_t m_revision = 0;
 };
 
+/// The most characters of a reference of a drum or a piece.
+inline constexpr int kMaxReferenceCharacters = 100;
+
 /// The stock or order table: integer fields Number and Length, calculated Total = Number x Length
-/// (64 bits; an empty factor counts as 0).
+/// (64 bits; an empty factor counts as 0), and the optional text Reference (a drum's number or
+/// shelf place, a piece's customer, circuit or site; strict, at most kMaxReferenceCharacters).
 RecordTable makeNumberLengthTable(std::string name);
 
 /// The result table: Drumrest, Drum, Lengths (text, 250) and Total, all stored.

@@ -66,6 +66,16 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
     case ErrorKind::InvalidFieldInteger:
         return "'" + str(v.text) + "' is not a valid integer value for field '" + str(v.field) +
                "'";
+    case ErrorKind::TextTooLong:
+        return "The text '" + str(v.text) + "' for field '" + str(v.field) + "' is " +
+               str(v.count) + " characters long; the field takes at most " + str(v.maximum) +
+               " characters";
+    case ErrorKind::TextHasTab:
+        return "The text '" + str(v.text) + "' for field '" + str(v.field) +
+               "' holds a TAB; the field takes one line of text without TABs";
+    case ErrorKind::TextHasLineBreak:
+        return "The text '" + str(v.text) + "' for field '" + str(v.field) +
+               "' holds a line break; the field takes one line of text without TABs";
     case ErrorKind::DatasetClosed:
         return RecordTable::kClosedError;
     case ErrorKind::DatasetEmpty:

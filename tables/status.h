@@ -29,6 +29,9 @@ enum class ErrorKind {
     TextExpected,          ///< field (an integer given to a text field)
     ValueOutOfRange,       ///< value, field, minimum, maximum
     InvalidFieldInteger,   ///< text, field
+    TextTooLong,           ///< text, field, count (characters), maximum (characters)
+    TextHasTab,            ///< text, field
+    TextHasLineBreak,      ///< text, field
     DatasetClosed,
     DatasetEmpty,
     // The settings file.

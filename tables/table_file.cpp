@@ -158,13 +158,22 @@ void appendFieldText(std::string& out, const FieldValue& value) {
 std::string formatTableText(const RecordTable& table) {
     if (!table.isOpen())
         return {};
-    // The file's own columns when it had some the table does not know; the stored fields otherwise.
+    // The file's own columns when it had some the table does not know or an optional one; the
+    // stored fields otherwise. An optional field is written when a record uses it: at the end
+    // of the file's columns when the file did not have it.
     std::vector<FileColumn> columns = table.fileColumns();
-    if (columns.empty()) {
-        for (int field = 0; field < table.fieldCount(); ++field) {
-            const FieldDef& def = table.fields()[static_cast<std::size_t>(field)];
-            if (!def.calculated && !def.carried)
+    const bool fileLayout = !columns.empty();
+    for (int field = 0; field < table.fieldCount(); ++field) {
+        const FieldDef& def = table.fields()[static_cast<std::size_t>(field)];
+        if (def.calculated || def.carried)
+            continue;
+        if (fileLayout) {
+            const bool inFile = std::any_of(columns.begin(), columns.end(),
+                                            [&](const FileColumn& c) { return c.field == field; });
+            if (!inFile && def.optional && table.usesField(field))
                 columns.push_back({def.name, field});
+        } else if (!def.optional || table.usesField(field)) {
+            columns.push_back({def.name, field});
         }
     }
     std::string out;
@@ -262,7 +271,14 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
             continue;
         }
         if (field >= 0 && !taken) {
-            knowsAny = true;
+            const FieldDef& def = table.fields()[static_cast<std::size_t>(field)];
+            // A file that names an optional field is written back in its own layout, so that
+            // the column stays where it was, empty or not. It alone does not make the file the
+            // table's.
+            if (def.optional)
+                ownColumns = true;
+            else
+                knowsAny = true;
         } else {
             field = -2; // carried; the field is added once the file is known to be this table's
             ownColumns = true;
@@ -276,7 +292,7 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
     if (!knowsAny) {
         std::string names;
         for (const FieldDef& def : table.fields()) {
-            if (!def.calculated && !def.carried)
+            if (!def.calculated && !def.carried && !def.optional)
                 names += (names.empty() ? "" : ", ") + def.name;
         }
         if (failure != nullptr)

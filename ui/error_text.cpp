@@ -136,6 +136,21 @@ QString errorText(const Status& status) {
         return QCoreApplication::translate("Errors",
                                            "'%1' is not a valid integer value for field '%2'")
             .arg(verbatim(v.text), verbatim(v.field));
+    case ErrorKind::TextTooLong:
+        return QCoreApplication::translate("Errors",
+                                           "The text '%1' for field '%2' is %3 characters long; "
+                                           "the field takes at most %4 characters")
+            .arg(verbatim(v.text), verbatim(v.field), number(v.count), number(v.maximum));
+    case ErrorKind::TextHasTab:
+        return QCoreApplication::translate("Errors",
+                                           "The text '%1' for field '%2' holds a TAB; the field "
+                                           "takes one line of text without TABs")
+            .arg(verbatim(v.text), verbatim(v.field));
+    case ErrorKind::TextHasLineBreak:
+        return QCoreApplication::translate("Errors",
+                                           "The text '%1' for field '%2' holds a line break; the "
+                                           "field takes one line of text without TABs")
+            .arg(verbatim(v.text), verbatim(v.field));
     case ErrorKind::DatasetClosed:
         return QCoreApplication::translate("Errors",
                                            "Cannot perform this operation on a closed dataset");

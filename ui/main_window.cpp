@@ -83,12 +83,12 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
         new TablePane(this, "QStock", QStringLiteral("St.dat"),
                       {ui->StockGrid, ui->StockFooter, ui->SNew0, ui->SDelete0, ui->SDeleteall0,
                        ui->SCopyToExcel0, ui->SPasteFromExcel0, ui->SPrint},
-                      91, &texts::stock, m_folder, m_printing);
+                      &texts::stock, m_folder, m_printing);
     m_orderPane =
         new TablePane(this, "QOrder", QStringLiteral("Or.dat"),
                       {ui->OrderGrid, ui->OrderFooter, ui->ONew0, ui->ODelete0, ui->ODeleteall0,
                        ui->OCopyToExcel0, ui->OPasteFromExcel0, ui->OPrint},
-                      90, &texts::order, m_folder, m_printing);
+                      &texts::order, m_folder, m_printing);
     m_settings = new SettingsPanel(this);
     m_resultPane = new ResultPane(this, *ui, m_printing, [this] { return m_settings->minRest(); });
     m_stockUpdater = new StockUpdater(this, ui->BUpdateStock, ui->BUndoStock, *m_stockPane,
@@ -305,6 +305,8 @@ void TMainForm1::startRun() {
     if (!prepared.hasWork) {
         return;
     }
+    m_resultPane->setReferences(m_stockPane->referencedRows(), m_orderPane->referencedRows(),
+                                prepared.job.settings);
     m_stockUpdater->runStarted(prepared.job.settings);
     setRunning(true);
     // A read-only window writes neither Result.dat nor the log.

@@ -29,6 +29,14 @@ RecordTableModel::numberLengthColumns(const RecordTable& table) {
             Column{table.fieldIndex("Total"), QT_TRANSLATE_NOOP("Grid", "Total"), false, true}};
 }
 
+std::vector<RecordTableModel::Column>
+RecordTableModel::referencedColumns(const RecordTable& table) {
+    std::vector<Column> columns = numberLengthColumns(table);
+    columns.push_back(
+        Column{table.fieldIndex("Reference"), QT_TRANSLATE_NOOP("Grid", "Reference"), true});
+    return columns;
+}
+
 RecordTableModel::RecordTableModel(RecordTable& table, std::vector<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_table(table), m_columns(std::move(columns)) {
     // A change made past the model (a load, a paste, emptied for a run) resets the views; the
@@ -59,6 +67,10 @@ int RecordTableModel::pendingRow() const {
     return m_table.insertPosition();
 }
 
+std::int64_t RecordTableModel::recIdAt(int row) const {
+    return row == pendingRow() ? 0 : m_table.recId(recordOf(row));
+}
+
 int RecordTableModel::recordOf(int row) const {
     const int pending = pendingRow();
     return pending >= 0 && row > pending ? row - 1 : row;
@@ -87,14 +99,25 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return column.silver ? QVariant(QColor(192, 192, 192)) : QVariant();
+    case Qt::ToolTipRole: {
+        const QString tip = m_toolTip ? m_toolTip(index.row(), index.column()) : QString();
+        if (tip.isEmpty()) {
+            return {};
+        }
+        // A reference may hold "<": the text is escaped into markup of its own, which a
+        // tooltip never mistakes for the user's.
+        return QStringLiteral("<p style='white-space:pre'>%1</p>")
+            .arg(tip.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    }
     default:
         return {};
     }
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < columnCount()) {
+    // The caption is its own tooltip: read in full where the column is narrower.
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) &&
+        section >= 0 && section < columnCount()) {
         return QCoreApplication::translate("Grid",
                                            m_columns[static_cast<std::size_t>(section)].caption);
     }

@@ -3,6 +3,7 @@
 #include "tables/record_table.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <vector>
 
 namespace reelcut {
@@ -21,6 +22,12 @@ public:
 
     /// The columns of a stock or order table: Number and Length typed, Total calculated (silver).
     static std::vector<Column> numberLengthColumns(const RecordTable& table);
+    /// The columns of the stock and order grids: those of numberLengthColumns, then Reference,
+    /// typed.
+    static std::vector<Column> referencedColumns(const RecordTable& table);
+    /// The tooltip of a cell (row and column of the model) as plain text, lines split at '\n'
+    /// and shown as they are, never read as markup; an empty text shows none.
+    using ToolTip = std::function<QString(int row, int column)>;
 
     /// Follows the table's changes from then on (one model per table).
     RecordTableModel(RecordTable& table, std::vector<Column> columns, QObject* parent = nullptr);
@@ -41,6 +48,8 @@ public:
 
     /// Row of the new record being typed; -1 when there is none.
     int pendingRow() const;
+    /// RecId of the committed record shown in a row; 0 for the new record being typed.
+    std::int64_t recIdAt(int row) const;
     /// Starts a new empty record at the end and returns its row.
     int appendNewRow();
     /// Starts a new empty record before the given row (a new record still being typed is
@@ -57,6 +66,8 @@ public:
 
     /// Header captions follow the language.
     void retranslate();
+    /// Gives the cells their tooltips from then on.
+    void setToolTip(ToolTip toolTip) { m_toolTip = std::move(toolTip); }
 
 signals:
     /// Typed text that the field cannot take, with the reason.
@@ -82,6 +93,7 @@ private:
     std::vector<Column> m_columns;
     bool m_pendingTouched = false;
     QString m_lastError;
+    ToolTip m_toolTip;
 };
 
 } // namespace reelcut

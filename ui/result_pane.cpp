@@ -44,6 +44,8 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
     m_remainingOrderModel = new RecordTableModel(
         m_remainingOrder, RecordTableModel::numberLengthColumns(m_remainingOrder), this);
 
+    m_resultModel->setToolTip([this](int row, int) { return referencesOf(row); });
+
     using S = FooterBar::Summary;
     const auto idle = [this] { return !m_running; };
     setupGrid(form.RsGrid1, m_resultModel, window, true);
@@ -121,6 +123,9 @@ void ResultPane::setRunning(bool running) {
 void ResultPane::clear() {
     m_result.empty();
     m_rows.clear();
+    m_sheet.reset();
+    m_stockReferences.clear();
+    m_orderReferences.clear();
     m_figures = PlanFigures{};
     m_proof.reset();
     showProof();
@@ -129,16 +134,35 @@ void ResultPane::clear() {
     m_remainingOrder.empty();
 }
 
+void ResultPane::setReferences(std::vector<ReferencedRow> stock, std::vector<ReferencedRow> order,
+                               const CutSettings& settings) {
+    const auto none = [](const std::vector<ReferencedRow>& rows) {
+        return std::none_of(rows.begin(), rows.end(),
+                            [](const ReferencedRow& row) { return !row.reference.empty(); });
+    };
+    m_sheet.reset();
+    m_stockReferences.clear();
+    m_orderReferences.clear();
+    if (none(stock) && none(order)) {
+        return;
+    }
+    m_stockReferences = std::move(stock);
+    m_orderReferences = std::move(order);
+    m_settings = settings;
+}
+
 void ResultPane::addPlacement(const ResultRow& row) {
     (void)m_resultModel->appendRecord({std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
                                        formatLengths(row.pieces), std::int64_t{row.Total}});
     m_rows.push_back(row);
+    m_sheet.reset();
     refreshDiagram();
 }
 
 void ResultPane::replacePlan(const std::vector<ResultRow>& rows) {
     m_result.empty();
     m_rows.clear();
+    m_sheet.reset();
     for (const ResultRow& row : rows) {
         addPlacement(row);
     }
@@ -258,6 +282,38 @@ void ResultPane::showProof() {
         }
     }
     m_form.LBound->setText(text);
+}
+
+QString ResultPane::referencesOf(int row) {
+    if (m_stockReferences.empty() && m_orderReferences.empty()) {
+        return {};
+    }
+    // The rows of a run are its records 1, 2, 3, ... in the plan's order, whatever the user
+    // deleted or added since.
+    const std::int64_t id = m_resultModel->recIdAt(row);
+    if (id < 1 || id > std::ssize(m_rows)) {
+        return {};
+    }
+    if (!m_sheet) {
+        auto sheet = planSheet(m_rows, m_stockReferences, m_orderReferences, m_settings);
+        if (!sheet) {
+            return {}; // a plan of these rows never uses more than they hold
+        }
+        m_sheet = std::move(sheet).value();
+    }
+    const SheetDrum& drum = m_sheet->drums[static_cast<std::size_t>(id - 1)];
+    const QString length = QString::number(drum.length);
+    QStringList lines{drum.reference.empty()
+                          ? QCoreApplication::translate("TMainForm1", "Drum %1").arg(length)
+                          : QCoreApplication::translate("TMainForm1", "Drum %1: %2")
+                                .arg(length, QString::fromStdString(drum.reference))};
+    for (const SheetPiece& piece : drum.pieces) {
+        lines << (piece.reference.empty()
+                      ? QString::number(piece.length)
+                      : QStringLiteral("%1: %2").arg(QString::number(piece.length),
+                                                     QString::fromStdString(piece.reference)));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void ResultPane::retranslate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/plan_sheet.h"
 #include "engine/job.h"
 #include "engine/run.h"
 #include "engine/summary.h"
@@ -41,6 +42,10 @@ public:
     void setRunning(bool running);
     /// Before a run: the views, the figures and the diagram are emptied.
     void clear();
+    /// The stock and order rows of the run about to start, with their references, and its
+    /// settings: a result row's tooltip names the references of its drum and its pieces.
+    void setReferences(std::vector<ReferencedRow> stock, std::vector<ReferencedRow> order,
+                       const CutSettings& settings);
     /// A drum cut by the running job.
     void addPlacement(const ResultRow& row);
     /// A better plan of a running optimisation: it replaces the rows shown.
@@ -60,6 +65,9 @@ private:
     void showDiagram();
     void refreshDiagram();
     void showProof();
+    /// The references of a result row's drum and pieces, one a line; empty when the stock and
+    /// order hold none, and for a row the user added.
+    QString referencesOf(int row);
 
     QWidget* m_window;
     Ui::MainForm1& m_form;
@@ -85,6 +93,10 @@ private:
     PlanFigures m_figures;                    ///< of the last finished run
     std::optional<PlanProof> m_proof;         ///< of the last finished run, when optimised
     bool m_diagramRefreshPending = false;
+    std::vector<ReferencedRow> m_stockReferences; ///< of the current run; empty when none
+    std::vector<ReferencedRow> m_orderReferences;
+    CutSettings m_settings;           ///< of the current run
+    std::optional<PlanSheet> m_sheet; ///< of m_rows, made when a tooltip first asks
 };
 
 } // namespace reelcut

@@ -1,5 +1,6 @@
 #include "ui/table_pane.h"
 
+#include "app/stock_update.h"
 #include "engine/run.h"
 #include "i18n/texts.h"
 #include "tables/clipboard_text.h"
@@ -16,12 +17,22 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 
 namespace reelcut {
 
 namespace {
+
+/// The grid's column of the references, after Number, Length and Total.
+constexpr int kReferenceColumn = 3;
+/// The digits Number, Length and Total show in full at the least: a count, a drum's length, and
+/// their product.
+constexpr int kLeastDigits[] = {4, 5, 6};
+/// The least width of the Reference column, in characters of the window's font.
+constexpr int kLeastReferenceCharacters = 9;
 
 QString shown(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -30,20 +41,28 @@ QString shown(const std::filesystem::path& path) {
 } // namespace
 
 TablePane::TablePane(QWidget* window, const char* tableName, QString fileName, Controls controls,
-                     int totalWidth, std::function<QString()> title, const DataFolder& folder,
+                     std::function<QString()> title, const DataFolder& folder,
                      PrintService& printing)
     : QObject(window), m_window(window), m_table(makeNumberLengthTable(tableName)),
       m_controls(controls), m_fileName(std::move(fileName)), m_title(std::move(title)),
       m_folder(folder), m_printing(printing) {
-    m_model = new RecordTableModel(m_table, RecordTableModel::numberLengthColumns(m_table), this);
+    m_model = new RecordTableModel(m_table, RecordTableModel::referencedColumns(m_table), this);
     QTableView* grid = m_controls.grid;
     setupGrid(grid, m_model, window, true);
+    grid->setItemDelegateForColumn(kReferenceColumn, new QStyledItemDelegate(grid)); // text
+    // A reference wider than its column is read in full in the cell's tooltip.
+    m_model->setToolTip([this](int row, int column) {
+        return column == kReferenceColumn ? m_model->index(row, column).data().toString()
+                                          : QString();
+    });
     new RowKeys(grid, m_model);
     using S = FooterBar::Summary;
-    m_controls.footer->attach(grid, {S::Sum, S::None, S::Sum});
-    // Total starts at its own width; Number and Length share the rest of the grid.
-    grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
-    grid->horizontalHeader()->resizeSection(2, totalWidth);
+    m_controls.footer->attach(grid, {S::Sum, S::None, S::Sum, S::None});
+    // Number, Length and Total at the widths their captions need; Reference takes the rest.
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(kReferenceColumn, QHeaderView::Stretch);
+    fitColumns();
 
     connect(m_controls.newRow, &QToolButton::clicked, this, &TablePane::newRow);
     connect(m_controls.deleteRow, &QToolButton::clicked, this, &TablePane::deleteRow);
@@ -62,6 +81,10 @@ std::vector<InputRow> TablePane::rows() {
     return inputRows(m_table);
 }
 
+std::vector<ReferencedRow> TablePane::referencedRows() {
+    return reelcut::referencedRows(m_table);
+}
+
 void TablePane::commitTyping() {
     if (QWidget* editor = QApplication::focusWidget();
         editor && m_controls.grid->isAncestorOf(editor)) {
@@ -72,6 +95,47 @@ void TablePane::commitTyping() {
 
 void TablePane::retranslate() {
     m_model->retranslate();
+    fitColumns();
+}
+
+void TablePane::fitColumns() {
+    QTableView* grid = m_controls.grid;
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics metrics = grid->fontMetrics();
+    // The grid is fixed in size: its width less the frame and a vertical scroll bar, so that
+    // the columns stay when rows come to need one.
+    const int room = grid->width() - 2 * grid->frameWidth() -
+                     grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    const int padding =
+        2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 6;
+    int least[3];
+    int wanted[3];
+    int sum = 0;
+    for (int column = 0; column < 3; ++column) {
+        least[column] =
+            metrics.horizontalAdvance(QString(kLeastDigits[column], QLatin1Char('0'))) + padding;
+        wanted[column] = std::max(least[column], header->sectionSizeHint(column));
+        sum += wanted[column];
+    }
+    // Where the captions of a language leave too little for the references, the longest of them
+    // give up width (down to their digits), the caption elided and shown in full in its tooltip.
+    const int referenceLeast =
+        metrics.horizontalAdvance(QString(kLeastReferenceCharacters, QLatin1Char('x'))) + padding;
+    for (int excess = sum + referenceLeast - room; excess > 0; --excess) {
+        int widest = -1;
+        for (int column = 0; column < 3; ++column) {
+            if (wanted[column] > least[column] && (widest < 0 || wanted[column] > wanted[widest])) {
+                widest = column;
+            }
+        }
+        if (widest < 0) {
+            break;
+        }
+        --wanted[widest];
+    }
+    for (int column = 0; column < 3; ++column) {
+        header->resizeSection(column, wanted[column]);
+    }
 }
 
 // --- the file ----------------------------------------------------------------------------------
@@ -228,7 +292,8 @@ void TablePane::deleteAll() {
 
 void TablePane::copy() {
     m_model->finishPending();
-    auto text = formatClipboardText(m_table, {0, 1});
+    // Number and Length, and the references when the table holds any.
+    auto text = formatClipboardText(m_table, copiedFields(m_table));
     if (!text) {
         Dialogs::error(m_window, errorText(text));
         return;

@@ -36,17 +36,18 @@ public:
         QToolButton* print;
     };
 
-    /// The table is named tableName and kept in the data folder as fileName; the Total column
-    /// starts totalWidth pixels wide; the print is titled as `title` says in the current language.
+    /// The table is named tableName and kept in the data folder as fileName; the print is titled
+    /// as `title` says in the current language.
     TablePane(QWidget* window, const char* tableName, QString fileName, Controls controls,
-              int totalWidth, std::function<QString()> title, const DataFolder& folder,
-              PrintService& printing);
+              std::function<QString()> title, const DataFolder& folder, PrintService& printing);
     ~TablePane() override;
 
     RecordTable& table() { return m_table; }
     RecordTableModel* model() const { return m_model; }
     /// The Number and Length of every row, a row still being typed included.
     std::vector<InputRow> rows();
+    /// The same rows with their references, for the plan's references.
+    std::vector<ReferencedRow> referencedRows();
     /// Loads the file (a missing file gives an empty table); a file that does not load whole is
     /// reported, a copy of it kept as "<file>.bad" when a line is at fault, and the file left
     /// alone.
@@ -56,7 +57,7 @@ public:
     bool saveOnClose();
     /// A value still being typed into the grid is taken, and a new row committed or dropped.
     void commitTyping();
-    /// Header captions follow the language.
+    /// Header captions follow the language, and the columns their captions.
     void retranslate();
     /// The table's file in the data folder.
     std::filesystem::path filePath() const;
@@ -67,6 +68,9 @@ public:
     void replaceTable(RecordTable table, const TableFileState& file, bool savedNow);
 
 private:
+    /// Number, Length and Total as wide as their captions need, the references as wide as the
+    /// rest of the grid.
+    void fitColumns();
     void newRow();
     void deleteRow();
     void deleteAll();

@@ -119,7 +119,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="214"/>
+        <location filename="../../ui/result_pane.cpp" line="238"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
     </message>
@@ -306,91 +306,106 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>Der Text „%1“ für das Feld „%2“ ist %3 Zeichen lang; das Feld nimmt höchstens %4 Zeichen auf</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>Der Text „%1“ für das Feld „%2“ enthält einen Tabulator; das Feld nimmt eine Zeile Text ohne Tabulatoren auf</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>Der Text „%1“ für das Feld „%2“ enthält einen Zeilenumbruch; das Feld nimmt eine Zeile Text ohne Tabulatoren auf</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Diese Operation ist bei einer geschlossenen Datenmenge nicht möglich</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Diese Operation ist bei einer leeren Datenmenge nicht möglich</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1“ ist kein gültiger ganzzahliger Wert für die Einstellung „%2“</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1“ ist kein gültiger Wert für die Einstellung „%2“; möglich ist %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>In die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden. Eine Datei dieses Namens ist vorhanden</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Die Einstellung „%1“ ist %2; sie muss mindestens %3 betragen</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="188"/>
+        <location filename="../../ui/error_text.cpp" line="203"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, Zeile %2: Die Länge %3 ist negativ; Längen müssen 0 oder größer sein</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="192"/>
+        <location filename="../../ui/error_text.cpp" line="207"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 enthält insgesamt %2 Stücke; höchstens %3 können berechnet werden</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../ui/error_text.cpp" line="211"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nicht genug Arbeitsspeicher für die Stücke dieser Berechnung</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../ui/error_text.cpp" line="214"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Das Berechnungsprotokoll ist für diesen Lauf ausgeschaltet: Es listet jedes Stück auf, und diese Berechnung hat %1, mehr als die %2, die das Protokoll aufnimmt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="206"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../ui/error_text.cpp" line="223"/>
         <source>%1: line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>»%1« wurde seit dem Lesen von einem anderen Programm geändert und wird daher nicht überschrieben.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>»%1« konnte beim Laden nicht vollständig gelesen werden und wird daher nicht überschrieben.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="193"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Nur »%2« wurde ersetzt und konnte nicht wiederhergestellt werden; die bisherige Datei bleibt als »%2.prev« erhalten.</translation>
     </message>
@@ -412,6 +427,11 @@
         <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Total</source>
         <translation>Gesamt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Referenz</translation>
     </message>
     <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
@@ -861,44 +881,44 @@ The default %3 is used.</source>
 Es wird der Standardwert %3 verwendet.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="105"/>
+        <location filename="../../ui/table_pane.cpp" line="169"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="106"/>
+        <location filename="../../ui/table_pane.cpp" line="170"/>
         <source>The rows before that line are loaded.</source>
         <translation>Die Zeilen vor dieser Zeile sind geladen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="111"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Eine Kopie der Datei wird als „%1“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="114"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Es konnte keine Kopie der Datei angelegt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="118"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Die Datei wurde unverändert gelassen. Beim Schließen wird sie nur überschrieben, wenn Sie die Tabelle ändern und zustimmen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="136"/>
+        <location filename="../../ui/table_pane.cpp" line="200"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 wurde unverändert gelassen; die Tabelle wird als „%2“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="156"/>
+        <location filename="../../ui/table_pane.cpp" line="220"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 konnte beim Laden nicht vollständig gelesen werden und wurde unverändert gelassen.
 Soll die Datei durch die Tabelle in ihrem jetzigen Zustand ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="168"/>
+        <location filename="../../ui/table_pane.cpp" line="232"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -907,119 +927,129 @@ Meine behalten: durch die Tabelle dieses Fensters ersetzen.
 Die der Datei behalten: Datei so lassen; die hier gemachten Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="174"/>
+        <location filename="../../ui/table_pane.cpp" line="238"/>
         <source>Keep mine</source>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="175"/>
+        <location filename="../../ui/table_pane.cpp" line="239"/>
         <source>Keep the file&apos;s</source>
         <translation>Die der Datei behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="176"/>
+        <location filename="../../ui/table_pane.cpp" line="240"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="199"/>
+        <location filename="../../ui/table_pane.cpp" line="263"/>
         <source>Close without saving</source>
         <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="250"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>Clipboard line %1: </source>
         <translation>Zwischenablage, Zeile %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="246"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>Nothing was pasted.</source>
         <translation>Es wurde nichts eingefügt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="260"/>
+        <location filename="../../ui/table_pane.cpp" line="325"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 wurde von einem anderen Programm geändert, seit dieses Fenster die Datei geladen oder gespeichert hat.
 Durch die eingefügten Zeilen ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Bound</source>
         <translation>Schranke</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Rounding</source>
         <translation>Runden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Improving</source>
         <translation>Verbessern</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="325"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materialverlust %1, Schranke %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="379"/>
+        <location filename="../../ui/main_window.cpp" line="381"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="388"/>
+        <location filename="../../ui/main_window.cpp" line="390"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Die Webadresse %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source> (read-only)</source>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="419"/>
+        <location filename="../../ui/main_window.cpp" line="421"/>
         <source>Find more optimization tools at : </source>
         <translation>Weitere Optimierungstools unter: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <location filename="../../ui/result_pane.cpp" line="275"/>
         <source>Optimal</source>
         <translation>Optimal</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <location filename="../../ui/result_pane.cpp" line="277"/>
         <source>At most %1 more could be placed</source>
         <translation>Höchstens %1 mehr könnte untergebracht werden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>At most %1 could still be saved</source>
         <translation>Höchstens %1 ließe sich noch einsparen</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="266"/>
+        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <source>Drum %1</source>
+        <translation>Trommel %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <source>Drum %1: %2</source>
+        <translation>Trommel %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="322"/>
         <source>Lengths </source>
         <translation>Längen </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="267"/>
+        <location filename="../../ui/result_pane.cpp" line="323"/>
         <source>Remaining stock</source>
         <translation>Restbestand</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="268"/>
+        <location filename="../../ui/result_pane.cpp" line="324"/>
         <source>Remaining order</source>
         <translation>Restauftrag</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="418"/>
         <source>Files are kept in %1</source>
         <translation>Die Dateien werden in %1 gespeichert</translation>
     </message>
@@ -1048,7 +1078,7 @@ Schreibgeschützt öffnen (nichts wird gespeichert) oder beenden?</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="265"/>
+        <location filename="../../ui/result_pane.cpp" line="321"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
     </message>

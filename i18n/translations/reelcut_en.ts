@@ -119,7 +119,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="214"/>
+        <location filename="../../ui/result_pane.cpp" line="238"/>
         <source>Cutting diagram</source>
         <translation type="unfinished"></translation>
     </message>
@@ -306,91 +306,106 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
-        <source>Cannot perform this operation on a closed dataset</source>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
-        <source>Cannot perform this operation on an empty dataset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
-        <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
+        <source>Cannot perform this operation on a closed dataset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="158"/>
+        <source>Cannot perform this operation on an empty dataset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="161"/>
+        <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="188"/>
+        <location filename="../../ui/error_text.cpp" line="203"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="192"/>
+        <location filename="../../ui/error_text.cpp" line="207"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../ui/error_text.cpp" line="211"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../ui/error_text.cpp" line="214"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="206"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../ui/error_text.cpp" line="223"/>
         <source>%1: line %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="193"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -411,6 +426,11 @@
         <location filename="../../ui/record_table_model.cpp" line="29"/>
         <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -859,161 +879,171 @@ The default %3 is used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="105"/>
+        <location filename="../../ui/table_pane.cpp" line="169"/>
         <source>, line %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="106"/>
+        <location filename="../../ui/table_pane.cpp" line="170"/>
         <source>The rows before that line are loaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="111"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="114"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>No copy of the file could be made: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="118"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="136"/>
+        <location filename="../../ui/table_pane.cpp" line="200"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="156"/>
+        <location filename="../../ui/table_pane.cpp" line="220"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="168"/>
+        <location filename="../../ui/table_pane.cpp" line="232"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="174"/>
+        <location filename="../../ui/table_pane.cpp" line="238"/>
         <source>Keep mine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="175"/>
+        <location filename="../../ui/table_pane.cpp" line="239"/>
         <source>Keep the file&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="176"/>
+        <location filename="../../ui/table_pane.cpp" line="240"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="199"/>
+        <location filename="../../ui/table_pane.cpp" line="263"/>
         <source>Close without saving</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="250"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>Clipboard line %1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="246"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>Nothing was pasted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="260"/>
+        <location filename="../../ui/table_pane.cpp" line="325"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Bound</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Rounding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Improving</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="325"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Lost material %1, bound %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="379"/>
+        <location filename="../../ui/main_window.cpp" line="381"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="388"/>
+        <location filename="../../ui/main_window.cpp" line="390"/>
         <source>The web address %1 could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source> (read-only)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="419"/>
+        <location filename="../../ui/main_window.cpp" line="421"/>
         <source>Find more optimization tools at : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <location filename="../../ui/result_pane.cpp" line="275"/>
         <source>Optimal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <location filename="../../ui/result_pane.cpp" line="277"/>
         <source>At most %1 more could be placed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>At most %1 could still be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="266"/>
+        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <source>Drum %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <source>Drum %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="322"/>
         <source>Lengths </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="267"/>
+        <location filename="../../ui/result_pane.cpp" line="323"/>
         <source>Remaining stock</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="268"/>
+        <location filename="../../ui/result_pane.cpp" line="324"/>
         <source>Remaining order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="418"/>
         <source>Files are kept in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1040,7 +1070,7 @@ Open it read-only (nothing is saved), or quit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="265"/>
+        <location filename="../../ui/result_pane.cpp" line="321"/>
         <source>Cutting diagram</source>
         <translation type="unfinished"></translation>
     </message>

@@ -119,7 +119,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="214"/>
+        <location filename="../../ui/result_pane.cpp" line="238"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
@@ -306,91 +306,106 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; tiene %3 caracteres; el campo admite como máximo %4 caracteres</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; contiene un tabulador; el campo admite una sola línea de texto sin tabuladores</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; contiene un salto de línea; el campo admite una sola línea de texto sin tabuladores</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>No se puede realizar esta operación en un conjunto de datos cerrado</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>No se puede realizar esta operación en un conjunto de datos vacío</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>&quot;%1&quot; no es un valor entero válido para el ajuste &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>«%1» no es un valor válido para el ajuste «%2»; puede ser %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>No se puede escribir en el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>No se puede crear la carpeta &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>No se puede crear la carpeta &quot;%1&quot;. Ya existe un archivo con ese nombre</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>El ajuste &quot;%1&quot; vale %2; debe ser al menos %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="188"/>
+        <location filename="../../ui/error_text.cpp" line="203"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, fila %2: la longitud %3 es negativa; las longitudes deben ser 0 o más</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="192"/>
+        <location filename="../../ui/error_text.cpp" line="207"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 suma %2 piezas en total; como máximo se pueden calcular %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../ui/error_text.cpp" line="211"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>No hay memoria suficiente para las piezas de este cálculo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../ui/error_text.cpp" line="214"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>El registro de cálculo está desactivado en este cálculo: enumera cada pieza, y este cálculo tiene %1, más de las %2 que admite el registro</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="206"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../ui/error_text.cpp" line="223"/>
         <source>%1: line %2: %3</source>
         <translation>%1, línea %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«%1» ha sido modificado por otro programa desde que se leyó, así que no se sobrescribe.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«%1» no se pudo leer completo al cargarlo, así que no se sobrescribe.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="193"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Solo se reemplazó «%2» y no se pudo restaurar; el archivo tal como estaba se conserva como «%2.prev».</translation>
     </message>
@@ -412,6 +427,11 @@
         <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Referencia</translation>
     </message>
     <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
@@ -861,44 +881,44 @@ The default %3 is used.</source>
 Se utiliza el valor por defecto %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="105"/>
+        <location filename="../../ui/table_pane.cpp" line="169"/>
         <source>, line %1</source>
         <translation>, línea %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="106"/>
+        <location filename="../../ui/table_pane.cpp" line="170"/>
         <source>The rows before that line are loaded.</source>
         <translation>Las filas anteriores a esa línea se han cargado.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="111"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Se guarda una copia del archivo como «%1».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="114"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>No copy of the file could be made: %1</source>
         <translation>No se pudo hacer una copia del archivo: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="118"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>El archivo se ha dejado como estaba. Al cerrar solo se sobrescribe si usted cambia la tabla y lo acepta.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="136"/>
+        <location filename="../../ui/table_pane.cpp" line="200"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 se ha dejado como estaba; la tabla se guarda como «%2».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="156"/>
+        <location filename="../../ui/table_pane.cpp" line="220"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 no se pudo leer por completo al cargarlo y se ha dejado como estaba.
 ¿Reemplazarlo por la tabla tal como está ahora?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="168"/>
+        <location filename="../../ui/table_pane.cpp" line="232"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -907,119 +927,129 @@ Conservar la mía: reemplazarlo por la tabla de esta ventana.
 Conservar la del archivo: dejarlo como está; los cambios hechos aquí no se guardan.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="174"/>
+        <location filename="../../ui/table_pane.cpp" line="238"/>
         <source>Keep mine</source>
         <translation>Conservar la mía</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="175"/>
+        <location filename="../../ui/table_pane.cpp" line="239"/>
         <source>Keep the file&apos;s</source>
         <translation>Conservar la del archivo</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="176"/>
+        <location filename="../../ui/table_pane.cpp" line="240"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="199"/>
+        <location filename="../../ui/table_pane.cpp" line="263"/>
         <source>Close without saving</source>
         <translation>Cerrar sin guardar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="250"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>Clipboard line %1: </source>
         <translation>Portapapeles, línea %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="246"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>Nothing was pasted.</source>
         <translation>No se ha pegado nada.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="260"/>
+        <location filename="../../ui/table_pane.cpp" line="325"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 ha sido modificado por otro programa desde que esta ventana lo cargó o guardó.
 ¿Reemplazarlo por las filas pegadas?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Bound</source>
         <translation>Cota</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Rounding</source>
         <translation>Redondeo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Improving</source>
         <translation>Mejora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="325"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Lost material %1, bound %2</source>
         <translation>Pérdida de material %1, cota %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="379"/>
+        <location filename="../../ui/main_window.cpp" line="381"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir el documento de ayuda &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="388"/>
+        <location filename="../../ui/main_window.cpp" line="390"/>
         <source>The web address %1 could not be opened.</source>
         <translation>No se pudo abrir la dirección web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="419"/>
+        <location filename="../../ui/main_window.cpp" line="421"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <location filename="../../ui/result_pane.cpp" line="275"/>
         <source>Optimal</source>
         <translation>Óptimo</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <location filename="../../ui/result_pane.cpp" line="277"/>
         <source>At most %1 more could be placed</source>
         <translation>Como máximo se podría colocar %1 más</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>At most %1 could still be saved</source>
         <translation>Como máximo se podría ahorrar aún %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="266"/>
+        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <source>Drum %1</source>
+        <translation>Bobina %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <source>Drum %1: %2</source>
+        <translation>Bobina %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="322"/>
         <source>Lengths </source>
         <translation>Longitudes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="267"/>
+        <location filename="../../ui/result_pane.cpp" line="323"/>
         <source>Remaining stock</source>
         <translation>Stock restante</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="268"/>
+        <location filename="../../ui/result_pane.cpp" line="324"/>
         <source>Remaining order</source>
         <translation>Pedido pendiente</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="418"/>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
     </message>
@@ -1048,7 +1078,7 @@ Open it read-only (nothing is saved), or quit?</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="265"/>
+        <location filename="../../ui/result_pane.cpp" line="321"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>

@@ -119,7 +119,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="214"/>
+        <location filename="../../ui/result_pane.cpp" line="238"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
@@ -306,91 +306,106 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>Tekst „%1“ za polje „%2“ dug je %3 znakova; polje prima najviše %4 znakova</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>Tekst „%1“ za polje „%2“ sadrži tabulator; polje prima jedan redak teksta bez tabulatora</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>Tekst „%1“ za polje „%2“ sadrži prijelom retka; polje prima jedan redak teksta bez tabulatora</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Ova se operacija ne može izvesti na zatvorenom skupu podataka</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Ova se operacija ne može izvesti na praznom skupu podataka</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1“ nije valjana cjelobrojna vrijednost za postavku „%2“</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1” nije valjana vrijednost postavke „%2”; može biti %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Datoteku „%1“ nije moguće stvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>U datoteku „%1“ nije moguće pisati. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Mapu „%1“ nije moguće stvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Mapu „%1“ nije moguće stvoriti. Postoji datoteka tog imena</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Postavka „%1“ iznosi %2; mora biti najmanje %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="188"/>
+        <location filename="../../ui/error_text.cpp" line="203"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, redak %2: duljina %3 je negativna; duljine moraju biti 0 ili više</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="192"/>
+        <location filename="../../ui/error_text.cpp" line="207"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 ima ukupno %2 komada; izračunati se može najviše %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../ui/error_text.cpp" line="211"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nema dovoljno memorije za komade ovog izračuna</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../ui/error_text.cpp" line="214"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dnevnik izračuna isključen je za ovaj izračun: navodi svaki komad, a ovaj izračun ih ima %1, više od %2 koliko dnevnik prima</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="206"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../ui/error_text.cpp" line="223"/>
         <source>%1: line %2: %3</source>
         <translation>%1, redak %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” je promijenio drugi program otkako je pročitan pa se ne prepisuje.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” nije se mogao u cijelosti pročitati pri učitavanju pa se ne prepisuje.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="193"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Zamijenjena je samo datoteka „%2” i nije se mogla vratiti; datoteka kakva je bila čuva se kao „%2.prev”.</translation>
     </message>
@@ -412,6 +427,11 @@
         <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Total</source>
         <translation>Ukupno</translation>
+    </message>
+    <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Oznaka</translation>
     </message>
     <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
@@ -861,44 +881,44 @@ The default %3 is used.</source>
 Koristi se zadana vrijednost %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="105"/>
+        <location filename="../../ui/table_pane.cpp" line="169"/>
         <source>, line %1</source>
         <translation>, redak %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="106"/>
+        <location filename="../../ui/table_pane.cpp" line="170"/>
         <source>The rows before that line are loaded.</source>
         <translation>Retci prije tog retka su učitani.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="111"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopija datoteke sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="114"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Kopija datoteke nije se mogla napraviti: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="118"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Datoteka je ostavljena kakva je bila. Pri zatvaranju prepisuje se samo ako promijenite tablicu i pristanete.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="136"/>
+        <location filename="../../ui/table_pane.cpp" line="200"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 je ostavljen kakav je bio; tablica je sačuvana kao „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="156"/>
+        <location filename="../../ui/table_pane.cpp" line="220"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 se pri učitavanju nije mogao potpuno pročitati i ostavljen je kakav je bio.
 Zamijeniti ga tablicom kakva je sada?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="168"/>
+        <location filename="../../ui/table_pane.cpp" line="232"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -907,119 +927,129 @@ Zadrži moju: zamijeni ga tablicom ovog prozora.
 Zadrži onu iz datoteke: ostavi ga kakav jest; ovdje napravljene promjene neće se spremiti.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="174"/>
+        <location filename="../../ui/table_pane.cpp" line="238"/>
         <source>Keep mine</source>
         <translation>Zadrži moju</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="175"/>
+        <location filename="../../ui/table_pane.cpp" line="239"/>
         <source>Keep the file&apos;s</source>
         <translation>Zadrži onu iz datoteke</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="176"/>
+        <location filename="../../ui/table_pane.cpp" line="240"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="199"/>
+        <location filename="../../ui/table_pane.cpp" line="263"/>
         <source>Close without saving</source>
         <translation>Zatvori bez spremanja</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="250"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>Clipboard line %1: </source>
         <translation>Međuspremnik, redak %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="246"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>Nothing was pasted.</source>
         <translation>Ništa nije zalijepljeno.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="260"/>
+        <location filename="../../ui/table_pane.cpp" line="325"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 je promijenio drugi program otkako ga je ovaj prozor učitao ili spremio.
 Zamijeniti ga zalijepljenim retcima?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Rounding</source>
         <translation>Zaokruž.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Improving</source>
         <translation>Poboljš.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Done</source>
         <translation>Gotovo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="325"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Lost material %1, bound %2</source>
         <translation>Gubitak materijala %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="379"/>
+        <location filename="../../ui/main_window.cpp" line="381"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="388"/>
+        <location filename="../../ui/main_window.cpp" line="390"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source> (read-only)</source>
         <translation> (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="419"/>
+        <location filename="../../ui/main_window.cpp" line="421"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <location filename="../../ui/result_pane.cpp" line="275"/>
         <source>Optimal</source>
         <translation>Optimalno</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <location filename="../../ui/result_pane.cpp" line="277"/>
         <source>At most %1 more could be placed</source>
         <translation>Moglo bi se smjestiti najviše %1 više</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>At most %1 could still be saved</source>
         <translation>Moglo bi se uštedjeti još najviše %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="266"/>
+        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <source>Drum %1</source>
+        <translation>Bubanj %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <source>Drum %1: %2</source>
+        <translation>Bubanj %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="322"/>
         <source>Lengths </source>
         <translation>Komadi </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="267"/>
+        <location filename="../../ui/result_pane.cpp" line="323"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="268"/>
+        <location filename="../../ui/result_pane.cpp" line="324"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="418"/>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
     </message>
@@ -1048,7 +1078,7 @@ Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
         <translation>Izađi</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="265"/>
+        <location filename="../../ui/result_pane.cpp" line="321"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>

@@ -119,7 +119,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="214"/>
+        <location filename="../../ui/result_pane.cpp" line="238"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
@@ -306,91 +306,106 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="140"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
+        <translation>Tekst „%1” dla pola „%2” ma %3 znaków; pole przyjmuje najwyżej %4 znaków</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="145"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
+        <translation>Tekst „%1” dla pola „%2” zawiera tabulator; pole przyjmuje jeden wiersz tekstu bez tabulatorów</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="150"/>
+        <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
+        <translation>Tekst „%1” dla pola „%2” zawiera podział wiersza; pole przyjmuje jeden wiersz tekstu bez tabulatorów</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Nie można wykonać tej operacji na zamkniętym zbiorze danych</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="143"/>
+        <location filename="../../ui/error_text.cpp" line="158"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Nie można wykonać tej operacji na pustym zbiorze danych</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="146"/>
+        <location filename="../../ui/error_text.cpp" line="161"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1” nie jest prawidłową liczbą całkowitą dla ustawienia „%2”</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1” nie jest prawidłową wartością ustawienia „%2”; dozwolone: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="154"/>
+        <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="157"/>
+        <location filename="../../ui/error_text.cpp" line="172"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Nie można zapisać do pliku „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../ui/error_text.cpp" line="175"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć folderu „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Nie można utworzyć folderu „%1”. Istnieje już plik o tej nazwie</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../ui/error_text.cpp" line="199"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Ustawienie „%1” ma wartość %2; musi wynosić co najmniej %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="188"/>
+        <location filename="../../ui/error_text.cpp" line="203"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, wiersz %2: długość %3 jest ujemna; długości muszą wynosić 0 lub więcej</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="192"/>
+        <location filename="../../ui/error_text.cpp" line="207"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 zawiera łącznie %2 odcinków; obliczyć można najwyżej %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../ui/error_text.cpp" line="211"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Za mało pamięci na odcinki tego obliczenia</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../ui/error_text.cpp" line="214"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dziennik obliczeń jest wyłączony dla tego obliczenia: wymienia każdy odcinek, a to obliczenie ma ich %1, więcej niż %2, które mieści dziennik</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="206"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../ui/error_text.cpp" line="223"/>
         <source>%1: line %2: %3</source>
         <translation>%1, wiersz %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="167"/>
+        <location filename="../../ui/error_text.cpp" line="182"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” został zmieniony przez inny program od czasu odczytu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” nie dał się w całości odczytać przy wczytywaniu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="193"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Zastąpiono tylko „%2” i nie dało się go przywrócić; dotychczasowy plik zachowano jako „%2.prev”.</translation>
     </message>
@@ -412,6 +427,11 @@
         <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Total</source>
         <translation>Razem</translation>
+    </message>
+    <message>
+        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <source>Reference</source>
+        <translation>Oznaczenie</translation>
     </message>
     <message>
         <location filename="../../ui/result_pane.cpp" line="37"/>
@@ -861,44 +881,44 @@ The default %3 is used.</source>
 Użyto wartości domyślnej %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="105"/>
+        <location filename="../../ui/table_pane.cpp" line="169"/>
         <source>, line %1</source>
         <translation>, wiersz %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="106"/>
+        <location filename="../../ui/table_pane.cpp" line="170"/>
         <source>The rows before that line are loaded.</source>
         <translation>Wiersze przed tym wierszem zostały wczytane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="111"/>
+        <location filename="../../ui/table_pane.cpp" line="175"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopia pliku została zachowana jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="114"/>
+        <location filename="../../ui/table_pane.cpp" line="178"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Nie udało się wykonać kopii pliku: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="118"/>
+        <location filename="../../ui/table_pane.cpp" line="182"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Plik pozostawiono bez zmian. Przy zamykaniu zostanie nadpisany tylko wtedy, gdy zmienisz tabelę i wyrazisz zgodę.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="136"/>
+        <location filename="../../ui/table_pane.cpp" line="200"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 pozostawiono bez zmian; tabela została zachowana jako „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="156"/>
+        <location filename="../../ui/table_pane.cpp" line="220"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>Nie udało się w pełni odczytać %1 podczas wczytywania; plik pozostawiono bez zmian.
 Zastąpić go tabelą w obecnej postaci?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="168"/>
+        <location filename="../../ui/table_pane.cpp" line="232"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -907,119 +927,129 @@ Zachowaj moją: zastąp go tabelą z tego okna.
 Zachowaj z pliku: pozostaw go bez zmian; zmiany wprowadzone tutaj nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="174"/>
+        <location filename="../../ui/table_pane.cpp" line="238"/>
         <source>Keep mine</source>
         <translation>Zachowaj moją</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="175"/>
+        <location filename="../../ui/table_pane.cpp" line="239"/>
         <source>Keep the file&apos;s</source>
         <translation>Zachowaj z pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="176"/>
+        <location filename="../../ui/table_pane.cpp" line="240"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="199"/>
+        <location filename="../../ui/table_pane.cpp" line="263"/>
         <source>Close without saving</source>
         <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="250"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>Clipboard line %1: </source>
         <translation>Schowek, wiersz %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="246"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>Nothing was pasted.</source>
         <translation>Nic nie zostało wklejone.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="260"/>
+        <location filename="../../ui/table_pane.cpp" line="325"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 został zmieniony przez inny program, odkąd to okno go wczytało lub zapisało.
 Zastąpić go wklejonymi wierszami?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="321"/>
+        <location filename="../../ui/main_window.cpp" line="323"/>
         <source>Rounding</source>
         <translation>Zaokrągl.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Improving</source>
         <translation>Poprawa</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="322"/>
+        <location filename="../../ui/main_window.cpp" line="324"/>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="325"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Lost material %1, bound %2</source>
         <translation>Strata materiału %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="379"/>
+        <location filename="../../ui/main_window.cpp" line="381"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="388"/>
+        <location filename="../../ui/main_window.cpp" line="390"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source> (read-only)</source>
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="419"/>
+        <location filename="../../ui/main_window.cpp" line="421"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="251"/>
+        <location filename="../../ui/result_pane.cpp" line="275"/>
         <source>Optimal</source>
         <translation>Optymalny</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="253"/>
+        <location filename="../../ui/result_pane.cpp" line="277"/>
         <source>At most %1 more could be placed</source>
         <translation>Można by rozmieścić najwyżej %1 więcej</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="256"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>At most %1 could still be saved</source>
         <translation>Można by jeszcze zaoszczędzić najwyżej %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="266"/>
+        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <source>Drum %1</source>
+        <translation>Bęben %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <source>Drum %1: %2</source>
+        <translation>Bęben %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="322"/>
         <source>Lengths </source>
         <translation>Odcinki </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="267"/>
+        <location filename="../../ui/result_pane.cpp" line="323"/>
         <source>Remaining stock</source>
         <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="268"/>
+        <location filename="../../ui/result_pane.cpp" line="324"/>
         <source>Remaining order</source>
         <translation>Pozostała część zamówienia</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="418"/>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
     </message>
@@ -1048,7 +1078,7 @@ Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</tran
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="265"/>
+        <location filename="../../ui/result_pane.cpp" line="321"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>

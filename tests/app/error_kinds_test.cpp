@@ -149,6 +149,45 @@ const Case kCases[] = {
      ErrorKind::InvalidFieldInteger,
      {.field = "Length", .text = "7 m\\x01"},
      "'7 m\\x01' is not a valid integer value for field 'Length'"},
+    {"a reference over its length",
+     [](const fs::path&) {
+         return openTable().setText(3, std::string(99, 'r') + "\xC3\xA9\xC3\xA9");
+     },
+     ErrorKind::TextTooLong,
+     {.field = "Reference",
+      .text = std::string(60, 'r') + "...",
+      .maximum = kMaxReferenceCharacters,
+      .count = 101},
+     "The text '" + std::string(60, 'r') +
+         "...' for field 'Reference' is 101 characters long; the field takes at most 100 "
+         "characters"},
+    {"a reference with a TAB",
+     [](const fs::path&) { return openTable().setText(3, "D\t7"); },
+     ErrorKind::TextHasTab,
+     {.field = "Reference", .text = "D\\x097"},
+     "The text 'D\\x097' for field 'Reference' holds a TAB; the field takes one line of text "
+     "without TABs"},
+    {"a reference with a line break",
+     [](const fs::path&) {
+         return openTable().setText(3, "circuit\xE2\x80\xA8"
+                                       "7");
+     },
+     ErrorKind::TextHasLineBreak,
+     {.field = "Reference",
+      .text = "circuit\xE2\x80\xA8"
+              "7"},
+     "The text 'circuit\xE2\x80\xA8"
+     "7' for field 'Reference' holds a line break; the field "
+     "takes one line of text without TABs"},
+    {"a bad reference in a stock file",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat", "Number\tLength\tReference\r\n1\t20\tD-7\r\n2\t30\tD\f8\r\n");
+         return loadJobRows(dir / "St.dat", "QStock").status();
+     },
+     ErrorKind::InFile,
+     {.path = "{dir}/St.dat", .line = 3},
+     "{dir}/St.dat: line 3: The text 'D\\x0C8' for field 'Reference' holds a line break; the "
+     "field takes one line of text without TABs"},
     {"a closed table",
      [](const fs::path&) { return makeNumberLengthTable("QStock").insert(); },
      ErrorKind::DatasetClosed,

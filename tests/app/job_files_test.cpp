@@ -1,8 +1,10 @@
 // The job's files as every front end reads them: the settings file and the stock and order files.
 #include "app/job_files.h"
+#include "app/stock_update.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 #include "tables/file_stamp.h"
+#include "tables/table_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -177,6 +179,149 @@ TEST(Paste, IsReadWholeOrNotAtAll) {
     EXPECT_EQ(bad.status.message(), "'abc' is not a valid integer value for field 'Length'");
     EXPECT_EQ(bad.clipboardLine, 2);
     EXPECT_TRUE(bad.fileText.empty());
+}
+
+struct PasteCase {
+    const char* name;
+    std::string clipboard;
+    std::string fileText;   ///< empty: refused
+    std::string references; ///< of every pasted row, "|" between; "-" for none
+    std::string message;    ///< of a refused paste
+    int clipboardLine = 0;
+    friend void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PasteReferences : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PasteReferences, AThirdColumnFillsReferenceAllOrNothing) {
+    const PasteCase& c = GetParam();
+    const PasteRead read = readPastedTable(c.clipboard, "QOrder");
+    EXPECT_EQ(read.status.message(), c.message);
+    EXPECT_EQ(read.clipboardLine, c.clipboardLine);
+    EXPECT_EQ(read.fileText, c.fileText);
+    if (!read.status.ok()) {
+        return;
+    }
+    std::string references;
+    for (int row = 0; row < read.table.recordCount(); ++row) {
+        const FieldValue value = read.table.value(row, read.table.fieldIndex("Reference"));
+        const auto* reference = std::get_if<std::string>(&value);
+        references += (row > 0 ? "|" : "") + (reference ? *reference : std::string("-"));
+    }
+    EXPECT_EQ(references, c.references);
+    // The file written holds what was pasted.
+    RecordTable loaded = makeNumberLengthTable("QOrder");
+    ASSERT_TRUE(loadTableLines(loaded, decodeTextLines(read.fileText)).ok());
+    EXPECT_EQ(test::rowsOf(loaded), test::rowsOf(read.table));
+}
+
+const std::string kLongReference(101, 'r');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasteReferences,
+    ::testing::Values(
+        PasteCase{"TwoColumnsAsAlways", "2\t500\r\n3\t700\r\n",
+                  "Number\tLength\r\n2\t500\r\n3\t700\r\n", "-|-", ""},
+        // A spreadsheet's empty third column ends each line in a TAB, which adds no value.
+        PasteCase{"EmptyThirdColumnAsAlways", "2\t500\t\r\n3\t700\t\r\n",
+                  "Number\tLength\r\n2\t500\t\r\n3\t700\t\r\n", "-|-", ""},
+        PasteCase{"ThirdColumn",
+                  "2\t500\tcircuit A\r\n3\t700\r\n1\t700\t\xC5\xBB"
+                  "ary\r\n",
+                  "Number\tLength\tReference\r\n2\t500\tcircuit A\r\n3\t700\r\n1\t700\t\xC5\xBB"
+                  "ary\r\n",
+                  "circuit A|-|\xC5\xBB"
+                  "ary",
+                  ""},
+        PasteCase{"FourColumns", "2\t500\tD-7\r\n1\t2\t3\t4\r\n", "", "",
+                  "List index out of bounds (3): the line has 4 values, more than the 3 columns "
+                  "named in the header",
+                  2},
+        PasteCase{"TooLong", "2\t500\tD-7\r\n3\t700\t" + kLongReference + "\r\n", "", "",
+                  "The text '" + std::string(60, 'r') +
+                      "...' for field 'Reference' is 101 characters long; the field takes at "
+                      "most 100 characters",
+                  2},
+        PasteCase{"LineBreak", "2\t500\tD\v7\r\n", "", "",
+                  "The text 'D\\x0B7' for field 'Reference' holds a line break; the field takes "
+                  "one line of text without TABs",
+                  1},
+        // A spreadsheet quotes a cell that holds a line break: the line is cut there, and its
+        // second half is no row.
+        PasteCase{"CellWithALineBreak", "2\t500\t\"site A\nhall 3\"\r\n", "", "",
+                  "'hall 3\"' is not a valid integer value for field 'Number'", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Rows as "<number>x<length>:<reference>", a space between.
+std::string shown(const std::vector<ReferencedRow>& rows) {
+    std::string text;
+    for (const ReferencedRow& row : rows) {
+        text += (text.empty() ? "" : " ") + std::to_string(row.number) + "x" +
+                std::to_string(row.length) + ":" + row.reference;
+    }
+    return text;
+}
+
+TEST(ReferencedRows, FollowTheTableOrderFromAFileOrALoadedTable) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::string file;
+        std::string rows;
+    } cases[] = {
+        {"without the column", "Number\tLength\r\n2\t1000\r\n\t500\r\n1\r\n",
+         "2x1000: 0x500: 1x0:"},
+        {"with unknown columns",
+         "Note\tReference\tNumber\tLength\r\nx\tshelf "
+         "4\t2\t1000\r\n\t\t3\t500\r\ny\tD-9\t-1\t1000\r\n",
+         "2x1000:shelf 4 3x500: -1x1000:D-9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(folder / "St.dat", c.file);
+        const auto fromFile = loadReferencedRows(folder / "St.dat", "QStock");
+        ASSERT_TRUE(fromFile.ok()) << fromFile.message();
+        EXPECT_EQ(shown(*fromFile), c.rows);
+        EXPECT_EQ(shown(referencedRows(loadJobTable(folder / "St.dat", "QStock").table)), c.rows);
+        const auto both = loadJobFileRows(folder / "St.dat", "QStock");
+        ASSERT_TRUE(both.ok()) << both.message();
+        EXPECT_EQ(shown(both->referenced), c.rows);
+        EXPECT_EQ(both->rows, *loadJobRows(folder / "St.dat", "QStock"));
+    }
+
+    writeBytes(folder / "Or.dat",
+               "Number\tLength\tReference\r\n1\t20\tA\r\n2\t30\t" + std::string(101, 'r') + "\r\n");
+    for (const Status& failed : {loadReferencedRows(folder / "Or.dat", "QOrder").status(),
+                                 loadJobFileRows(folder / "Or.dat", "QOrder").status()}) {
+        EXPECT_EQ(failed.kind(), ErrorKind::InFile);
+        EXPECT_EQ(failed.values().line, 3);
+        ASSERT_NE(failed.inner(), nullptr);
+        EXPECT_EQ(failed.inner()->kind(), ErrorKind::TextTooLong);
+    }
+}
+
+TEST(ReferencedRows, GiveThePlanItsReferences) {
+    TempFolder folder;
+    writeBytes(folder / "St.dat", "Number\tLength\tReference\r\n1\t1000\tD-7\r\n1\t1000\tD-8\r\n");
+    writeBytes(folder / "Or.dat",
+               "Number\tLength\tReference\r\n1\t400\tcircuit A\r\n2\t400\tsite B\r\n1\t150\t\r\n");
+    const auto stock = loadJobFileRows(folder / "St.dat", "QStock");
+    const auto order = loadJobFileRows(folder / "Or.dat", "QOrder");
+    ASSERT_TRUE(stock.ok() && order.ok());
+    const std::vector<ResultRow> plan{{0, 1000, {400, 400, 150}, 950}, {600, 1000, {400}, 400}};
+    const auto sheet = planSheet(plan, stock->referenced, order->referenced, CutSettings{});
+    ASSERT_TRUE(sheet.ok()) << sheet.message();
+    ASSERT_EQ(sheet->drums.size(), 2u);
+    EXPECT_EQ(sheet->drums[0].reference, "D-7");
+    EXPECT_EQ(sheet->drums[1].reference, "D-8");
+    std::vector<std::string> pieces;
+    for (const SheetDrum& drum : sheet->drums) {
+        for (const SheetPiece& piece : drum.pieces) {
+            pieces.push_back(std::to_string(piece.length) + ":" + piece.reference);
+        }
+    }
+    EXPECT_EQ(pieces,
+              (std::vector<std::string>{"400:circuit A", "400:site B", "150:", "400:site B"}));
 }
 
 TEST(JobTables, ASaveNotesTheFileOnlyWhenItWorked) {

@@ -105,6 +105,13 @@ const Case kCases[] = {
      {"Number\tLength", "1\t797"},
      {"Number\tLength", "1\t600"},
      {.drumsUsed = 1, .stockRowsGone = 1, .restsToStock = 1, .piecesCut = 2}},
+    {"an empty Reference column of the file names the rest",
+     {"Number\tLength\tReference", "1\t2000\t"},
+     {"Number\tLength", "3\t600"},
+     {cut(2000, 797, {600, 600})},
+     {"Number\tLength\tReference", "1\t797\trest of 2000"},
+     {"Number\tLength", "1\t600"},
+     {.drumsUsed = 1, .stockRowsGone = 1, .restsToStock = 1, .piecesCut = 2}},
     {"a rest at the minimum goes back, one below it is scrap",
      {"Number\tLength", "3\t1000"},
      {"Number\tLength", "1\t749", "1\t748", "1\t500"},
@@ -163,6 +170,9 @@ TEST_P(StockAfterPlan, LeavesTheRemainingStockAndOrder) {
     const Expected<StockUpdate> update = stockAfterPlan(stock, order, *sheet);
     ASSERT_TRUE(update.ok()) << update.message();
     EXPECT_EQ(linesOf(update->stock, c.stockAfter.front()), c.stockAfter);
+    // The stock file gets the columns the case names: no Reference where it had none.
+    EXPECT_EQ(formatTableText(update->stock).substr(0, c.stockAfter.front().size() + 2),
+              c.stockAfter.front() + "\r\n");
     EXPECT_EQ(linesOf(update->order, c.orderAfter.front()), c.orderAfter);
     EXPECT_EQ(update->counts, c.counts);
     // The tables given are left as they were.
@@ -246,6 +256,19 @@ TEST(RestReference, MarksTheDrumsReferenceOnce) {
     };
     for (const auto& [reference, length, expected] : cases) {
         EXPECT_EQ(restReference(reference, length), expected) << reference;
+    }
+    // The mark fits the field: the longest reference gives up its end for it.
+    std::string accented;
+    for (int i = 0; i < 100; ++i) {
+        accented += "\xC3\xA9";
+    }
+    for (const auto& [longest, kept] : {std::pair{std::string(100, 'x'), std::string(95, 'x')},
+                                        std::pair{accented, accented.substr(0, 190)}}) {
+        const std::string marked = restReference(longest, 1000);
+        EXPECT_EQ(marked, kept + " rest");
+        RecordTable stock = makeNumberLengthTable("QStock");
+        stock.open();
+        EXPECT_TRUE(stock.appendRecord({std::int64_t{1}, std::int64_t{5}, {}, marked}).ok());
     }
 }
 

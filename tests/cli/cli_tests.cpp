@@ -92,6 +92,91 @@ TEST(Cli, WorkedExampleJson) {
               "\n");
 }
 
+/// The same job with a Reference column and without one.
+struct ReferencedJob {
+    std::string stock;
+    std::string order;
+};
+
+const ReferencedJob kWithReferences{
+    "Number\tLength\tReference\r\n1\t1000\tD-7\r\n1\t1000\tD-8\r\n",
+    "Number\tLength\tReference\r\n1\t600\tcircuit A\r\n2\t600\tsite B, hall 3\r\n1\t300\r\n"};
+const ReferencedJob kWithout{"Number\tLength\r\n1\t1000\r\n1\t1000\r\n",
+                             "Number\tLength\r\n1\t600\r\n2\t600\r\n1\t300\r\n"};
+
+TEST(Cli, TheJsonGivesEachDrumAndPieceItsReference) {
+    TempFolder dir;
+    const auto runJob = [&](const ReferencedJob& job) {
+        return run({"--stock", put(dir, "St.dat", job.stock), "--order",
+                    put(dir, "Or.dat", job.order), "--min", "50", "--json"});
+    };
+    const CliRun referenced = runJob(kWithReferences);
+    ASSERT_EQ(referenced.code, 0) << referenced.err;
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(referenced.out);
+    // Both drums are 1000 long: the plan's first is the first stock row's. Of the three pieces of
+    // 600 two are placed: the first order row's, then one of the second's.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected{
+        {"D-7", {"600:circuit A", "300:"}}, {"D-8", {"600:site B, hall 3"}}};
+    ASSERT_EQ(json["rows"].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        auto& row = json["rows"][i];
+        EXPECT_EQ(row["drum_reference"], expected[i].first);
+        std::string lengths;
+        std::vector<std::string> pieces;
+        for (const auto& piece : row["pieces"]) {
+            lengths += std::to_string(piece["length"].get<int>()) + ";";
+            pieces.push_back(std::to_string(piece["length"].get<int>()) + ":" +
+                             piece["reference"].get<std::string>());
+        }
+        EXPECT_EQ(pieces, expected[i].second);
+        EXPECT_EQ(lengths, row["lengths"]) << "the pieces are the row's lengths, in its order";
+        row.erase("drum_reference");
+        row.erase("pieces");
+    }
+
+    // Every other key as the same job without references gives it, which has none of the new ones.
+    const CliRun plain = runJob(kWithout);
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(json, nlohmann::ordered_json::parse(plain.out));
+    EXPECT_EQ(plain.out.find("reference"), std::string::npos);
+    EXPECT_EQ(plain.out.find("pieces\""), std::string::npos);
+}
+
+TEST(Cli, TheReadablePlanListsTheReferencesWhenThereAreAny) {
+    TempFolder dir;
+    const auto plan = [&](const ReferencedJob& job) {
+        const CliRun r = run({"--stock", put(dir, "St.dat", job.stock), "--order",
+                              put(dir, "Or.dat", job.order), "--min", "50"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out.substr(0, r.out.find("Total scrap:"));
+    };
+    const std::string table = "Cutting plan\n"
+                              "  Drum remainder  Drum length  Lengths   Total\n"
+                              "              97         1000  600;300;    900\n"
+                              "             400         1000  600;        600\n"
+                              "\n";
+    EXPECT_EQ(plan(kWithout), table);
+    EXPECT_EQ(plan(kWithReferences), table + "References\n"
+                                             "  1  Drum 1000: D-7\n"
+                                             "       600  circuit A\n"
+                                             "       300\n"
+                                             "  2  Drum 1000: D-8\n"
+                                             "       600  site B, hall 3\n"
+                                             "\n");
+}
+
+TEST(Cli, ABadReferenceIsRefusedNamingFileAndLine) {
+    TempFolder dir;
+    const std::string order = put(
+        dir, "Or.dat", "Number\tLength\tReference\r\n1\t600\t" + std::string(101, 'x') + "\r\n");
+    const CliRun r = run({"--stock", put(dir, "St.dat", kWithReferences.stock), "--order", order});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, order + ": line 2: The text '" + std::string(60, 'x') +
+                         "...' for field 'Reference' is 101 characters long; the field takes at "
+                         "most 100 characters\n");
+}
+
 TEST(Cli, BothEnginesGiveTheSamePlan) {
     const std::string data = std::string(REELCUT_TEST_DATA_DIR) + "/sample-job/";
     const std::vector<std::string> common{"--stock",       data + "St.dat", "--order",

@@ -8,7 +8,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const reelcut::PasteLines paste = reelcut::pasteLines(text, "Number\tLength");
+    reelcut::PasteLines paste = reelcut::pasteLines(text, "Number\tLength");
+    if (reelcut::mostValues(paste) >= 3) {
+        paste.lines.front() = "Number\tLength\tReference";
+    }
     if (paste.lines.size() != paste.clipboardLine.size()) {
         __builtin_trap();
     }

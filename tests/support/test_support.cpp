@@ -51,9 +51,12 @@ std::vector<std::string> rowsOf(const RecordTable& table) {
     for (int row = 0; row < table.recordCount(); ++row) {
         std::string text = std::to_string(table.recId(row)) + ":";
         for (int field = 0; field < table.fieldCount(); ++field) {
+            const FieldValue value = table.value(row, field);
+            if (table.fields()[static_cast<std::size_t>(field)].optional &&
+                std::holds_alternative<std::monostate>(value))
+                continue;
             if (field > 0)
                 text += ',';
-            const FieldValue value = table.value(row, field);
             if (const auto* number = std::get_if<std::int64_t>(&value))
                 text += std::to_string(*number);
             else if (const auto* str = std::get_if<std::string>(&value))

@@ -30,7 +30,8 @@ std::string readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, std::string_view bytes);
 
 /// Every committed record as "<RecId>:<value>,<value>,...", all fields (calculated ones too), an
-/// empty field as nothing, a text in quotes: failures then show whole tables side by side.
+/// empty field as nothing (an empty optional one left out), a text in quotes: failures then show
+/// whole tables side by side.
 std::vector<std::string> rowsOf(const RecordTable& table);
 
 } // namespace reelcut::test

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 #include "tables/clipboard_text.h"
+#include "tables/table_file.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,41 @@ TEST(ClipboardTextTest, CopiesTheGivenFieldsWithoutHeader) {
     RecordTable closed = makeNumberLengthTable("QRStock");
     EXPECT_EQ(formatClipboardText(closed, {0, 1}).message(),
               "Cannot perform this operation on a closed dataset");
+}
+
+TEST(ClipboardTextTest, ACopyGivesTheReferencesOnlyWhenARowHoldsOne) {
+    RecordTable stock = makeNumberLengthTable("QStock");
+    ASSERT_TRUE(loadTableLines(stock, {"Number\tLength\tNote", "2\t1000\tx", "1\t500\ty"}).ok());
+    EXPECT_EQ(copiedFields(stock), (std::vector<int>{0, 1})) << "no reference, no carried column";
+    EXPECT_EQ(formatClipboardText(stock, copiedFields(stock)).value(), "2\t1000\r\n1\t500\r\n");
+
+    ASSERT_TRUE(stock.moveTo(1).ok());
+    ASSERT_TRUE(stock
+                    .setText(stock.fieldIndex("Reference"), "Kabelwerk S\xC3\xBC"
+                                                            "d")
+                    .ok());
+    ASSERT_TRUE(stock.post().ok());
+    EXPECT_EQ(copiedFields(stock), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(formatClipboardText(stock, copiedFields(stock)).value(),
+              "2\t1000\t\r\n1\t500\tKabelwerk S\xC3\xBC"
+              "d\r\n");
+
+    RecordTable result = makeResultTable();
+    result.open();
+    EXPECT_EQ(copiedFields(result), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(ClipboardTextTest, MostValuesCountsAsATableFileDoes) {
+    struct Case {
+        std::string text;
+        std::size_t most;
+    };
+    for (const Case& c :
+         {Case{"", 0}, Case{"2\t500\r\n", 2}, Case{"2\t500\t\r\n", 2}, Case{"2\t500\t\t\r\n", 3},
+          Case{"700\r\n1\t2\tD-7\r\n", 3}, Case{"\t\t\t\r\n", 3}, Case{"1\t2\t3\t4", 4}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(mostValues(pasteLines(c.text, "Number\tLength\tReference\tMore")), c.most);
+    }
 }
 
 TEST(ClipboardTextTest, PasteKeepsLinesOfThreeCharactersOrMore) {

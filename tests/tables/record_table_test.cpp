@@ -28,12 +28,17 @@ void append(RecordTable& table, std::vector<FieldValue> values) {
 TEST(RecordTableTest, FactoriesDefineTheProductTables) {
     const RecordTable stock = makeNumberLengthTable("Stock");
     EXPECT_EQ(stock.name(), "Stock");
-    ASSERT_EQ(stock.fieldCount(), 3);
+    ASSERT_EQ(stock.fieldCount(), 4);
     EXPECT_EQ(stock.fields()[kNumber].name, "Number");
     EXPECT_EQ(stock.fields()[kLength].name, "Length");
     EXPECT_EQ(stock.fields()[kTotal].name, "Total");
     EXPECT_FALSE(stock.fields()[kLength].calculated);
     EXPECT_TRUE(stock.fields()[kTotal].calculated);
+    const FieldDef& reference = stock.fields()[3];
+    EXPECT_EQ(reference.name, "Reference");
+    EXPECT_EQ(reference.type, FieldType::Text);
+    EXPECT_EQ(reference.size, kMaxReferenceCharacters);
+    EXPECT_TRUE(reference.optional && reference.strict);
     EXPECT_EQ(stock.fieldIndex("LENGTH"), kLength);
     EXPECT_EQ(stock.fieldIndex("RecId"), -1);
 
@@ -43,6 +48,7 @@ TEST(RecordTableTest, FactoriesDefineTheProductTables) {
     for (const FieldDef& def : result.fields()) {
         names.push_back(def.name);
         EXPECT_FALSE(def.calculated) << def.name;
+        EXPECT_FALSE(def.optional || def.strict) << def.name << ": cut, never refused";
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Drumrest", "Drum", "Lengths", "Total"}));
     EXPECT_EQ(result.fields()[2].type, FieldType::Text);

@@ -257,6 +257,21 @@ INSTANTIATE_TEST_SUITE_P(
                                     "than the 2 columns named in the header",
                                     4,
                                     {"1:1,2,2", "2:3,4,12"}},
+                      LoadErrorCase{"ReferenceTooLong",
+                                    {"Number\tLength\tReference", "2\t1000\tD-7",
+                                     "1\t500\t" + std::string(101, 'r')},
+                                    "The text '" + std::string(60, 'r') +
+                                        "...' for field 'Reference' is 101 characters long; the "
+                                        "field takes at most 100 characters",
+                                    3,
+                                    {"1:2,1000,2000,\"D-7\""}},
+                      LoadErrorCase{"ReferenceWithALineBreak",
+                                    {"Reference\tNumber\tLength", "drum\x0B"
+                                                                  "7\t1\t2"},
+                                    "The text 'drum\\x0B7' for field 'Reference' holds a line "
+                                    "break; the field takes one line of text without TABs",
+                                    2,
+                                    {}},
                       // A skipped column still counts as a name.
                       LoadErrorCase{"SkippedColumnsCount",
                                     {"Colour\tNumber", "red\t1\tx"},
@@ -354,7 +369,7 @@ TEST(UnknownColumnsTest, ADoubledByteOrderMarkIsNoPartOfTheFirstName) {
     ASSERT_TRUE(loadTableLines(table, decodeTextLines("\xEF\xBB\xBF\xEF\xBB\xBFNumber\tLength\r\n"
                                                       "2\t100\r\n"))
                     .ok());
-    EXPECT_EQ(table.fieldCount(), 3) << "nothing carried";
+    EXPECT_EQ(table.fieldCount(), 4) << "nothing carried";
     EXPECT_EQ(formatTableText(table), "Number\tLength\r\n2\t100\r\n");
 }
 
@@ -387,9 +402,105 @@ TEST(UnknownColumnsTest, ALaterLoadForgetsTheEarlierFilesColumns) {
     RecordTable table = makeNumberLengthTable("QStock");
     ASSERT_TRUE(loadTableLines(table, {"Number\tLength\tNote", "2\t100\tx"}).ok());
     ASSERT_TRUE(loadTableLines(table, {"number\tlength", "3\t300"}).ok());
-    EXPECT_EQ(table.fieldCount(), 3);
+    EXPECT_EQ(table.fieldCount(), 4);
     EXPECT_EQ(formatTableText(table), "Number\tLength\r\n3\t300\r\n")
         << "a file of the table's own columns is written as always";
+}
+
+// --- references ---------------------------------------------------------------------------------
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+struct ReferenceFileCase {
+    const char* name;
+    std::string file;
+    std::string references; ///< of every row, "|" between
+    friend void PrintTo(const ReferenceFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReferenceFileTest : public ::testing::TestWithParam<ReferenceFileCase> {};
+
+/// The Reference of every row, "|" between.
+std::string referencesOf(const RecordTable& table) {
+    std::string text;
+    const int field = table.fieldIndex("Reference");
+    for (int row = 0; row < table.recordCount(); ++row) {
+        const FieldValue value = table.value(row, field);
+        const auto* reference = std::get_if<std::string>(&value);
+        text += (row > 0 ? "|" : "") + (reference ? *reference : std::string("-"));
+    }
+    return text;
+}
+
+TEST_P(ReferenceFileTest, LoadsAndRoundTripsByteForByte) {
+    const ReferenceFileCase& c = GetParam();
+    RecordTable table = makeNumberLengthTable("QStock");
+    ASSERT_TRUE(loadTableLines(table, decodeTextLines(c.file)).ok());
+    EXPECT_EQ(referencesOf(table), c.references);
+    EXPECT_EQ(inputRowsText(table), "2x1000 3x500") << "the rows the calculation reads";
+    EXPECT_EQ(formatTableText(table), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReferenceFileTest,
+    ::testing::Values(
+        ReferenceFileCase{"ThirdColumn",
+                          "Number\tLength\tReference\r\n2\t1000\tD-7\r\n3\t500\t\r\n", "D-7|-"},
+        // A column the table did not know until now: kept where it was, among unknown ones.
+        ReferenceFileCase{"AmongUnknownColumns",
+                          "Customer\tNumber\tReference\tLength\tNote\r\n"
+                          "Acme\t2\tshelf 4, row B\t1000\tx\r\n"
+                          "\t3\t\t500\t\r\n",
+                          "shelf 4, row B|-"},
+        ReferenceFileCase{"OwnOrderAndCase",
+                          "reference\tLENGTH\tnumber\r\nKabelwerk S\xC3\xBC"
+                          "d \xE2\x80\x93 Halle 3\t1000\t2\r\n\xE7\x94\xB5\xE7\xBC\x86\t500\t3\r\n",
+                          "Kabelwerk S\xC3\xBC"
+                          "d \xE2\x80\x93 Halle 3|\xE7\x94\xB5\xE7\xBC\x86"},
+        ReferenceFileCase{"EmptyColumnStays",
+                          "Number\tLength\tReference\r\n2\t1000\t\r\n3\t500\t\r\n", "-|-"},
+        // Characters are counted, not bytes.
+        ReferenceFileCase{"LongestReference",
+                          "Number\tLength\tReference\r\n2\t1000\t" + std::string(100, 'x') +
+                              "\r\n3\t500\t" + repeated("\xC3\xA9", 100) + "\r\n",
+                          std::string(100, 'x') + "|" + repeated("\xC3\xA9", 100)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReferenceFileTest, TheColumnIsWrittenOnlyWhenARowHoldsAReference) {
+    RecordTable table = makeNumberLengthTable("QStock");
+    ASSERT_TRUE(loadTableLines(table, {"Number\tLength", "2\t1000", "3\t500"}).ok());
+    ASSERT_TRUE(table.moveTo(1).ok());
+    ASSERT_TRUE(table.setText(table.fieldIndex("Reference"), "shelf 4").ok());
+    ASSERT_TRUE(table.post().ok());
+    EXPECT_EQ(formatTableText(table),
+              "Number\tLength\tReference\r\n2\t1000\t\r\n3\t500\tshelf 4\r\n");
+    ASSERT_TRUE(table.setText(table.fieldIndex("Reference"), "").ok());
+    ASSERT_TRUE(table.post().ok());
+    EXPECT_EQ(formatTableText(table), "Number\tLength\r\n2\t1000\r\n3\t500\r\n")
+        << "no reference left: the file as it always was";
+
+    // A file with columns of its own gains the column at the end.
+    ASSERT_TRUE(loadTableLines(table, {"Customer\tNumber\tLength\t\t", "Acme\t2\t1000\tx"}).ok());
+    ASSERT_TRUE(table.setText(table.fieldIndex("Reference"), "D-7").ok());
+    ASSERT_TRUE(table.post().ok());
+    EXPECT_EQ(formatTableText(table),
+              "Customer\tNumber\tLength\t\tReference\r\nAcme\t2\t1000\tx\tD-7\r\n");
+    RecordTable again = makeNumberLengthTable("QStock");
+    ASSERT_TRUE(loadTableLines(again, decodeTextLines(formatTableText(table))).ok());
+    EXPECT_EQ(formatTableText(again), formatTableText(table));
+}
+
+TEST(ReferenceFileTest, AFileNamingOnlyReferenceIsNotATableFile) {
+    RecordTable table = makeNumberLengthTable("QStock");
+    LoadFailure failure;
+    EXPECT_EQ(loadTableLines(table, {"Reference\tColour", "D-7\tred"}, &failure).message(),
+              "The first line 'Reference\\x09Colour' names none of the fields Number, Length");
+    EXPECT_EQ(failure.line, 1);
 }
 
 TEST(LoadTableTest, NotifiesOnceAfterTheWholeLoad) {

@@ -1,12 +1,15 @@
 // Editing in the grids as a user does it: Insert in the stock and order grids, and corrections in
 // the result views that change only what is shown.
 #include "ui/cutting_diagram.h"
+#include "ui/grid_printer.h"
 #include "ui/record_table_model.h"
 #include "window_fixture.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 class GridEditingTest : public WindowFixture {
     Q_OBJECT
@@ -152,6 +155,95 @@ private slots:
         table.empty();
         QCOMPARE(resets.count(), 2);
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    void aTypedReferenceIsSavedInStDat() {
+        writeAll(path("St.dat"), "Number\tLength\r\n2\t1000\r\n1\t500\r\n");
+        open();
+        auto* view = child<QTableView>("StockGrid");
+        QAbstractItemModelTester tester(view->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(view->model()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("Reference"));
+        view->setCurrentIndex(view->model()->index(1, 3));
+        type(view, "Shelf 4-B\r");
+        QCOMPARE(gridRows(view->model()),
+                 (std::vector<std::string>{"2|1000|2000", "1|500|500|Shelf 4-B"}));
+        // Any letters, as a paste into the cell brings them.
+        QVERIFY(view->model()->setData(view->model()->index(0, 3),
+                                       QStringLiteral("Kabelwerk S\u00fcd \u2013 Halle 3")));
+        QCOMPARE(QTextDocumentFragment::fromHtml(
+                     view->model()->index(0, 3).data(Qt::ToolTipRole).toString())
+                     .toPlainText(),
+                 QStringLiteral("Kabelwerk S\u00fcd \u2013 Halle 3"));
+        QTRY_COMPARE(footer("StockFooter", 0), QStringLiteral("3"));
+        QCOMPARE(footer("StockFooter", 2), QStringLiteral("2500"));
+        QCOMPARE(footer("StockFooter", 3), QString());
+        QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
+        // The print shows the column with the rest of the grid.
+        const auto document = buildGridDocument(*view, QStringLiteral("Stock"));
+        QVERIFY2(document->toPlainText().contains(QStringLiteral("Shelf 4-B")),
+                 qPrintable(document->toPlainText()));
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")),
+                 QByteArray("Number\tLength\tReference\r\n2\t1000\tKabelwerk S\xC3\xBC"
+                            "d \xE2\x80\x93 Halle 3\r\n1\t500\tShelf 4-B\r\n"));
+    }
+
+    void aReferenceTheFieldCannotTakeIsRefusedInTheUsersLanguage_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("TAB") << QStringLiteral("D\t7")
+                             << QStringLiteral("Der Text „D\\x097“ für das Feld „Reference“ "
+                                               "enthält einen Tabulator; das Feld nimmt eine "
+                                               "Zeile Text ohne Tabulatoren auf");
+        QTest::newRow("line break") << QStringLiteral("site A\nhall 3")
+                                    << QStringLiteral("Der Text „site A\\x0Ahall 3“ für das Feld "
+                                                      "„Reference“ enthält einen Zeilenumbruch; "
+                                                      "das Feld nimmt eine Zeile Text ohne "
+                                                      "Tabulatoren auf");
+        QTest::newRow("101 characters")
+            << QString(101, QChar(0x00e9))
+            << QStringLiteral("Der Text „") + QString(60, QChar(0x00e9)) +
+                   QStringLiteral("...“ für das Feld „Reference“ ist 101 Zeichen lang; das Feld "
+                                  "nimmt höchstens 100 Zeichen auf");
+    }
+    void aReferenceTheFieldCannotTakeIsRefusedInTheUsersLanguage() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const QByteArray file("Number\tLength\tReference\r\n1\t600\tcircuit A\r\n");
+        writeAll(path("Or.dat"), file);
+        open();
+        auto* combo = child<QComboBox>("CBLang");
+        combo->setCurrentIndex(combo->findText(QStringLiteral("German")));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCoreApplication::processEvents();
+        auto* model = child<QTableView>("OrderGrid")->model();
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Referenz"));
+        QVERIFY(!model->setData(model->index(0, 3), typed));
+        QCOMPARE(shownTexts(Dialogs::Kind::Error), QStringList{message});
+        QCOMPARE(gridRows(model), (std::vector<std::string>{"1|600|600|circuit A"}));
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("Or.dat")), file);
+    }
+
+    void aFileWithoutReferencesIsWrittenAsBefore() {
+        const QByteArray file("Number\tLength\r\n2\t1000\r\n\t500\r\n-1\t\r\n");
+        writeAll(path("St.dat"), file);
+        open();
+        auto* model = child<QTableView>("StockGrid")->model();
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), file);
+
+        // A reference typed and taken out again: the table changed, and is written with the two
+        // columns it had.
+        open();
+        model = child<QTableView>("StockGrid")->model();
+        QVERIFY(model->setData(model->index(1, 3), QStringLiteral("D-7")));
+        QVERIFY(model->setData(model->index(1, 3), QString()));
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), file);
     }
 
     void resultViewsCannotBeTypedIntoDuringARun() {

@@ -4,6 +4,7 @@
 #include "ui/run_controller.h"
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleFactory>
@@ -340,23 +341,57 @@ private slots:
         QVERIFY(bar->text().isEmpty());
     }
 
-    void totalColumnsStartAtTheirWidths_data() {
+    void gridColumnsFitTheirCaptionsInEveryLanguage_data() {
         QTest::addColumn<QByteArray>("grid");
-        QTest::addColumn<int>("width");
-        QTest::newRow("stock") << QByteArray("StockGrid") << 91;
-        QTest::newRow("order") << QByteArray("OrderGrid") << 90;
+        QTest::newRow("stock") << QByteArray("StockGrid");
+        QTest::newRow("order") << QByteArray("OrderGrid");
     }
-    void totalColumnsStartAtTheirWidths() {
+    void gridColumnsFitTheirCaptionsInEveryLanguage() {
         QFETCH(QByteArray, grid);
-        QFETCH(int, width);
+        // Enough rows for a scroll bar; the widest values a stock or order commonly holds.
+        QByteArray rows = "Number\tLength\tReference\r\n10\t99999\tShelf 4-B\r\n";
+        for (int row = 0; row < 30; ++row) {
+            rows += "9999\t100\t\r\n";
+        }
+        writeAll(path("St.dat"), rows);
+        writeAll(path("Or.dat"), rows);
         open();
         auto* view = child<QTableView>(grid.constData());
         const QHeaderView* header = view->horizontalHeader();
-        QCOMPARE(header->sectionSize(2), width);
-        // Number and Length share the rest, and the columns fill the grid.
-        QVERIFY(qAbs(header->sectionSize(0) - header->sectionSize(1)) <= 1);
-        QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
-                 view->viewport()->width());
+        auto* combo = child<QComboBox>("CBLang");
+        for (int language = 0; language < combo->count(); ++language) {
+            combo->setCurrentIndex(language);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+            QCoreApplication::processEvents();
+            const QString name = combo->currentText();
+            int width = 0;
+            for (int column = 0; column < 4; ++column) {
+                width += header->sectionSize(column);
+                // The values are shown in full, whatever the captions.
+                for (int row : {0, 1}) {
+                    const int needed =
+                        view->sizeHintForIndex(view->model()->index(row, column)).width();
+                    QVERIFY2(needed <= header->sectionSize(column),
+                             qPrintable(QStringLiteral("%1: row %2 of column %3 needs %4, has %5")
+                                            .arg(name)
+                                            .arg(row)
+                                            .arg(column)
+                                            .arg(needed)
+                                            .arg(header->sectionSize(column))));
+                }
+                // The captions too, where the language leaves room for them.
+                if (QStringList{"English", "German", "Dutch", "Croatian", "Polish"}.contains(
+                        name)) {
+                    QVERIFY2(header->sectionSizeHint(column) <= header->sectionSize(column),
+                             qPrintable(
+                                 QStringLiteral("%1: caption of column %2").arg(name).arg(column)));
+                }
+                QCOMPARE(view->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole),
+                         view->model()->headerData(column, Qt::Horizontal));
+            }
+            QCOMPARE(width, view->viewport()->width()); // the columns fill the grid
+        }
     }
 
     void stopsALongRun() {

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QTimer>
 
@@ -115,6 +116,53 @@ private slots:
         QCOMPARE(clipboardText(), QStringLiteral("before"));
     }
 
+    void aResultRowsTooltipNamesTheReferencesOfItsDrumAndPieces() {
+        writeAll(path("St.dat"), "Number\tLength\tReference\r\n1\t1000\tD-7\r\n1\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\tReference\r\n1\t600\tcircuit A\r\n2\t600\t"
+                                 "site <B>\r\n1\t300\r\n");
+        open();
+        child<QSpinBox>("EMin")->setValue(50);
+        click("Button2");
+        waitForRun();
+        auto* model = child<QTableView>("RsGrid1")->model();
+        QCOMPARE(gridRows(model),
+                 (std::vector<std::string>{"97|1000|600;300;|900", "400|1000|600;|600"}));
+        const auto tip = [&model](int row) {
+            const QVariant html = model->index(row, 2).data(Qt::ToolTipRole);
+            return html.isValid() ? QTextDocumentFragment::fromHtml(html.toString()).toPlainText()
+                                  : QStringLiteral("(none)");
+        };
+        // The second piece of 600 is the second order row's: its markup is shown as text.
+        QCOMPARE(tip(0), QStringLiteral("Drum 1000: D-7\n600: circuit A\n300"));
+        QCOMPARE(tip(1), QStringLiteral("Drum 1000\n600: site <B>"));
+        // A row deleted or added by hand takes no other row's references.
+        auto* resultModel = qobject_cast<RecordTableModel*>(model);
+        QVERIFY(resultModel->deleteRow(0).ok());
+        QCOMPARE(tip(0), QStringLiteral("Drum 1000\n600: site <B>"));
+        resultModel->appendNewRow();
+        QCOMPARE(tip(1), QStringLiteral("(none)"));
+
+        // In the user's language.
+        auto* combo = child<QComboBox>("CBLang");
+        combo->setCurrentIndex(combo->findText(QStringLiteral("German")));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCoreApplication::processEvents();
+        QCOMPARE(tip(0), QStringLiteral("Trommel 1000\n600: site <B>"));
+
+        // A job without any reference shows none.
+        writeAll(path("St.dat"), kSmallStock);
+        writeAll(path("Or.dat"), kSmallOrder);
+        QVERIFY(closeWindow());
+        m_window.reset();
+        open();
+        click("Button2");
+        waitForRun();
+        model = child<QTableView>("RsGrid1")->model();
+        QVERIFY(model->rowCount() > 0);
+        QCOMPARE(tip(0), QStringLiteral("(none)"));
+    }
+
     void pastes_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<bool>("yes");
@@ -144,11 +192,20 @@ private slots:
             << QStringLiteral("2\t10\r\n\r\n1\t10,5\r\n") << true << QStringList() << QByteArray()
             << QStringLiteral("Clipboard line 3: '10,5' is not a valid integer value for field "
                               "'Length'\nNothing was pasted.");
-        QTest::newRow("three columns")
-            << QStringLiteral("1\t2\t3\r\n") << true << QStringList() << QByteArray()
-            << QStringLiteral("Clipboard line 1: List index out of bounds (2): the line has 3 "
-                              "values, more than "
-                              "the 2 columns named in the header\nNothing was pasted.");
+        QTest::newRow("third column: references")
+            << QStringLiteral("1\t2\t3\r\n4\t5\r\n") << true << QStringList{"1|2|2|3", "4|5|20"}
+            << QByteArray("Number\tLength\tReference\r\n1\t2\t3\r\n4\t5\r\n") << QString();
+        QTest::newRow("four columns")
+            << QStringLiteral("1\t2\t3\t4\r\n") << true << QStringList() << QByteArray()
+            << QStringLiteral("Clipboard line 1: List index out of bounds (3): the line has 4 "
+                              "values, more than the 3 columns named in the header\nNothing was "
+                              "pasted.");
+        QTest::newRow("reference too long")
+            << QStringLiteral("1\t2\t3\r\n4\t5\t") + QString(101, QLatin1Char('r')) << true
+            << QStringList() << QByteArray()
+            << QStringLiteral("Clipboard line 2: The text '") + QString(60, QLatin1Char('r')) +
+                   QStringLiteral("...' for field 'Reference' is 101 characters long; the field "
+                                  "takes at most 100 characters\nNothing was pasted.");
         QTest::newRow("markup stays text")
             << QStringLiteral("<b>5</b>\t1\r\n") << true << QStringList() << QByteArray()
             << QStringLiteral("Clipboard line 1: '<b>5</b>' is not a valid integer value for "

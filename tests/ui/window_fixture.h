@@ -92,12 +92,17 @@ inline PageInk pageInk(const QString& pdf, int page) {
     return {left * mm, top * mm, (right + 1) * mm, (bottom + 1) * mm};
 }
 
+/// Every row as its cells joined by "|", empty cells at the end left out (a stock row without a
+/// reference reads "2|1000|2000").
 inline std::vector<std::string> gridRows(QAbstractItemModel* model) {
     std::vector<std::string> rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < model->columnCount(); ++column) {
             cells << model->index(row, column).data().toString();
+        }
+        while (cells.size() > 1 && cells.back().isEmpty()) {
+            cells.removeLast();
         }
         rows.push_back(cells.join(QLatin1Char('|')).toStdString());
     }
