@@ -1,5 +1,5 @@
 // reelcut-cli --apply: the stock and the order that the plan leaves, written both or neither.
-#include "cli/cli.h"
+#include "cli_run.h"
 #include "support/test_support.h"
 #include "tables/file_pair.h"
 
@@ -34,23 +34,6 @@ Names entriesOf(const fs::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "reelcut-cli");
-    std::vector<const char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(a.c_str());
-    }
-    std::ostringstream out, err;
-    const int code = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
 }
 
 class CliApply : public ::testing::Test {

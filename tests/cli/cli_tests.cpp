@@ -1,5 +1,5 @@
 // reelcut-cli in process: settings, inputs, the JSON contract and the refusals.
-#include "cli/cli.h"
+#include "cli_run.h"
 #include "support/test_support.h"
 
 #include <algorithm>
@@ -20,23 +20,6 @@ const char* const kOrder = "Number\tLength\r\n1\t600\r\n1\t396\r\n1\t300\r\n1\t1
 std::string put(const TempFolder& dir, const std::string& name, const std::string& content) {
     writeBytes(dir / name, content);
     return (dir / name).string();
-}
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "reelcut-cli");
-    std::vector<const char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(a.c_str());
-    }
-    std::ostringstream out, err;
-    const int code = runCli(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
 }
 
 /// A stream buffer that takes nothing, as standard output on a full disk.
