@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "app/cut_list.h"
 #include "app/job_files.h"
 #include "app/plan_run.h"
 #include "app/plan_sheet.h"
@@ -363,6 +364,13 @@ nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
     return list;
 }
 
+/// What --cut-list did: the file written, or why it was not.
+struct CutListReport {
+    bool asked = false;
+    fs::path file;
+    Status status = Status::success();
+};
+
 /// What --apply did: the figures of the update, or why it was not made.
 struct ApplyReport {
     bool asked = false;
@@ -374,7 +382,7 @@ struct ApplyReport {
 
 /// The JSON of a plan; with the references of its drums and pieces when the files hold any.
 void printJson(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sheet,
-               const ApplyReport& apply) {
+               const ApplyReport& apply, const CutListReport& cutList) {
     nlohmann::ordered_json json;
     json["ran"] = outcome.ran;
     json["rows"] = nlohmann::ordered_json::array();
@@ -431,6 +439,9 @@ void printJson(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sh
                 {"pieces_cut", c.piecesCut},        {"order_rows_done", c.orderRowsGone}};
         }
     }
+    if (cutList.asked) {
+        json["cut_list"] = {{"file", cutList.file.string()}, {"written", cutList.status.ok()}};
+    }
     out << json.dump() << '\n';
 }
 
@@ -444,6 +455,18 @@ void printApplied(std::ostream& out, const ApplyReport& apply) {
         << "  Rests scrapped:   " << c.restsScrapped << '\n'
         << "  Pieces cut:       " << c.piecesCut << " (order rows done: " << c.orderRowsGone
         << ")\n";
+}
+
+/// Whether two paths name one file: the same file on disk (links followed), or, for a file not
+/// there yet, the same place.
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) {
+        return true;
+    }
+    const fs::path first = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    const fs::path second = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return !first.empty() && first == second;
 }
 
 /// A table's file state for an update that writes target: the file as it was read when target is
@@ -542,6 +565,11 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                  "Update the stock and the order from the plan: writes <out>/St.dat and "
                  "<out>/Or.dat both or neither, keeping the files they replace as .prev (needs "
                  "--out; a stopped run is not applied)");
+    std::string cutListPath;
+    app.add_option("--cut-list", cutListPath,
+                   "Write the plan's cut list to FILE: CSV (UTF-8 with BOM, separator ','), one "
+                   "line per piece with its drum, references and the drum's rest")
+        ->type_name("FILE");
     std::string engineName = "fast";
     app.add_option(
            "--engine", engineName,
@@ -564,6 +592,29 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         err << "--apply needs --out: the updated stock and order are written to <out>/St.dat and "
                "<out>/Or.dat\n";
         return kExitBadInput;
+    }
+    if (!cutListPath.empty()) {
+        // The cut list never replaces a file the run reads or writes.
+        std::vector<std::pair<fs::path, const char*>> own{{stockPath, "the stock file"},
+                                                          {orderPath, "the order file"}};
+        if (!iniPath.empty()) {
+            own.emplace_back(iniPath, "the settings file");
+        }
+        if (!outDir.empty()) {
+            own.emplace_back(fs::path(outDir) / "Result.dat", "the result file");
+            own.emplace_back(fs::path(outDir) / "Logs" / "logfile.txt", "the log file");
+            if (apply) {
+                own.emplace_back(fs::path(outDir) / "St.dat", "the updated stock file");
+                own.emplace_back(fs::path(outDir) / "Or.dat", "the updated order file");
+            }
+        }
+        for (const auto& [file, what] : own) {
+            if (sameFile(cutListPath, file)) {
+                err << "--cut-list: \"" << cutListPath << "\" is " << what
+                    << "; the cut list is not written over it. Choose another file.\n";
+                return kExitBadInput;
+            }
+        }
     }
     std::optional<double> timeLimit;
     if (app.count("--time-limit") > 0) {
@@ -691,8 +742,22 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         applied = applyPlan(*outcome, prepared.job.settings, *stockTable, stockPath, *orderTable,
                             orderPath, outDir);
     }
+    CutListReport cutList;
+    if (!cutListPath.empty()) {
+        cutList.asked = true;
+        cutList.file = cutListPath;
+        auto full = sheet ? Expected<PlanSheet>(*sheet)
+                          : planSheet(outcome->rows, stock->referenced, order->referenced,
+                                      prepared.job.settings);
+        cutList.status = full ? writeCutList(cutList.file, *full) : full.status();
+        if (!cutList.status.ok()) {
+            cutList.status = Status::failure(
+                cutList.status.message() + (cutList.status.message().ends_with('.') ? " " : ". ") +
+                "The cut list was not written.");
+        }
+    }
     if (json) {
-        printJson(out, *outcome, sheet ? &*sheet : nullptr, applied);
+        printJson(out, *outcome, sheet ? &*sheet : nullptr, applied, cutList);
     } else {
         if (!outcome->ran) {
             out << "Nothing to cut: the stock or the order holds no piece.\n";
@@ -701,6 +766,9 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         }
         if (applied.asked && applied.status.ok()) {
             printApplied(out, applied);
+        }
+        if (cutList.asked && cutList.status.ok()) {
+            out << "\nCut list written: " << cutList.file.string() << '\n';
         }
     }
     int code = kExitOk;
@@ -712,7 +780,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
     for (const Status* status :
          std::initializer_list<const Status*>{&logFolder, &outcome->resultSaved, &outcome->logSaved,
-                                              &sheetStatus, &applied.status}) {
+                                              &sheetStatus, &applied.status, &cutList.status}) {
         if (!status->ok()) {
             err << status->message() << '\n';
             code = kExitWriteError;

@@ -91,6 +91,10 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
                       &texts::order, m_folder, m_printing);
     m_settings = new SettingsPanel(this);
     m_resultPane = new ResultPane(this, *ui, m_printing, [this] { return m_settings->minRest(); });
+    m_resultPane->setOutputFolder(m_folder.dir, {m_folder.path(QStringLiteral("St.dat")),
+                                                 m_folder.path(QStringLiteral("Or.dat")),
+                                                 m_folder.path(QStringLiteral("Result.dat")),
+                                                 m_iniFile.toStdString()});
     m_stockUpdater = new StockUpdater(this, ui->BUpdateStock, ui->BUndoStock, *m_stockPane,
                                       *m_orderPane, m_resultPane->resultTable(), m_folder);
 

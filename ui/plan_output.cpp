@@ -39,6 +39,26 @@ std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
 
+/// Refuses, saying so, a chosen file that is one of the job's own (or a link to one): the cut
+/// list or the labels would replace the stock, the order or the result.
+bool isJobFile(QWidget* parent, const QString& path,
+               const std::vector<std::filesystem::path>& jobFiles) {
+    const std::filesystem::path chosen = localPath(path);
+    for (const std::filesystem::path& file : jobFiles) {
+        std::error_code error;
+        if (std::filesystem::equivalent(chosen, file, error) ||
+            chosen.lexically_normal() == file.lexically_normal()) {
+            Dialogs::error(parent, QCoreApplication::translate(
+                                       "CutList", "%1 is one of the program's own files (the "
+                                                  "stock, the order, the result or the settings) "
+                                                  "and is not written over. Choose another file.")
+                                       .arg(path));
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CutListWords cutListWords() {
@@ -63,7 +83,7 @@ char cutListSeparator(const QLocale& language) {
 }
 
 bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& language,
-                   const QString& folder) {
+                   const QString& folder, const std::vector<std::filesystem::path>& jobFiles) {
     if (!hasPieces(sheet)) {
         tellNoPieces(parent);
         return false;
@@ -72,7 +92,7 @@ bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& langu
         parent, QCoreApplication::translate("CutList", "Save cut list"),
         QDir(folder).filePath(QStringLiteral("CutList.csv")),
         QCoreApplication::translate("CutList", "CSV files (*.csv)"), QStringLiteral("csv"));
-    if (path.isEmpty()) {
+    if (path.isEmpty() || isJobFile(parent, path, jobFiles)) {
         return false;
     }
     const Status written =
@@ -103,7 +123,8 @@ bool printLabels(QWidget* parent, const PlanSheet& sheet) {
     return true;
 }
 
-bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder) {
+bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder,
+                const std::vector<std::filesystem::path>& jobFiles) {
     const std::vector<Label> labels = planLabels(sheet);
     if (labels.empty()) {
         tellNoPieces(parent);
@@ -117,7 +138,7 @@ bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder) 
         parent, QCoreApplication::translate("Labels", "Save labels"),
         QDir(folder).filePath(QStringLiteral("Labels.pdf")),
         QCoreApplication::translate("Labels", "PDF files (*.pdf)"), QStringLiteral("pdf"));
-    if (path.isEmpty()) {
+    if (path.isEmpty() || isJobFile(parent, path, jobFiles)) {
         return false;
     }
     const QByteArray pdf = labelsPdf(labels, *layout, labelsTitle());

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 #include <QString>
+#include <filesystem>
+#include <vector>
 
 class QWidget;
 
@@ -20,9 +22,11 @@ char cutListSeparator(const QLocale& language);
 
 /// Asks where to save the cut list (starting in folder) and writes it there in one piece, in the
 /// active language's words with the separator of language. A failure is shown; false when
-/// nothing was written (cancelled, a plan without pieces, or the failure).
+/// nothing was written (cancelled, a plan without pieces, a file of jobFiles chosen, or the
+/// failure).
 bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& language,
-                   const QString& folder = QString());
+                   const QString& folder = QString(),
+                   const std::vector<std::filesystem::path>& jobFiles = {});
 
 /// Asks for the label stock and shows the labels in the print preview, from where they are
 /// printed. False when the preview was not shown: the plan has no pieces or the choice was
@@ -30,7 +34,8 @@ bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& langu
 bool printLabels(QWidget* parent, const PlanSheet& sheet);
 
 /// Asks for the label stock and where to save, and writes the labels as a PDF file in one piece.
-/// A failure is shown; false when nothing was written.
-bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder = QString());
+/// A failure is shown; false when nothing was written (as for the cut list).
+bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder = QString(),
+                const std::vector<std::filesystem::path>& jobFiles = {});
 
 } // namespace reelcut

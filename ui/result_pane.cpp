@@ -7,6 +7,7 @@
 #include "ui/error_text.h"
 #include "ui/footer_bar.h"
 #include "ui/grid_setup.h"
+#include "ui/plan_output.h"
 #include "ui/print_service.h"
 #include "ui/record_table_model.h"
 #include "ui_main_window.h"
@@ -92,8 +93,28 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
     Diagram1->setAutoRaise(true);
     Diagram1->setIcon(QIcon(QStringLiteral(":/icons/diagram.png")));
     connect(Diagram1, &QToolButton::clicked, this, &ResultPane::showDiagram);
+    BCutList = form.BCutList;
+    connect(BCutList, &QToolButton::clicked, this, &ResultPane::exportCutList);
+    BLabels = form.BLabels;
+    PopLabels = new QMenu(window);
+    PopLabels->setObjectName(QStringLiteral("PopLabels"));
+    LabelsPrint1 = PopLabels->addAction(QString());
+    LabelsPrint1->setObjectName(QStringLiteral("LabelsPrint1"));
+    connect(LabelsPrint1, &QAction::triggered, this, &ResultPane::printLabels);
+    LabelsSave1 = PopLabels->addAction(QString());
+    LabelsSave1->setObjectName(QStringLiteral("LabelsSave1"));
+    connect(LabelsSave1, &QAction::triggered, this, &ResultPane::saveLabels);
+    BLabels->setMenu(PopLabels);
+    BLabels->setPopupMode(QToolButton::InstantPopup);
+    showOutputState();
     connect(form.JvSpeedItem1, &QToolButton::clicked, this, &ResultPane::copy);
     connect(form.JvSpeedItem2, &QToolButton::clicked, this, &ResultPane::print);
+}
+
+void ResultPane::setOutputFolder(const QString& folder,
+                                 std::vector<std::filesystem::path> jobFiles) {
+    m_outputFolder = folder;
+    m_jobFiles = std::move(jobFiles);
 }
 
 ResultPane::~ResultPane() {
@@ -118,37 +139,50 @@ void ResultPane::setRunning(bool running) {
         view->setEditTriggers(running ? QAbstractItemView::NoEditTriggers
                                       : QAbstractItemView::AllEditTriggers);
     }
+    showOutputState();
 }
 
 void ResultPane::clear() {
     m_result.empty();
     m_rows.clear();
     m_sheet.reset();
-    m_stockReferences.clear();
-    m_orderReferences.clear();
+    m_stockRows.clear();
+    m_orderRows.clear();
+    m_hasReferences = false;
     m_figures = PlanFigures{};
     m_proof.reset();
     showProof();
     refreshDiagram();
     m_remainingStock.empty();
     m_remainingOrder.empty();
+    showOutputState();
 }
 
 void ResultPane::setReferences(std::vector<ReferencedRow> stock, std::vector<ReferencedRow> order,
                                const CutSettings& settings) {
-    const auto none = [](const std::vector<ReferencedRow>& rows) {
-        return std::none_of(rows.begin(), rows.end(),
-                            [](const ReferencedRow& row) { return !row.reference.empty(); });
+    const auto some = [](const std::vector<ReferencedRow>& rows) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [](const ReferencedRow& row) { return !row.reference.empty(); });
     };
     m_sheet.reset();
-    m_stockReferences.clear();
-    m_orderReferences.clear();
-    if (none(stock) && none(order)) {
-        return;
-    }
-    m_stockReferences = std::move(stock);
-    m_orderReferences = std::move(order);
+    m_hasReferences = some(stock) || some(order);
+    m_stockRows = std::move(stock);
+    m_orderRows = std::move(order);
     m_settings = settings;
+}
+
+const PlanSheet* ResultPane::sheet() {
+    if (m_rows.empty()) {
+        return nullptr;
+    }
+    if (!m_sheet) {
+        auto made = planSheet(m_rows, m_stockRows, m_orderRows, m_settings);
+        if (!made) {
+            return nullptr; // a plan of these rows never uses more than they hold
+        }
+        m_sheet = std::move(made).value();
+    }
+    return &*m_sheet;
 }
 
 void ResultPane::addPlacement(const ResultRow& row) {
@@ -246,7 +280,7 @@ void ResultPane::showDiagram() {
         // While a run goes on, the figures of the drums cut so far.
         figures = planFigures(m_rows, minRest, {});
     }
-    m_diagramWindow->showPlan(m_rows, minRest, figures, m_proof);
+    m_diagramWindow->showPlan(m_rows, minRest, figures, m_proof, sheet());
     m_diagramWindow->show();
     m_diagramWindow->raise();
 }
@@ -284,8 +318,35 @@ void ResultPane::showProof() {
     m_form.LBound->setText(text);
 }
 
+// --- the cut list and the labels ----------------------------------------------------------------
+
+void ResultPane::showOutputState() {
+    const bool usable = !m_running && !m_rows.empty();
+    BCutList->setEnabled(usable);
+    BLabels->setEnabled(usable);
+}
+
+void ResultPane::exportCutList() {
+    if (const PlanSheet* plan = m_running ? nullptr : sheet()) {
+        // The spreadsheet reads the separator of the computer's own regional settings.
+        reelcut::exportCutList(m_window, *plan, QLocale(), m_outputFolder, m_jobFiles);
+    }
+}
+
+void ResultPane::printLabels() {
+    if (const PlanSheet* plan = m_running ? nullptr : sheet()) {
+        reelcut::printLabels(m_window, *plan);
+    }
+}
+
+void ResultPane::saveLabels() {
+    if (const PlanSheet* plan = m_running ? nullptr : sheet()) {
+        reelcut::saveLabels(m_window, *plan, m_outputFolder, m_jobFiles);
+    }
+}
+
 QString ResultPane::referencesOf(int row) {
-    if (m_stockReferences.empty() && m_orderReferences.empty()) {
+    if (!m_hasReferences) {
         return {};
     }
     // The rows of a run are its records 1, 2, 3, ... in the plan's order, whatever the user
@@ -294,14 +355,11 @@ QString ResultPane::referencesOf(int row) {
     if (id < 1 || id > std::ssize(m_rows)) {
         return {};
     }
-    if (!m_sheet) {
-        auto sheet = planSheet(m_rows, m_stockReferences, m_orderReferences, m_settings);
-        if (!sheet) {
-            return {}; // a plan of these rows never uses more than they hold
-        }
-        m_sheet = std::move(sheet).value();
+    const PlanSheet* plan = sheet();
+    if (!plan) {
+        return {};
     }
-    const SheetDrum& drum = m_sheet->drums[static_cast<std::size_t>(id - 1)];
+    const SheetDrum& drum = plan->drums[static_cast<std::size_t>(id - 1)];
     const QString length = QString::number(drum.length);
     QStringList lines{drum.reference.empty()
                           ? QCoreApplication::translate("TMainForm1", "Drum %1").arg(length)
@@ -322,6 +380,8 @@ void ResultPane::retranslate() {
     Lengths1->setText(QCoreApplication::translate("TMainForm1", "Lengths "));
     Remainingstock1->setText(QCoreApplication::translate("TMainForm1", "Remaining stock"));
     Remainingorder1->setText(QCoreApplication::translate("TMainForm1", "Remaining order"));
+    LabelsPrint1->setText(QCoreApplication::translate("TMainForm1", "Print labels..."));
+    LabelsSave1->setText(QCoreApplication::translate("TMainForm1", "Save labels as PDF..."));
     for (RecordTableModel* model : {m_resultModel, m_remainingStockModel, m_remainingOrderModel}) {
         model->retranslate();
     }

@@ -7,7 +7,11 @@
 #include "tables/record_table.h"
 
 #include <QObject>
+#include <QString>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -32,6 +36,9 @@ public:
     /// diagram draws remainders against.
     ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& printing,
                std::function<std::int64_t()> minRest);
+    /// Where the cut list and the labels are first offered to be saved, and the job's own files
+    /// (the stock, the order, the result), which they are never saved over.
+    void setOutputFolder(const QString& folder, std::vector<std::filesystem::path> jobFiles);
     ~ResultPane() override;
 
     RecordTable& resultTable() { return m_result; }
@@ -43,7 +50,8 @@ public:
     /// Before a run: the views, the figures and the diagram are emptied.
     void clear();
     /// The stock and order rows of the run about to start, with their references, and its
-    /// settings: a result row's tooltip names the references of its drum and its pieces.
+    /// settings, as they are at Start: a result row's tooltip names the references of its drum
+    /// and its pieces, and the diagram, the cut list and the labels name them too.
     void setReferences(std::vector<ReferencedRow> stock, std::vector<ReferencedRow> order,
                        const CutSettings& settings);
     /// A drum cut by the running job.
@@ -55,6 +63,9 @@ public:
     void showOutcome(const RunOutcome& outcome);
     /// After a run: the diagram follows, and the cursor goes to the first result row.
     void runEnded();
+    /// The plan of the last run with its stock and order rows; null when there is none (no run
+    /// yet, or one that placed nothing).
+    const PlanSheet* sheet();
     /// Texts built here follow the language.
     void retranslate();
 
@@ -65,6 +76,11 @@ private:
     void showDiagram();
     void refreshDiagram();
     void showProof();
+    void exportCutList();
+    void printLabels();
+    void saveLabels();
+    /// The cut list and the labels can be made from a plan that is not being calculated.
+    void showOutputState();
     /// The references of a result row's drum and pieces, one a line; empty when the stock and
     /// order hold none, and for a row the user added.
     QString referencesOf(int row);
@@ -93,10 +109,18 @@ private:
     PlanFigures m_figures;                    ///< of the last finished run
     std::optional<PlanProof> m_proof;         ///< of the last finished run, when optimised
     bool m_diagramRefreshPending = false;
-    std::vector<ReferencedRow> m_stockReferences; ///< of the current run; empty when none
-    std::vector<ReferencedRow> m_orderReferences;
+    std::vector<ReferencedRow> m_stockRows; ///< of the current run, as they were at its Start
+    std::vector<ReferencedRow> m_orderRows;
+    bool m_hasReferences = false;     ///< some row of them has a reference
     CutSettings m_settings;           ///< of the current run
-    std::optional<PlanSheet> m_sheet; ///< of m_rows, made when a tooltip first asks
+    std::optional<PlanSheet> m_sheet; ///< of m_rows, made when first asked for
+    QToolButton* BCutList;            ///< result tool bar: save the cut list
+    QToolButton* BLabels;             ///< result tool bar: the labels' menu
+    QMenu* PopLabels;                 ///< print the labels, or save them as a PDF
+    QAction* LabelsPrint1;
+    QAction* LabelsSave1;
+    QString m_outputFolder;
+    std::vector<std::filesystem::path> m_jobFiles;
 };
 
 } // namespace reelcut

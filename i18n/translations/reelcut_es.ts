@@ -4,67 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
+        <translation>%1 es uno de los archivos propios del programa (el stock, el pedido, el resultado o la configuración) y no se sobrescribe. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="66"/>
         <source>Drum</source>
         <translation>Bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <location filename="../../ui/plan_output.cpp" line="67"/>
         <source>Drum reference</source>
         <translation>Referencia bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <location filename="../../ui/plan_output.cpp" line="68"/>
         <source>Drum length</source>
         <translation>Longitud bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <location filename="../../ui/plan_output.cpp" line="69"/>
         <source>Piece</source>
         <translation>Pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="70"/>
         <source>Pieces on drum</source>
         <translation>Piezas de la bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="71"/>
         <source>Piece length</source>
         <translation>Longitud pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
         <source>Piece reference</source>
         <translation>Referencia pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <location filename="../../ui/plan_output.cpp" line="73"/>
         <source>Rest</source>
         <translation>Resto</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
         <source>Rest goes</source>
         <translation>Destino del resto</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <location filename="../../ui/plan_output.cpp" line="75"/>
         <source>scrap</source>
         <translation>desperdicio</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <location filename="../../ui/plan_output.cpp" line="76"/>
         <source>back to stock</source>
         <translation>vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Save cut list</source>
         <translation>Guardar lista de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -119,7 +124,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="238"/>
+        <location filename="../../ui/result_pane.cpp" line="272"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
@@ -424,7 +429,7 @@
     </message>
     <message>
         <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -434,17 +439,17 @@
         <translation>Referencia</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="37"/>
+        <location filename="../../ui/result_pane.cpp" line="38"/>
         <source>Drum remainder</source>
         <translation>Resto bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum length</source>
         <translation>Long. bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Lengths</source>
         <translation>Longitudes</translation>
     </message>
@@ -499,17 +504,17 @@
         <translation>El plan no corta ninguna pieza.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <location filename="../../ui/plan_output.cpp" line="138"/>
         <source>Save labels</source>
         <translation>Guardar etiquetas</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="140"/>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <location filename="../../ui/plan_output.cpp" line="147"/>
         <source>The labels could not be drawn.</source>
         <translation>No se pudieron dibujar las etiquetas.</translation>
     </message>
@@ -753,52 +758,72 @@
         <translation>Vista</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="332"/>
+        <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
+        <translation>Guardar el plan como lista de corte para una hoja de cálculo: una línea por pieza con su bobina y referencias</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
+        <source>Cut list...</source>
+        <translation>Lista de corte...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
+        <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
+        <translation>Imprimir etiquetas para las piezas y los restos que vuelven al stock, o guardarlas como PDF</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="396"/>
         <source>Total scrap</source>
         <translation>Desperdicio total</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="390"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Back to stock</source>
         <translation>Vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="418"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Cuánto dista el plan optimizado del mejor plan posible</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="424"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="417"/>
+        <location filename="../../ui/main_window.ui" line="434"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="422"/>
+        <location filename="../../ui/main_window.ui" line="439"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="350"/>
         <source>Update stock</source>
         <translation>Actualizar stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="358"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="349"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Quitar del stock y del pedido las bobinas y las piezas del plan, y devolver los restos al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="357"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Devolver el stock y el pedido a como estaban antes de la actualización</translation>
     </message>
@@ -867,7 +892,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="202"/>
+        <location filename="../../ui/main_window.cpp" line="206"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -964,92 +989,102 @@ Replace it with the pasted rows?</source>
 ¿Reemplazarlo por las filas pegadas?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="323"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Bound</source>
         <translation>Cota</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="323"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Rounding</source>
         <translation>Redondeo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="324"/>
+        <location filename="../../ui/main_window.cpp" line="328"/>
         <source>Improving</source>
         <translation>Mejora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="324"/>
+        <location filename="../../ui/main_window.cpp" line="328"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="331"/>
         <source>Lost material %1, bound %2</source>
         <translation>Pérdida de material %1, cota %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="381"/>
+        <location filename="../../ui/main_window.cpp" line="385"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir el documento de ayuda &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="390"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>The web address %1 could not be opened.</source>
         <translation>No se pudo abrir la dirección web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="420"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="421"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="275"/>
+        <location filename="../../ui/result_pane.cpp" line="309"/>
         <source>Optimal</source>
         <translation>Óptimo</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="277"/>
+        <location filename="../../ui/result_pane.cpp" line="311"/>
         <source>At most %1 more could be placed</source>
         <translation>Como máximo se podría colocar %1 más</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="280"/>
+        <location filename="../../ui/result_pane.cpp" line="314"/>
         <source>At most %1 could still be saved</source>
         <translation>Como máximo se podría ahorrar aún %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <location filename="../../ui/result_pane.cpp" line="365"/>
         <source>Drum %1</source>
         <translation>Bobina %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <location filename="../../ui/result_pane.cpp" line="366"/>
         <source>Drum %1: %2</source>
         <translation>Bobina %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="322"/>
+        <location filename="../../ui/result_pane.cpp" line="380"/>
         <source>Lengths </source>
         <translation>Longitudes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="323"/>
+        <location filename="../../ui/result_pane.cpp" line="381"/>
         <source>Remaining stock</source>
         <translation>Stock restante</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="324"/>
+        <location filename="../../ui/result_pane.cpp" line="382"/>
         <source>Remaining order</source>
         <translation>Pedido pendiente</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <source>Print labels...</source>
+        <translation>Imprimir etiquetas...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <source>Save labels as PDF...</source>
+        <translation>Guardar etiquetas como PDF...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
     </message>
@@ -1078,7 +1113,7 @@ Open it read-only (nothing is saved), or quit?</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="321"/>
+        <location filename="../../ui/result_pane.cpp" line="379"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>

@@ -4,67 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
+        <translation>%1 je jedna od vlastitih datoteka programa (zaliha, narudžba, rezultat ili postavke) i ne prepisuje se. Odaberite drugu datoteku.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="66"/>
         <source>Drum</source>
         <translation>Bubanj</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <location filename="../../ui/plan_output.cpp" line="67"/>
         <source>Drum reference</source>
         <translation>Oznaka bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <location filename="../../ui/plan_output.cpp" line="68"/>
         <source>Drum length</source>
         <translation>Duljina bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <location filename="../../ui/plan_output.cpp" line="69"/>
         <source>Piece</source>
         <translation>Komad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="70"/>
         <source>Pieces on drum</source>
         <translation>Komada s bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="71"/>
         <source>Piece length</source>
         <translation>Duljina komada</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
         <source>Piece reference</source>
         <translation>Oznaka komada</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <location filename="../../ui/plan_output.cpp" line="73"/>
         <source>Rest</source>
         <translation>Ostatak</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
         <source>Rest goes</source>
         <translation>Namjena ostatka</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <location filename="../../ui/plan_output.cpp" line="75"/>
         <source>scrap</source>
         <translation>otpad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <location filename="../../ui/plan_output.cpp" line="76"/>
         <source>back to stock</source>
         <translation>povrat na zalihu</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Save cut list</source>
         <translation>Spremi popis rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV datoteke (*.csv)</translation>
     </message>
@@ -119,7 +124,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="238"/>
+        <location filename="../../ui/result_pane.cpp" line="272"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
@@ -424,7 +429,7 @@
     </message>
     <message>
         <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Total</source>
         <translation>Ukupno</translation>
     </message>
@@ -434,17 +439,17 @@
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="37"/>
+        <location filename="../../ui/result_pane.cpp" line="38"/>
         <source>Drum remainder</source>
         <translation>Ostatak na bubnju</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum length</source>
         <translation>Dulj. bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Lengths</source>
         <translation>Komadi</translation>
     </message>
@@ -499,17 +504,17 @@
         <translation>Plan ne reže nijedan komad.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <location filename="../../ui/plan_output.cpp" line="138"/>
         <source>Save labels</source>
         <translation>Spremi naljepnice</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="140"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF datoteke (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <location filename="../../ui/plan_output.cpp" line="147"/>
         <source>The labels could not be drawn.</source>
         <translation>Naljepnice se nisu mogle iscrtati.</translation>
     </message>
@@ -753,52 +758,72 @@
         <translation>Prikaz</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="332"/>
+        <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
+        <translation>Spremi plan kao popis rezanja za proračunsku tablicu: jedan redak po komadu s bubnjem i oznakama</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
+        <source>Cut list...</source>
+        <translation>Popis rezanja...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
+        <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
+        <translation>Ispiši naljepnice za komade i ostatke koji se vraćaju na zalihu ili ih spremi kao PDF</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
+        <source>Labels</source>
+        <translation>Naljepnice</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="396"/>
         <source>Total scrap</source>
         <translation>Ukupni otpad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="390"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Back to stock</source>
         <translation>Povrat na zalihu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="418"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Koliko je optimizirani plan udaljen od najboljeg mogućeg plana</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="424"/>
         <source>Help</source>
         <translation>Pomoć</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="417"/>
+        <location filename="../../ui/main_window.ui" line="434"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="422"/>
+        <location filename="../../ui/main_window.ui" line="439"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="350"/>
         <source>Update stock</source>
         <translation>Ažuriraj zalihu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="358"/>
         <source>Undo</source>
         <translation>Poništi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="349"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Skini bubnjeve i komade iz plana sa zalihe i narudžbe, a ostatke vrati na zalihu</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="357"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Vrati zalihu i narudžbu kakve su bile prije ažuriranja</translation>
     </message>
@@ -867,7 +892,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="202"/>
+        <location filename="../../ui/main_window.cpp" line="206"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -964,92 +989,102 @@ Replace it with the pasted rows?</source>
 Zamijeniti ga zalijepljenim retcima?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="323"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="323"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Rounding</source>
         <translation>Zaokruž.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="324"/>
+        <location filename="../../ui/main_window.cpp" line="328"/>
         <source>Improving</source>
         <translation>Poboljš.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="324"/>
+        <location filename="../../ui/main_window.cpp" line="328"/>
         <source>Done</source>
         <translation>Gotovo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="331"/>
         <source>Lost material %1, bound %2</source>
         <translation>Gubitak materijala %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="381"/>
+        <location filename="../../ui/main_window.cpp" line="385"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="390"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="420"/>
         <source> (read-only)</source>
         <translation> (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="421"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="275"/>
+        <location filename="../../ui/result_pane.cpp" line="309"/>
         <source>Optimal</source>
         <translation>Optimalno</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="277"/>
+        <location filename="../../ui/result_pane.cpp" line="311"/>
         <source>At most %1 more could be placed</source>
         <translation>Moglo bi se smjestiti najviše %1 više</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="280"/>
+        <location filename="../../ui/result_pane.cpp" line="314"/>
         <source>At most %1 could still be saved</source>
         <translation>Moglo bi se uštedjeti još najviše %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <location filename="../../ui/result_pane.cpp" line="365"/>
         <source>Drum %1</source>
         <translation>Bubanj %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <location filename="../../ui/result_pane.cpp" line="366"/>
         <source>Drum %1: %2</source>
         <translation>Bubanj %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="322"/>
+        <location filename="../../ui/result_pane.cpp" line="380"/>
         <source>Lengths </source>
         <translation>Komadi </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="323"/>
+        <location filename="../../ui/result_pane.cpp" line="381"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="324"/>
+        <location filename="../../ui/result_pane.cpp" line="382"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <source>Print labels...</source>
+        <translation>Ispiši naljepnice...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <source>Save labels as PDF...</source>
+        <translation>Spremi naljepnice kao PDF...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
     </message>
@@ -1078,7 +1113,7 @@ Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
         <translation>Izađi</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="321"/>
+        <location filename="../../ui/result_pane.cpp" line="379"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>

@@ -4,67 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
+        <translation>%1 è uno dei file del programma (il magazzino, l&apos;ordine, il risultato o le impostazioni) e non viene sovrascritto. Scegliere un altro file.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="66"/>
         <source>Drum</source>
         <translation>Bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <location filename="../../ui/plan_output.cpp" line="67"/>
         <source>Drum reference</source>
         <translation>Riferimento bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <location filename="../../ui/plan_output.cpp" line="68"/>
         <source>Drum length</source>
         <translation>Lunghezza bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <location filename="../../ui/plan_output.cpp" line="69"/>
         <source>Piece</source>
         <translation>Spezzone</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="70"/>
         <source>Pieces on drum</source>
         <translation>Spezzoni dalla bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="71"/>
         <source>Piece length</source>
         <translation>Lunghezza spezzone</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
         <source>Piece reference</source>
         <translation>Riferimento spezzone</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <location filename="../../ui/plan_output.cpp" line="73"/>
         <source>Rest</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
         <source>Rest goes</source>
         <translation>Destinazione residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <location filename="../../ui/plan_output.cpp" line="75"/>
         <source>scrap</source>
         <translation>sfrido</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <location filename="../../ui/plan_output.cpp" line="76"/>
         <source>back to stock</source>
         <translation>rientro a magazzino</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Save cut list</source>
         <translation>Salva lista di taglio</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
@@ -119,7 +124,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="238"/>
+        <location filename="../../ui/result_pane.cpp" line="272"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>
@@ -424,7 +429,7 @@
     </message>
     <message>
         <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Total</source>
         <translation>Totale</translation>
     </message>
@@ -434,17 +439,17 @@
         <translation>Riferimento</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="37"/>
+        <location filename="../../ui/result_pane.cpp" line="38"/>
         <source>Drum remainder</source>
         <translation>Residuo bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum length</source>
         <translation>Lunghezza bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Lengths</source>
         <translation>Spezzoni</translation>
     </message>
@@ -499,17 +504,17 @@
         <translation>Il piano non taglia alcuno spezzone.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <location filename="../../ui/plan_output.cpp" line="138"/>
         <source>Save labels</source>
         <translation>Salva etichette</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="140"/>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <location filename="../../ui/plan_output.cpp" line="147"/>
         <source>The labels could not be drawn.</source>
         <translation>Non è stato possibile disegnare le etichette.</translation>
     </message>
@@ -753,52 +758,72 @@
         <translation>Visualizza</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="332"/>
+        <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
+        <translation>Salva il piano come lista di taglio per un foglio di calcolo: una riga per pezzo con la sua bobina e i riferimenti</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
+        <source>Cut list...</source>
+        <translation>Lista di taglio...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
+        <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
+        <translation>Stampa le etichette dei pezzi e dei resti che tornano in magazzino, o salvale come PDF</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
+        <source>Labels</source>
+        <translation>Etichette</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="396"/>
         <source>Total scrap</source>
         <translation>Sfrido totale</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="390"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Back to stock</source>
         <translation>Rientro a magazzino</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="418"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Quanto dista il piano ottimizzato dal miglior piano possibile</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="424"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="417"/>
+        <location filename="../../ui/main_window.ui" line="434"/>
         <source>Find more optimization tools at : </source>
         <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="422"/>
+        <location filename="../../ui/main_window.ui" line="439"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="350"/>
         <source>Update stock</source>
         <translation>Aggiorna magazzino</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="358"/>
         <source>Undo</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="349"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Togliere dal magazzino e dall&apos;ordine le bobine e i pezzi del piano, e rimettere i residui a magazzino</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="357"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Riportare magazzino e ordine a com&apos;erano prima dell&apos;aggiornamento</translation>
     </message>
@@ -867,7 +892,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="202"/>
+        <location filename="../../ui/main_window.cpp" line="206"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -964,92 +989,102 @@ Replace it with the pasted rows?</source>
 Sostituirlo con le righe incollate?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="323"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Bound</source>
         <translation>Limite</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="323"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Rounding</source>
         <translation>Arrotond.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="324"/>
+        <location filename="../../ui/main_window.cpp" line="328"/>
         <source>Improving</source>
         <translation>Migliora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="324"/>
+        <location filename="../../ui/main_window.cpp" line="328"/>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="331"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perdita di materiale %1, limite %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="381"/>
+        <location filename="../../ui/main_window.cpp" line="385"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossibile aprire il documento della guida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="390"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossibile aprire l&apos;indirizzo web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="420"/>
         <source> (read-only)</source>
         <translation> (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="421"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>Find more optimization tools at : </source>
         <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="275"/>
+        <location filename="../../ui/result_pane.cpp" line="309"/>
         <source>Optimal</source>
         <translation>Ottimale</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="277"/>
+        <location filename="../../ui/result_pane.cpp" line="311"/>
         <source>At most %1 more could be placed</source>
         <translation>Si potrebbe collocare al massimo %1 in più</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="280"/>
+        <location filename="../../ui/result_pane.cpp" line="314"/>
         <source>At most %1 could still be saved</source>
         <translation>Si potrebbe risparmiare ancora al massimo %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <location filename="../../ui/result_pane.cpp" line="365"/>
         <source>Drum %1</source>
         <translation>Bobina %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <location filename="../../ui/result_pane.cpp" line="366"/>
         <source>Drum %1: %2</source>
         <translation>Bobina %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="322"/>
+        <location filename="../../ui/result_pane.cpp" line="380"/>
         <source>Lengths </source>
         <translation>Spezzoni </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="323"/>
+        <location filename="../../ui/result_pane.cpp" line="381"/>
         <source>Remaining stock</source>
         <translation>Giacenza residua</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="324"/>
+        <location filename="../../ui/result_pane.cpp" line="382"/>
         <source>Remaining order</source>
         <translation>Ordine residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <source>Print labels...</source>
+        <translation>Stampa etichette...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <source>Save labels as PDF...</source>
+        <translation>Salva etichette come PDF...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Files are kept in %1</source>
         <translation>I file sono conservati in %1</translation>
     </message>
@@ -1078,7 +1113,7 @@ Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="321"/>
+        <location filename="../../ui/result_pane.cpp" line="379"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>

@@ -4,67 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="46"/>
+        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
+        <translation>%1 is een van de eigen bestanden van het programma (de voorraad, de order, het resultaat of de instellingen) en wordt niet overschreven. Kies een ander bestand.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="66"/>
         <source>Drum</source>
         <translation>Haspel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="47"/>
+        <location filename="../../ui/plan_output.cpp" line="67"/>
         <source>Drum reference</source>
         <translation>Haspelreferentie</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="48"/>
+        <location filename="../../ui/plan_output.cpp" line="68"/>
         <source>Drum length</source>
         <translation>Haspellengte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="49"/>
+        <location filename="../../ui/plan_output.cpp" line="69"/>
         <source>Piece</source>
         <translation>Stuk</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="70"/>
         <source>Pieces on drum</source>
         <translation>Stukken van de haspel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="71"/>
         <source>Piece length</source>
         <translation>Stuklengte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="52"/>
+        <location filename="../../ui/plan_output.cpp" line="72"/>
         <source>Piece reference</source>
         <translation>Stukreferentie</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="53"/>
+        <location filename="../../ui/plan_output.cpp" line="73"/>
         <source>Rest</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="54"/>
+        <location filename="../../ui/plan_output.cpp" line="74"/>
         <source>Rest goes</source>
         <translation>Rest gaat naar</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="55"/>
+        <location filename="../../ui/plan_output.cpp" line="75"/>
         <source>scrap</source>
         <translation>afval</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="56"/>
+        <location filename="../../ui/plan_output.cpp" line="76"/>
         <source>back to stock</source>
         <translation>terug naar voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Save cut list</source>
         <translation>Snijlijst opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
@@ -119,7 +124,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="272"/>
         <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="238"/>
+        <location filename="../../ui/result_pane.cpp" line="272"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
@@ -424,7 +429,7 @@
     </message>
     <message>
         <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
@@ -434,17 +439,17 @@
         <translation>Referentie</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="37"/>
+        <location filename="../../ui/result_pane.cpp" line="38"/>
         <source>Drum remainder</source>
         <translation>Haspelrest</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum length</source>
         <translation>Haspellengte</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Lengths</source>
         <translation>Lengtes</translation>
     </message>
@@ -499,17 +504,17 @@
         <translation>Het plan snijdt geen stukken.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="117"/>
+        <location filename="../../ui/plan_output.cpp" line="138"/>
         <source>Save labels</source>
         <translation>Etiketten opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="140"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="126"/>
+        <location filename="../../ui/plan_output.cpp" line="147"/>
         <source>The labels could not be drawn.</source>
         <translation>De etiketten konden niet worden getekend.</translation>
     </message>
@@ -753,52 +758,72 @@
         <translation>Weergave</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="379"/>
+        <location filename="../../ui/main_window.ui" line="332"/>
+        <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
+        <translation>Het plan opslaan als snijlijst voor een spreadsheet: één regel per stuk met zijn haspel en referenties</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="333"/>
+        <source>Cut list...</source>
+        <translation>Snijlijst...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="340"/>
+        <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
+        <translation>Etiketten afdrukken voor de stukken en de resten die terug naar de voorraad gaan, of ze opslaan als PDF</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="341"/>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.ui" line="396"/>
         <source>Total scrap</source>
         <translation>Totaal afval</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="390"/>
+        <location filename="../../ui/main_window.ui" line="407"/>
         <source>Back to stock</source>
         <translation>Terug naar voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="401"/>
+        <location filename="../../ui/main_window.ui" line="418"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Hoe ver het geoptimaliseerde plan van het best mogelijke plan af ligt</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="424"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="417"/>
+        <location filename="../../ui/main_window.ui" line="434"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="422"/>
+        <location filename="../../ui/main_window.ui" line="439"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="350"/>
         <source>Update stock</source>
         <translation>Voorraad bijwerken</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="358"/>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="349"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>De haspels en stukken van het plan van de voorraad en de order afboeken en de resten terug in voorraad nemen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="357"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Voorraad en order terugzetten zoals ze vóór het bijwerken waren</translation>
     </message>
@@ -867,7 +892,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="202"/>
+        <location filename="../../ui/main_window.cpp" line="206"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -964,92 +989,102 @@ Replace it with the pasted rows?</source>
 Vervangen door de geplakte regels?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="323"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Bound</source>
         <translation>Grens</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="323"/>
+        <location filename="../../ui/main_window.cpp" line="327"/>
         <source>Rounding</source>
         <translation>Afronden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="324"/>
+        <location filename="../../ui/main_window.cpp" line="328"/>
         <source>Improving</source>
         <translation>Verbeteren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="324"/>
+        <location filename="../../ui/main_window.cpp" line="328"/>
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="331"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materiaalverlies %1, grens %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="381"/>
+        <location filename="../../ui/main_window.cpp" line="385"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Het helpdocument &quot;%1&quot; kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="390"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Het webadres %1 kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="420"/>
         <source> (read-only)</source>
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="421"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="275"/>
+        <location filename="../../ui/result_pane.cpp" line="309"/>
         <source>Optimal</source>
         <translation>Optimaal</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="277"/>
+        <location filename="../../ui/result_pane.cpp" line="311"/>
         <source>At most %1 more could be placed</source>
         <translation>Hoogstens %1 meer zou geplaatst kunnen worden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="280"/>
+        <location filename="../../ui/result_pane.cpp" line="314"/>
         <source>At most %1 could still be saved</source>
         <translation>Hoogstens %1 zou nog bespaard kunnen worden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="307"/>
+        <location filename="../../ui/result_pane.cpp" line="365"/>
         <source>Drum %1</source>
         <translation>Haspel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="308"/>
+        <location filename="../../ui/result_pane.cpp" line="366"/>
         <source>Drum %1: %2</source>
         <translation>Haspel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="322"/>
+        <location filename="../../ui/result_pane.cpp" line="380"/>
         <source>Lengths </source>
         <translation>Lengtes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="323"/>
+        <location filename="../../ui/result_pane.cpp" line="381"/>
         <source>Remaining stock</source>
         <translation>Resterende voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="324"/>
+        <location filename="../../ui/result_pane.cpp" line="382"/>
         <source>Remaining order</source>
         <translation>Resterende order</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <source>Print labels...</source>
+        <translation>Etiketten afdrukken...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <source>Save labels as PDF...</source>
+        <translation>Etiketten opslaan als PDF...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Files are kept in %1</source>
         <translation>Bestanden worden bewaard in %1</translation>
     </message>
@@ -1078,7 +1113,7 @@ Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="321"/>
+        <location filename="../../ui/result_pane.cpp" line="379"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>

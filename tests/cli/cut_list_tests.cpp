@@ -1,0 +1,148 @@
+// reelcut-cli --cut-list: the plan as a spreadsheet file, beside the plan on standard output.
+#include "cli_run.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace reelcut::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// With --min 100 the plan cuts 600 and 396 from the drum of 1000 (rest 1, scrap) and 300 from the
+// drum of 500 (rest 200, back to stock); the piece of 100 finds no drum.
+const std::string kStock =
+    "Number\tLength\tReference\tPlace\r\n1\t500\tD-5\thall\r\n3\t80\tends\tbin"
+    "\r\n1\t1000\t\tyard\r\n";
+const std::string kOrder = "Number\tLength\tReference\r\n1\t600\tA\r\n1\t396\tB, \"north\"\r\n"
+                           "1\t300\t=C\r\n1\t100\tD\r\n";
+const std::string kCutList =
+    "\xEF\xBB\xBF"
+    "Drum,Drum reference,Drum length,Piece,Pieces on drum,Piece length,Piece reference,Rest,"
+    "Rest goes\r\n"
+    "1,,1000,1,2,600,A,1,scrap\r\n"
+    "1,,1000,2,2,396,\"B, \"\"north\"\"\",1,scrap\r\n"
+    "2,D-5,500,1,1,300,'=C,200,back to stock\r\n";
+
+class CliCutList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeBytes(m_dir / "St.dat", kStock);
+        writeBytes(m_dir / "Or.dat", kOrder);
+    }
+    /// Runs on the test folder's stock and order with --min 100 and the arguments given.
+    CliRun runOnInputs(std::vector<std::string> extra) {
+        std::vector<std::string> args{"--stock", (m_dir / "St.dat").string(),
+                                      "--order", (m_dir / "Or.dat").string(),
+                                      "--min",   "100"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    }
+    void expectInputsUntouched() {
+        EXPECT_EQ(readBytes(m_dir / "St.dat"), kStock);
+        EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrder);
+    }
+    TempFolder m_dir;
+    fs::path m_file = m_dir.path() / "cut list.csv";
+};
+
+TEST_F(CliCutList, WritesOneLinePerPieceWithItsDrumReferencesAndRest) {
+    const CliRun r = runOnInputs({"--cut-list", m_file.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readBytes(m_file), kCutList);
+    const std::string tail = "Finished!\n\nCut list written: " + m_file.string() + "\n";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+    expectInputsUntouched();
+    // Without the flag the plan reads as it always did.
+    const CliRun plain = runOnInputs({});
+    EXPECT_EQ(plain.out + "\nCut list written: " + m_file.string() + "\n", r.out);
+}
+
+TEST_F(CliCutList, FilesWithoutReferencesGiveEmptyReferenceCells) {
+    writeBytes(m_dir / "St.dat", "Number\tLength\r\n1\t500\r\n1\t1000\r\n");
+    writeBytes(m_dir / "Or.dat", "Number\tLength\r\n1\t600\r\n1\t300\r\n");
+    const CliRun r = runOnInputs({"--cut-list", m_file.string(), "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(m_file),
+              "\xEF\xBB\xBF"
+              "Drum,Drum reference,Drum length,Piece,Pieces on drum,Piece length,Piece "
+              "reference,Rest,Rest goes\r\n"
+              "1,,500,1,1,300,,200,back to stock\r\n"
+              "2,,1000,1,1,600,,400,back to stock\r\n");
+    const std::string tail = R"("cut_list":{"file":")" + m_file.string() +
+                             R"(","written":true}})"
+                             "\n";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
+    // No reference in the files: the rows carry no reference keys.
+    EXPECT_EQ(r.out.find("reference"), std::string::npos) << r.out;
+}
+
+TEST_F(CliCutList, AJobWithNothingToCutGivesTheHeaderAlone) {
+    writeBytes(m_dir / "Or.dat", "Number\tLength\r\n");
+    const CliRun r = runOnInputs({"--cut-list", m_file.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(m_file), kCutList.substr(0, kCutList.find("\r\n") + 2));
+}
+
+TEST_F(CliCutList, NeverReplacesAFileTheRunReadsOrWrites) {
+    const fs::path out = m_dir.path() / "app";
+    fs::create_directories(out / "Logs");
+    writeBytes(m_dir / "Reelcut.ini", "[MainForm1]\r\n");
+    writeBytes(out / "Result.dat", "kept");
+    fs::create_symlink(m_dir / "Or.dat", m_dir / "order link");
+    const struct {
+        fs::path target;
+        std::string what;
+    } cases[] = {
+        {m_dir / "St.dat", "the stock file"},
+        {m_dir / "order link", "the order file"},
+        {m_dir / "." / "Reelcut.ini", "the settings file"},
+        {out / "Result.dat", "the result file"},
+        {out / "Logs" / "logfile.txt", "the log file"},
+        {out / "St.dat", "the updated stock file"},
+        {out / "Or.dat", "the updated order file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        const CliRun r = runOnInputs({"--ini", (m_dir / "Reelcut.ini").string(), "--out",
+                                      out.string(), "--apply", "--cut-list", c.target.string()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "--cut-list: \"" + c.target.string() + "\" is " + c.what +
+                             "; the cut list is not written over it. Choose another file.\n");
+        EXPECT_EQ(r.out, "");
+        expectInputsUntouched();
+        EXPECT_EQ(readBytes(out / "Result.dat"), "kept");
+        EXPECT_FALSE(fs::exists(out / "St.dat"));
+    }
+}
+
+TEST_F(CliCutList, AFileThatCannotBeWrittenIsReportedAfterThePlan) {
+    fs::create_directory(m_file); // a folder where the file is to go
+    const CliRun r = runOnInputs({"--cut-list", m_file.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("Finished!\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("Cut list written"), std::string::npos);
+    EXPECT_NE(r.err.find(m_file.string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("The cut list was not written."), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_directory(m_file));
+    const CliRun json = runOnInputs({"--cut-list", m_file.string(), "--json"});
+    EXPECT_EQ(json.code, 1);
+    EXPECT_NE(json.out.find(R"("written":false)"), std::string::npos) << json.out;
+}
+
+TEST_F(CliCutList, GoesWithApplyTheCutListOfThePlanApplied) {
+    const fs::path out = m_dir.path() / "app";
+    const CliRun r = runOnInputs({"--out", out.string(), "--apply", "--cut-list", m_file.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readBytes(m_file), kCutList);
+    EXPECT_EQ(readBytes(out / "St.dat"),
+              "Number\tLength\tReference\tPlace\r\n3\t80\tends\tbin\r\n1\t200\tD-5 rest\thall\r\n");
+}
+
+} // namespace
+} // namespace reelcut::test
