@@ -201,11 +201,7 @@ private slots:
         writeAll(path(QStringLiteral("St.dat")), "Number\tLength\r\n1\t1000\r\n");
         writeAll(path(QStringLiteral("Or.dat")), "Number\tLength\r\n1\t300\r\n1\t-40\r\n");
         open();
-        auto* combo = child<QComboBox>("CBLang");
-        combo->setCurrentIndex(combo->findText(QStringLiteral("German")));
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        QCoreApplication::processEvents();
+        chooseLanguage(QStringLiteral("German"));
         Dialogs::clearShown();
 
         click("Button2");

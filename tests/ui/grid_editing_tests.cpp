@@ -214,11 +214,7 @@ private slots:
         const QByteArray file("Number\tLength\tReference\r\n1\t600\tcircuit A\r\n");
         writeAll(path("Or.dat"), file);
         open();
-        auto* combo = child<QComboBox>("CBLang");
-        combo->setCurrentIndex(combo->findText(QStringLiteral("German")));
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        QCoreApplication::processEvents();
+        chooseLanguage(QStringLiteral("German"));
         auto* model = child<QTableView>("OrderGrid")->model();
         QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Referenz"));
         QVERIFY(!model->setData(model->index(0, 3), typed));

@@ -84,15 +84,6 @@ class LanguageTest : public WindowFixture {
         }
         return translator.translate(context, source);
     }
-    void choose(const QString& language) {
-        auto* combo = child<QComboBox>("CBLang");
-        combo->setCurrentIndex(combo->findText(language));
-        // A running application announces a new translator to every window; the tests run
-        // without the event loop, so they announce it the same way themselves.
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        QCoreApplication::processEvents();
-    }
 
 private slots:
     void init() { setUpFolder(); }
@@ -145,7 +136,7 @@ private slots:
         QVERIFY(!dutchFixed.isEmpty() && dutchFixed != QStringLiteral("Fixed"));
         QVERIFY(!dutchQuestion.isEmpty());
 
-        choose(QStringLiteral("Dutch"));
+        chooseLanguage(QStringLiteral("Dutch"));
         QCOMPARE(child<QPushButton>("Button2")->text(), dutchStart);
         QCOMPARE(child<QLabel>("LFixed")->text(), dutchFixed);
         QCOMPARE(child<QTableView>("StockGrid")->model()->headerData(0, Qt::Horizontal).toString(),
@@ -158,7 +149,7 @@ private slots:
         QCOMPARE(shownTexts(Dialogs::Kind::Preview).last(), dutchStock);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Cable Reelcut 1.01"));
 
-        choose(QStringLiteral("English"));
+        chooseLanguage(QStringLiteral("English"));
         QCOMPARE(child<QPushButton>("Button2")->text(), QStringLiteral("Start"));
         QCOMPARE(child<QLabel>("LFixed")->text(), QStringLiteral("Fixed"));
         QCOMPARE(child<QTableView>("StockGrid")->model()->headerData(0, Qt::Horizontal).toString(),
@@ -170,7 +161,7 @@ private slots:
 
     void aRestartStartsOnEnglish() {
         open();
-        choose(QStringLiteral("German"));
+        chooseLanguage(QStringLiteral("German"));
         QVERIFY(closeWindow());
         tearDownWindow();
         setUpFolder();
@@ -182,7 +173,7 @@ private slots:
     void aFileThatIsGoneKeepsTheTexts() {
         open();
         QFile::remove(path("Languages/reelcut_fr.qm"));
-        choose(QStringLiteral("French"));
+        chooseLanguage(QStringLiteral("French"));
         QCOMPARE(child<QPushButton>("Button2")->text(), QStringLiteral("Start"));
         QCOMPARE(child<QComboBox>("CBLang")->currentText(), QStringLiteral("French"));
         QCOMPARE(shownTexts(Dialogs::Kind::Error).size(), 1);
@@ -192,10 +183,10 @@ private slots:
         open();
         writeAll(path("Reelcut-Dutch.pdf"), "%PDF");
         click("cxButton1"); // English selected: no Reelcut-English.pdf
-        choose(QStringLiteral("Dutch"));
+        chooseLanguage(QStringLiteral("Dutch"));
         click("cxButton1");
         writeAll(path("Reelcut-English.pdf"), "%PDF");
-        choose(QStringLiteral("English"));
+        chooseLanguage(QStringLiteral("English"));
         click("cxButton1");
         QCOMPARE(shownTexts(Dialogs::Kind::OpenUrl),
                  (QStringList{QUrl::fromLocalFile(path("Reelcut.pdf")).toString(),

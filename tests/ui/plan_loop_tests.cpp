@@ -17,36 +17,11 @@ namespace {
 
 const QByteArray kOneRow("Number\tLength\r\n1\t9\r\n");
 
-/// The plan shown in the result grid, as rows.
-std::vector<ResultRow> planShown(const RecordTable& result) {
-    std::vector<ResultRow> plan;
-    for (int row = 0; row < result.recordCount(); ++row) {
-        ResultRow cut;
-        cut.Drumrest = static_cast<std::int32_t>(std::get<std::int64_t>(result.value(row, 0)));
-        cut.Drum = static_cast<std::int32_t>(std::get<std::int64_t>(result.value(row, 1)));
-        for (const QString& piece :
-             QString::fromStdString(std::get<std::string>(result.value(row, 2)))
-                 .split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            cut.pieces.push_back(piece.toInt());
-        }
-        cut.Total = static_cast<std::int32_t>(std::get<std::int64_t>(result.value(row, 3)));
-        plan.push_back(cut);
-    }
-    return plan;
-}
-
 } // namespace
 
 class PlanLoopTest : public WindowFixture {
     Q_OBJECT
 
-    void choose(const QString& language) {
-        auto* combo = child<QComboBox>("CBLang");
-        combo->setCurrentIndex(combo->findText(language));
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        QCoreApplication::processEvents();
-    }
     /// Pastes text over a table, answering Yes to replacing its rows.
     void paste(const char* button, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -73,7 +48,7 @@ private slots:
         writeAll(path("St.dat"), kOneRow);
         writeAll(path("Or.dat"), kOneRow);
         TMainForm1& window = open();
-        choose(QStringLiteral("German"));
+        chooseLanguage(QStringLiteral("German"));
         QCOMPARE(child<QToolButton>("BCutList")->text(), QStringLiteral("Schnittliste..."));
         QCOMPARE(child<QToolButton>("BLabels")->text(), QStringLiteral("Etiketten"));
         QVERIFY(!child<QToolButton>("BCutList")->isEnabled());

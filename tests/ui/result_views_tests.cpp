@@ -143,11 +143,7 @@ private slots:
         QCOMPARE(tip(1), QStringLiteral("(none)"));
 
         // In the user's language.
-        auto* combo = child<QComboBox>("CBLang");
-        combo->setCurrentIndex(combo->findText(QStringLiteral("German")));
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        QCoreApplication::processEvents();
+        chooseLanguage(QStringLiteral("German"));
         QCOMPARE(tip(0), QStringLiteral("Trommel 1000\n600: site <B>"));
 
         // A job without any reference shows none.

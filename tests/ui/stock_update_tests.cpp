@@ -70,19 +70,7 @@ private slots:
         QVERIFY(updateButton()->isEnabled());
         QVERIFY(!undoButton()->isEnabled());
         // What the update is to give: the library's answer for the plan shown.
-        std::vector<ResultRow> plan;
-        const RecordTable& result = window.resultTable();
-        for (int row = 0; row < result.recordCount(); ++row) {
-            ResultRow cut;
-            cut.Drumrest = static_cast<std::int32_t>(std::get<std::int64_t>(result.value(row, 0)));
-            cut.Drum = static_cast<std::int32_t>(std::get<std::int64_t>(result.value(row, 1)));
-            for (const QString& piece :
-                 QString::fromStdString(std::get<std::string>(result.value(row, 2)))
-                     .split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-                cut.pieces.push_back(piece.toInt());
-            }
-            plan.push_back(cut);
-        }
+        const std::vector<ResultRow> plan = planShown(window.resultTable());
         QVERIFY(!plan.empty());
         const auto sheet =
             planSheetOf(plan, window.stockTable(), window.orderTable(), CutSettings{});
@@ -338,7 +326,9 @@ private slots:
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
             QCoreApplication::processEvents();
-            for (QToolButton* button : {updateButton(), undoButton()}) {
+            for (QToolButton* button :
+                 {updateButton(), undoButton(), child<QToolButton>("BCutList"),
+                  child<QToolButton>("BLabels")}) {
                 QVERIFY2(button->sizeHint().width() <= button->width(),
                          qPrintable(combo->currentText() + QStringLiteral(": ") + button->text() +
                                     QStringLiteral(" needs %1 of %2")

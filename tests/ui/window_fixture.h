@@ -109,6 +109,24 @@ inline std::vector<std::string> gridRows(QAbstractItemModel* model) {
     return rows;
 }
 
+/// The plan shown in the result grid, as rows.
+inline std::vector<ResultRow> planShown(const RecordTable& result) {
+    std::vector<ResultRow> plan;
+    for (int row = 0; row < result.recordCount(); ++row) {
+        ResultRow cut;
+        cut.Drumrest = static_cast<std::int32_t>(std::get<std::int64_t>(result.value(row, 0)));
+        cut.Drum = static_cast<std::int32_t>(std::get<std::int64_t>(result.value(row, 1)));
+        for (const QString& piece :
+             QString::fromStdString(std::get<std::string>(result.value(row, 2)))
+                 .split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            cut.pieces.push_back(piece.toInt());
+        }
+        cut.Total = static_cast<std::int32_t>(std::get<std::int64_t>(result.value(row, 3)));
+        plan.push_back(cut);
+    }
+    return plan;
+}
+
 class WindowFixture : public QObject {
 protected:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -176,6 +194,16 @@ protected:
         QCoreApplication::processEvents();
     }
     QString footer(const char* name, int column) { return child<FooterBar>(name)->text(column); }
+    /// Chooses a language in the window's list.
+    void chooseLanguage(const QString& language) {
+        auto* combo = child<QComboBox>("CBLang");
+        combo->setCurrentIndex(combo->findText(language));
+        // A running application announces a new translator to every window; the tests run
+        // without the event loop, so they announce it the same way themselves.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QCoreApplication::processEvents();
+    }
 
 protected:
     void setUpFolder() {
