@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -91,10 +92,13 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
                       &texts::order, m_folder, m_printing);
     m_settings = new SettingsPanel(this);
     m_resultPane = new ResultPane(this, *ui, m_printing, [this] { return m_settings->minRest(); });
-    m_resultPane->setOutputFolder(m_folder.dir, {m_folder.path(QStringLiteral("St.dat")),
-                                                 m_folder.path(QStringLiteral("Or.dat")),
-                                                 m_folder.path(QStringLiteral("Result.dat")),
-                                                 m_iniFile.toStdString()});
+    // The cut list and the labels are for other people and programs: offered in the user's
+    // documents rather than among the program's own files.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_resultPane->setOutputFolder(
+        QDir(documents).exists() ? documents : m_folder.dir,
+        {m_folder.path(QStringLiteral("St.dat")), m_folder.path(QStringLiteral("Or.dat")),
+         m_folder.path(QStringLiteral("Result.dat")), m_iniFile.toStdString()});
     m_stockUpdater = new StockUpdater(this, ui->BUpdateStock, ui->BUndoStock, *m_stockPane,
                                       *m_orderPane, m_resultPane->resultTable(), m_folder);
 
