@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
+#include <optional>
+#include <utility>
 
 namespace reelcut {
 namespace {
@@ -59,6 +61,35 @@ bool isJobFile(QWidget* parent, const QString& path,
     return false;
 }
 
+/// Asks where to save (starting with suggested in folder); empty when cancelled or when the
+/// choice is one of jobFiles (said so).
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder,
+                    const QString& suggested, const QString& filter, const QString& suffix,
+                    const std::vector<std::filesystem::path>& jobFiles) {
+    const QString path =
+        Dialogs::saveFileName(parent, title, QDir(folder).filePath(suggested), filter, suffix);
+    if (path.isEmpty() || isJobFile(parent, path, jobFiles)) {
+        return {};
+    }
+    return path;
+}
+
+/// The plan's labels and the label stock chosen for them; none when the plan cuts no pieces
+/// (said so) or the choice was cancelled.
+std::optional<std::pair<std::vector<Label>, LabelLayout>> labelsToMake(QWidget* parent,
+                                                                       const PlanSheet& sheet) {
+    std::vector<Label> labels = planLabels(sheet);
+    if (labels.empty()) {
+        tellNoPieces(parent);
+        return std::nullopt;
+    }
+    const std::optional<LabelLayout> layout = chooseLabelLayout(parent);
+    if (!layout) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(labels), *layout};
+}
+
 } // namespace
 
 CutListWords cutListWords() {
@@ -88,11 +119,11 @@ bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& langu
         tellNoPieces(parent);
         return false;
     }
-    const QString path = Dialogs::saveFileName(
-        parent, QCoreApplication::translate("CutList", "Save cut list"),
-        QDir(folder).filePath(QStringLiteral("CutList.csv")),
-        QCoreApplication::translate("CutList", "CSV files (*.csv)"), QStringLiteral("csv"));
-    if (path.isEmpty() || isJobFile(parent, path, jobFiles)) {
+    const QString path = askSavePath(
+        parent, QCoreApplication::translate("CutList", "Save cut list"), folder,
+        QStringLiteral("CutList.csv"), QCoreApplication::translate("CutList", "CSV files (*.csv)"),
+        QStringLiteral("csv"), jobFiles);
+    if (path.isEmpty()) {
         return false;
     }
     const Status written =
@@ -105,43 +136,33 @@ bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& langu
 }
 
 bool printLabels(QWidget* parent, const PlanSheet& sheet) {
-    const std::vector<Label> labels = planLabels(sheet);
-    if (labels.empty()) {
-        tellNoPieces(parent);
-        return false;
-    }
-    const std::optional<LabelLayout> layout = chooseLabelLayout(parent);
-    if (!layout) {
+    const auto chosen = labelsToMake(parent, sheet);
+    if (!chosen) {
         return false;
     }
     // A printer of their own: the labels' paper is not the one the grids are printed on.
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(labelsTitle());
-    Dialogs::printPreview(parent, &printer, labelsTitle(), [&labels, &layout](QPrinter* paper) {
-        paintLabels(*paper, labels, *layout);
+    Dialogs::printPreview(parent, &printer, labelsTitle(), [&chosen](QPrinter* paper) {
+        paintLabels(*paper, chosen->first, chosen->second);
     });
     return true;
 }
 
 bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder,
                 const std::vector<std::filesystem::path>& jobFiles) {
-    const std::vector<Label> labels = planLabels(sheet);
-    if (labels.empty()) {
-        tellNoPieces(parent);
+    const auto chosen = labelsToMake(parent, sheet);
+    if (!chosen) {
         return false;
     }
-    const std::optional<LabelLayout> layout = chooseLabelLayout(parent);
-    if (!layout) {
+    const QString path = askSavePath(parent, QCoreApplication::translate("Labels", "Save labels"),
+                                     folder, QStringLiteral("Labels.pdf"),
+                                     QCoreApplication::translate("Labels", "PDF files (*.pdf)"),
+                                     QStringLiteral("pdf"), jobFiles);
+    if (path.isEmpty()) {
         return false;
     }
-    const QString path = Dialogs::saveFileName(
-        parent, QCoreApplication::translate("Labels", "Save labels"),
-        QDir(folder).filePath(QStringLiteral("Labels.pdf")),
-        QCoreApplication::translate("Labels", "PDF files (*.pdf)"), QStringLiteral("pdf"));
-    if (path.isEmpty() || isJobFile(parent, path, jobFiles)) {
-        return false;
-    }
-    const QByteArray pdf = labelsPdf(labels, *layout, labelsTitle());
+    const QByteArray pdf = labelsPdf(chosen->first, chosen->second, labelsTitle());
     if (pdf.isEmpty()) {
         Dialogs::error(parent,
                        QCoreApplication::translate("Labels", "The labels could not be drawn."));
