@@ -1,6 +1,7 @@
 // The cut list as a spreadsheet reads it: the bytes of the file, its quoting and its guard
 // against formulas, and its writing in one piece.
 #include "app/cut_list.h"
+#include "support/plan_builders.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 
@@ -14,22 +15,10 @@ const std::string kHeader =
     "Drum,Drum reference,Drum length,Piece,Pieces on drum,Piece length,Piece reference,Rest,"
     "Rest goes\r\n";
 
-SheetDrum drum(std::size_t row, std::int32_t length, std::string reference, std::int32_t rest,
-               bool toStock, std::vector<SheetPiece> pieces) {
-    SheetDrum d;
-    d.resultRow = row;
-    d.length = length;
-    d.reference = std::move(reference);
-    d.rest = rest;
-    d.restToStock = toStock;
-    d.pieces = std::move(pieces);
-    return d;
-}
-
 /// One drum of 1000 with one piece of 600 and a rest of 398 back to stock; the references vary.
 PlanSheet oneDrum(std::string drumReference, std::string pieceReference) {
-    return {{drum(0, 1000, std::move(drumReference), 398, true,
-                  {{600, 0, std::move(pieceReference)}})}};
+    return {{sheetDrum(0, 1000, std::move(drumReference), 398, true,
+                       {{600, 0, std::move(pieceReference)}})}};
 }
 
 struct CsvCase {
@@ -55,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CsvCase{"NoPlan", {}, ',', ""},
         CsvCase{"PiecesNumberedOnTheirDrumScrapAndBackToStock",
-                {{drum(0, 2000, "shelf 4", 891, true,
-                       {{500, 1, ""}, {300, 0, "circuit A"}, {300, 0, "circuit A"}}),
-                  drum(1, 1000, "D-7", 5, false, {{995, 2, "circuit B"}})}},
+                {{sheetDrum(0, 2000, "shelf 4", 891, true,
+                            {{500, 1, ""}, {300, 0, "circuit A"}, {300, 0, "circuit A"}}),
+                  sheetDrum(1, 1000, "D-7", 5, false, {{995, 2, "circuit B"}})}},
                 ',',
                 "1,shelf 4,2000,1,3,500,,891,back to stock\r\n"
                 "1,shelf 4,2000,2,3,300,circuit A,891,back to stock\r\n"
@@ -65,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "2,D-7,1000,1,1,995,circuit B,5,scrap\r\n"},
         // Drums are numbered as the plan's rows: a drum that gives no piece leaves a gap.
         CsvCase{"DrumsWithoutPiecesLeaveNoLine",
-                {{drum(0, 500, "idle", 500, true, {}), drum(1, 700, "", 0, false, {{700, 0, ""}})}},
+                {{sheetDrum(0, 500, "idle", 500, true, {}),
+                  sheetDrum(1, 700, "", 0, false, {{700, 0, ""}})}},
                 ',',
                 "2,,700,1,1,700,,0,scrap\r\n"},
         CsvCase{"SemicolonWhereTheDecimalMarkIsAComma", oneDrum("A,B", "x;y"), ';',
@@ -122,8 +112,8 @@ TEST(CutList, HeaderAndRestWordsComeFromTheCaller) {
     words.scrap = "Abfall";
     words.backToStock = "zur\xC3\xBC"
                         "ck ins Lager";
-    const PlanSheet sheet{{drum(0, 1000, "", 398, true, {{600, 0, ""}}),
-                           drum(1, 1000, "", 3, false, {{995, 0, ""}})}};
+    const PlanSheet sheet{{sheetDrum(0, 1000, "", 398, true, {{600, 0, ""}}),
+                           sheetDrum(1, 1000, "", 3, false, {{995, 0, ""}})}};
     EXPECT_EQ(cutListCsv(sheet, words, ';'),
               kBom + "Trommel;Trommelreferenz;Trommell\xC3\xA4nge;St\xC3\xBC"
                      "ck;St\xC3\xBC"

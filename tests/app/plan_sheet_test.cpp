@@ -1,22 +1,12 @@
 // The references that follow a plan: which stock row each drum and which order row each piece
 // comes from.
 #include "app/plan_sheet.h"
+#include "support/plan_builders.h"
 
 #include <gtest/gtest.h>
 
 namespace reelcut::test {
 namespace {
-
-ResultRow resultRow(std::int32_t drum, std::int32_t rest, std::vector<std::int32_t> pieces) {
-    ResultRow row;
-    row.Drum = drum;
-    row.Drumrest = rest;
-    row.pieces = std::move(pieces);
-    for (const std::int32_t piece : row.pieces) {
-        row.Total += piece;
-    }
-    return row;
-}
 
 TEST(PlanSheet, EqualLengthsAreTakenFromTheRowsInRowOrder) {
     const std::vector<ReferencedRow> stock{
@@ -26,8 +16,7 @@ TEST(PlanSheet, EqualLengthsAreTakenFromTheRowsInRowOrder) {
     CutSettings settings;
     settings.minRest = 250;
     const std::vector<ResultRow> rows{resultRow(2000, 891, {500, 300, 300}),
-                                      resultRow(2000, 0, {300, 300}),
-                                      resultRow(1000, 395, {300}),
+                                      resultRow(2000, 0, {300, 300}), resultRow(1000, 395, {300}),
                                       resultRow(2000, 5, {300})};
     // Order rows 0, 0, 2, 3, 3, 3 hold the pieces of 300; stock rows 2, 2, 3 the drums of 2000.
     const Expected<PlanSheet> sheet = planSheet(rows, stock, order, settings);
@@ -74,7 +63,8 @@ TEST(PlanSheet, APlanThatUsesMoreThanTheTablesHoldIsRefused) {
     const std::vector<Case> cases{
         {{resultRow(1000, 600, {400}), resultRow(1000, 600, {400})},
          "The plan cuts more drums of 1000 than the stock holds"},
-        {{resultRow(1000, 198, {400, 400})}, "The plan cuts more pieces of 400 than the order holds"},
+        {{resultRow(1000, 198, {400, 400})},
+         "The plan cuts more pieces of 400 than the order holds"},
         {{resultRow(2000, 1600, {400})}, "The plan cuts more drums of 2000 than the stock holds"},
     };
     for (const Case& c : cases) {

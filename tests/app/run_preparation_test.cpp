@@ -51,7 +51,8 @@ const std::string kNegativeStockText =
     "Stock row 2: the length -5 is negative; lengths must be 0 or more";
 const std::string kNegativeOrderText =
     "Order row 2: the length -1 is negative; lengths must be 0 or more";
-const std::string kMinRestZeroText = "The setting 'Minimum rest length' is 0; it must be at least 1";
+const std::string kMinRestZeroText =
+    "The setting 'Minimum rest length' is 0; it must be at least 1";
 const std::string kTooManyText =
     "Order holds 120,000,000 pieces in all; at most 100,000,000 can be calculated";
 constexpr auto kStock = RowRefusal::Table::Stock;

@@ -2,6 +2,7 @@
 // their own, every other field of a row kept.
 #include "app/stock_update.h"
 #include "engine/fast_engine.h"
+#include "support/plan_builders.h"
 #include "support/test_support.h"
 #include "tables/table_file.h"
 
@@ -46,17 +47,6 @@ std::vector<std::string> linesOf(const RecordTable& table, const std::string& he
     return lines;
 }
 
-ResultRow cut(std::int32_t drum, std::int32_t rest, std::vector<std::int32_t> pieces) {
-    ResultRow row;
-    row.Drum = drum;
-    row.Drumrest = rest;
-    row.pieces = std::move(pieces);
-    for (const std::int32_t piece : row.pieces) {
-        row.Total += piece;
-    }
-    return row;
-}
-
 struct Case {
     const char* name;
     friend std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
@@ -73,49 +63,49 @@ const Case kCases[] = {
     {"a partly used row keeps its row with fewer drums",
      {"Number\tLength", "3\t1000", "2\t500"},
      {"Number\tLength", "2\t400"},
-     {cut(1000, 198, {400, 400})},
+     {resultRow(1000, 198, {400, 400})},
      {"Number\tLength", "2\t1000", "2\t500"},
      {"Number\tLength"},
      {.drumsUsed = 1, .restsScrapped = 1, .piecesCut = 2, .orderRowsGone = 1}},
     {"a used-up row disappears, the rows around it stay in place",
      {"Number\tLength", "2\t500", "1\t1000", "4\t750"},
      {"Number\tLength", "3\t900", "5\t60"},
-     {cut(1000, 98, {900})},
+     {resultRow(1000, 98, {900})},
      {"Number\tLength", "2\t500", "4\t750"},
      {"Number\tLength", "2\t900", "5\t60"},
      {.drumsUsed = 1, .stockRowsGone = 1, .restsScrapped = 1, .piecesCut = 1}},
     {"a rest goes back to stock with the drum's reference marked",
      {"Number\tLength\tReference", "2\t2000\tD-7", "1\t500\tshelf 2"},
      {"Number\tLength\tReference", "2\t600\tcircuit A"},
-     {cut(2000, 797, {600, 600})},
+     {resultRow(2000, 797, {600, 600})},
      {"Number\tLength\tReference", "1\t2000\tD-7", "1\t500\tshelf 2", "1\t797\tD-7 rest"},
      {"Number\tLength\tReference"},
      {.drumsUsed = 1, .restsToStock = 1, .piecesCut = 2, .orderRowsGone = 1}},
     {"a rest of a drum without a reference names the drum's length",
      {"Number\tLength\tReference", "1\t2000\t", "1\t1500\tD-3 rest"},
      {"Number\tLength", "1\t600", "1\t700"},
-     {cut(2000, 1398, {600}), cut(1500, 799, {700})},
+     {resultRow(2000, 1398, {600}), resultRow(1500, 799, {700})},
      {"Number\tLength\tReference", "1\t1398\trest of 2000", "1\t799\tD-3 rest"},
      {"Number\tLength"},
      {.drumsUsed = 2, .stockRowsGone = 2, .restsToStock = 2, .piecesCut = 2, .orderRowsGone = 2}},
     {"a table without references gets a plain rest row",
      {"Number\tLength", "1\t2000"},
      {"Number\tLength", "3\t600"},
-     {cut(2000, 797, {600, 600})},
+     {resultRow(2000, 797, {600, 600})},
      {"Number\tLength", "1\t797"},
      {"Number\tLength", "1\t600"},
      {.drumsUsed = 1, .stockRowsGone = 1, .restsToStock = 1, .piecesCut = 2}},
     {"an empty Reference column of the file names the rest",
      {"Number\tLength\tReference", "1\t2000\t"},
      {"Number\tLength", "3\t600"},
-     {cut(2000, 797, {600, 600})},
+     {resultRow(2000, 797, {600, 600})},
      {"Number\tLength\tReference", "1\t797\trest of 2000"},
      {"Number\tLength", "1\t600"},
      {.drumsUsed = 1, .stockRowsGone = 1, .restsToStock = 1, .piecesCut = 2}},
     {"a rest at the minimum goes back, one below it is scrap",
      {"Number\tLength", "3\t1000"},
      {"Number\tLength", "1\t749", "1\t748", "1\t500"},
-     {cut(1000, 250, {748}), cut(1000, 249, {749}), cut(1000, 499, {500})},
+     {resultRow(1000, 250, {748}), resultRow(1000, 249, {749}), resultRow(1000, 499, {500})},
      {"Number\tLength", "1\t250", "1\t499"},
      {"Number\tLength"},
      {.drumsUsed = 3,
@@ -127,7 +117,7 @@ const Case kCases[] = {
     {"equal lengths are taken from their rows in row order",
      {"Number\tLength\tReference", "1\t1000\tA", "0\t1000\tnone left", "2\t1000\tB", "1\t1000\tC"},
      {"Number\tLength\tReference", "1\t300\tfirst", "2\t300\tsecond", "2\t300\tthird"},
-     {cut(1000, 398, {300, 300}), cut(1000, 698, {300}), cut(1000, 698, {300})},
+     {resultRow(1000, 398, {300, 300}), resultRow(1000, 698, {300}), resultRow(1000, 698, {300})},
      {"Number\tLength\tReference", "0\t1000\tnone left", "1\t1000\tC", "1\t398\tA rest",
       "1\t698\tB rest", "1\t698\tB rest"},
      {"Number\tLength\tReference", "1\t300\tthird"},
@@ -136,7 +126,7 @@ const Case kCases[] = {
      {"Place\tNumber\tLength\tReference\tType", "hall 1\t2\t2000\tD-1\tNYM 3x1.5",
       "yard\t1\t900\t\tNYM 5x2.5"},
      {"Number\tLength\tCustomer", "2\t800\tsite 4", "1\t900\tsite 9"},
-     {cut(2000, 398, {800, 800}), cut(900, 0, {900})},
+     {resultRow(2000, 398, {800, 800}), resultRow(900, 0, {900})},
      {"Place\tNumber\tLength\tReference\tType", "hall 1\t1\t2000\tD-1\tNYM 3x1.5",
       "hall 1\t1\t398\tD-1 rest\tNYM 3x1.5"},
      {"Number\tLength\tCustomer"},
@@ -144,7 +134,7 @@ const Case kCases[] = {
     {"rows that hold nothing to cut and empty fields stay as they were",
      {"Number\tLength", "\t1000", "1\t", "-2\t700", "1\t700"},
      {"Number\tLength", "\t", "0\t300", "2\t300"},
-     {cut(700, 99, {300, 300})},
+     {resultRow(700, 99, {300, 300})},
      {"Number\tLength", "\t1000", "1\t", "-2\t700"},
      {"Number\tLength", "\t", "0\t300"},
      {.drumsUsed = 1, .stockRowsGone = 1, .restsScrapped = 1, .piecesCut = 2, .orderRowsGone = 1}},
@@ -194,7 +184,7 @@ TEST(StockAfterPlan, TheUpdatedTablesKeepTheirDefinitionAndListenToNoOne) {
     const RecordTable order = tableOf("QOrder", {"Number\tLength", "1\t400"});
     int heard = 0;
     stock.setChangeListener([&heard] { ++heard; });
-    const auto sheet = planSheetOf({cut(1000, 598, {400})}, stock, order, CutSettings{});
+    const auto sheet = planSheetOf({resultRow(1000, 598, {400})}, stock, order, CutSettings{});
     ASSERT_TRUE(sheet.ok());
     auto update = stockAfterPlan(stock, order, *sheet);
     ASSERT_TRUE(update.ok()) << update.message();
@@ -218,8 +208,8 @@ TEST(StockAfterPlan, TheUpdatedTablesKeepTheirDefinitionAndListenToNoOne) {
 TEST(StockAfterPlan, APlanThatNoLongerFitsTheTablesIsRefused) {
     const RecordTable stock = tableOf("QStock", {"Number\tLength", "2\t1000"});
     const RecordTable order = tableOf("QOrder", {"Number\tLength", "2\t400"});
-    const auto sheet =
-        planSheetOf({cut(1000, 198, {400, 400}), cut(1000, 1000, {})}, stock, order, CutSettings{});
+    const auto sheet = planSheetOf({resultRow(1000, 198, {400, 400}), resultRow(1000, 1000, {})},
+                                   stock, order, CutSettings{});
     ASSERT_TRUE(sheet.ok()) << sheet.message();
     struct Changed {
         std::vector<std::string> stock;

@@ -2,6 +2,7 @@
 // Plans made by hand for the label and cut list tests, and reading printed labels back: a PDF page
 // rendered on white paper, and its QR codes read by zbarimg.
 #include "app/plan_sheet.h"
+#include "support/plan_builders.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,18 +12,7 @@
 #include <string>
 #include <vector>
 
-inline reelcut::SheetDrum sheetDrum(std::size_t row, std::int32_t length, std::string reference,
-                                    std::int32_t rest, bool toStock,
-                                    std::vector<reelcut::SheetPiece> pieces) {
-    reelcut::SheetDrum d;
-    d.resultRow = row;
-    d.length = length;
-    d.reference = std::move(reference);
-    d.rest = rest;
-    d.restToStock = toStock;
-    d.pieces = std::move(pieces);
-    return d;
-}
+using reelcut::test::sheetDrum;
 
 /// Two drums: the first gives three pieces and keeps its rest, the second one piece and scraps
 /// its rest; a third gives no piece.
