@@ -1,11 +1,14 @@
 #include "app/job_files.h"
 
 #include "app/stock_update.h"
+#include "engine/calc_log.h"
 #include "engine/run.h"
 #include "tables/atomic_file.h"
 #include "tables/clipboard_text.h"
+#include "tables/file_pair.h"
 #include "tables/ini_file.h"
 #include "tables/table_file.h"
+#include "tables/text_util.h"
 
 #include <fstream>
 #include <iterator>
@@ -26,14 +29,14 @@ TableLoad loadJobTable(const std::filesystem::path& path, const char* tableName)
 }
 
 Expected<std::filesystem::path> keepCopyOfBadFile(const std::filesystem::path& path) {
-    std::ifstream original(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
-    if (!original && !original.eof()) {
-        return Status::failure(ErrorKind::FileUnreadable, {.path = path.string()});
+    // Read as the table was: a regular file within the limit, never blocking on a pipe.
+    std::string bytes;
+    if (const int error = detail::readFile(path, bytes, kMaxTableFileBytes); error != 0) {
+        return detail::readFailure(path, error, kMaxTableFileBytes);
     }
     std::filesystem::path kept = path;
     kept += ".bad";
-    if (Status written = writeFileAtomically(kept, bytes); !written) {
+    if (Status written = writeFreshFile(kept, bytes, permissionsOf(path)); !written) {
         return written;
     }
     return kept;
@@ -83,6 +86,63 @@ Expected<std::vector<ReferencedRow>> loadReferencedRows(const std::filesystem::p
     return referencedRows(*table);
 }
 
+std::vector<JobFile> tableFilesOf(const std::filesystem::path& tableFile, bool stock) {
+    std::filesystem::path copy = tableFile;
+    copy += kPreviousSuffix;
+    std::filesystem::path journal = tableFile;
+    journal += kJournalSuffix;
+    if (stock) {
+        return {{tableFile, "the stock file"},
+                {std::move(copy), "the copy of the stock file that an update keeps"},
+                {std::move(journal), "the journal of a stock update"}};
+    }
+    return {{tableFile, "the order file"},
+            {std::move(copy), "the copy of the order file that an update keeps"}};
+}
+
+std::vector<JobFile> jobFilesIn(const std::filesystem::path& folder) {
+    std::vector<JobFile> files = tableFilesOf(folder / "St.dat", true);
+    for (JobFile& file : tableFilesOf(folder / "Or.dat", false)) {
+        files.push_back(std::move(file));
+    }
+    files.push_back({folder / "Result.dat", "the result file"});
+    files.push_back({logFilePath(folder), "the log file"});
+    return files;
+}
+
+namespace {
+
+/// Where a path leads once every link on the way is followed, as far as the path exists; a link
+/// to a file not made yet leads to that file's place.
+std::filesystem::path placeOf(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec) {
+        return path.lexically_normal();
+    }
+    // The folders on the way first, then the last name's own links.
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(absolute.parent_path(), ec);
+    const std::filesystem::path resolved =
+        resolveLinks(ec ? absolute : folder / absolute.filename());
+    const std::filesystem::path place = std::filesystem::weakly_canonical(resolved, ec);
+    return ec ? resolved.lexically_normal() : place;
+}
+
+} // namespace
+
+std::optional<JobFile> jobFileAt(const std::filesystem::path& target,
+                                 const std::vector<JobFile>& files) {
+    const std::filesystem::path place = placeOf(target);
+    for (const JobFile& file : files) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(target, file.path, ec) || placeOf(file.path) == place) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
 SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, const FileStamp& now) {
     const bool changedHere = revision != state.savedRevision;
     if (state.loadFailed)
@@ -120,7 +180,7 @@ Expected<std::filesystem::path> keepTableAside(const RecordTable& table,
                                                const std::filesystem::path& path) {
     std::filesystem::path aside = path;
     aside += ".unsaved";
-    if (Status saved = saveTableFile(table, aside); !saved) {
+    if (Status saved = writeFreshFile(aside, formatTableText(table), permissionsOf(path)); !saved) {
         return saved;
     }
     return aside;

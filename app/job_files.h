@@ -58,6 +58,24 @@ Expected<JobFileRows> loadJobFileRows(const std::filesystem::path& path, const c
 Expected<std::vector<ReferencedRow>> loadReferencedRows(const std::filesystem::path& path,
                                                         const char* tableName);
 
+/// A file of a job, which an output the user names (the cut list, the labels) must never replace.
+struct JobFile {
+    std::filesystem::path path;
+    const char* what; ///< in English, for reelcut-cli's message: "the stock file"
+};
+
+/// The files of a job in its folder: the stock, the order, the copies an update keeps of them and
+/// its journal, the result and the calculation log.
+std::vector<JobFile> jobFilesIn(const std::filesystem::path& folder);
+
+/// A stock or order file, the copy an update keeps of it and, beside the stock, its journal.
+std::vector<JobFile> tableFilesOf(const std::filesystem::path& tableFile, bool stock);
+
+/// The one of files that target names: the same file on disk, or the same place once symbolic
+/// links are followed (a link to a file not made yet counts too); none when it names none.
+std::optional<JobFile> jobFileAt(const std::filesystem::path& target,
+                                 const std::vector<JobFile>& files);
+
 /// What is known of a stock or order file between its load and the next save.
 struct TableFileState {
     bool loadFailed = false;         ///< not read whole: never written over unasked

@@ -42,6 +42,12 @@ struct UpdateCounts {
     bool operator==(const UpdateCounts&) const = default;
 };
 
+/// Whether an update changes anything: a plan that cuts nothing leaves the stock and the order,
+/// and their files with the copies kept of them, as they are.
+inline bool changesAnything(const UpdateCounts& counts) {
+    return counts.drumsUsed > 0 || counts.piecesCut > 0;
+}
+
 /// The stock and the order as they are once the plan is cut.
 struct StockUpdate {
     /// Every row keeps its place and all its fields (a reference, the columns of the file that the

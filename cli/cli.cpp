@@ -8,10 +8,13 @@
 #include "app/stock_update.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
+#include "tables/file_pair.h"
 #include "tables/integer.h"
+#include "tables/table_file.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -23,6 +26,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <pthread.h>
 #include <string_view>
 #include <thread>
 
@@ -141,8 +145,9 @@ private:
     std::thread m_watcher;
 };
 
-/// Ctrl+C (SIGINT) during a run stops it as Stop does in the window: the run ends with its plan so
-/// far, which is printed as usual (and marked stopped). A second Ctrl+C ends the program at once.
+/// Ctrl+C (SIGINT) or SIGTERM (sent by `timeout`, a service manager, a shutdown) during a run
+/// stops it as Stop does in the window: the run ends with its plan so far, which is printed as
+/// usual (and marked stopped). A second one ends the program at once.
 class InterruptStop {
 public:
     explicit InterruptStop(CuttingEngine& engine) {
@@ -151,11 +156,16 @@ public:
         struct sigaction action {};
         action.sa_handler = &InterruptStop::onInterrupt;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND; // the second one is not caught
-        sigaction(SIGINT, &action, &m_previous);
+        sigaddset(&action.sa_mask, SIGINT);
+        sigaddset(&action.sa_mask, SIGTERM);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], &action, &m_previous[i]);
+        }
     }
     ~InterruptStop() {
-        sigaction(SIGINT, &m_previous, nullptr);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], &m_previous[i], nullptr);
+        }
         s_engine.store(nullptr);
     }
     InterruptStop(const InterruptStop&) = delete;
@@ -164,16 +174,43 @@ public:
 
 private:
     static void onInterrupt(int) {
+        // The second signal, of either kind, is not caught.
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        sigemptyset(&plain.sa_mask);
+        for (const int signal : kSignals) {
+            sigaction(signal, &plain, nullptr);
+        }
         s_stop.store(true);
         if (CuttingEngine* engine = s_engine.load()) {
             engine->requestStop();
         }
     }
+    static constexpr std::array<int, 2> kSignals{SIGINT, SIGTERM};
     static_assert(std::atomic<bool>::is_always_lock_free &&
                   std::atomic<CuttingEngine*>::is_always_lock_free);
     static inline std::atomic<bool> s_stop{false};
     static inline std::atomic<CuttingEngine*> s_engine{nullptr};
-    struct sigaction m_previous {};
+    std::array<struct sigaction, 2> m_previous{};
+};
+
+/// Holds Ctrl+C and SIGTERM back while the stock is being updated and its report printed: they
+/// take effect once it is done, so an update is never cut short by them.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGINT);
+        sigaddset(&held, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    }
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t m_previous{};
 };
 
 /// Shows the live progress line on a terminal and enforces the time limit.
@@ -279,7 +316,8 @@ void printReferences(std::ostream& out, const PlanSheet& sheet) {
     const std::size_t numberWidth = std::to_string(sheet.drums.size()).size();
     for (const SheetDrum& drum : sheet.drums) {
         out << "  " << padLeft(std::to_string(drum.resultRow + 1), numberWidth) << "  Drum "
-            << drum.length << (drum.reference.empty() ? "" : ": ") << drum.reference << '\n';
+            << drum.length << (drum.reference.empty() ? "" : ": ")
+            << escapedControls(drum.reference) << '\n';
         std::size_t lengthWidth = 0;
         for (const SheetPiece& piece : drum.pieces) {
             lengthWidth = std::max(lengthWidth, std::to_string(piece.length).size());
@@ -287,7 +325,8 @@ void printReferences(std::ostream& out, const PlanSheet& sheet) {
         for (const SheetPiece& piece : drum.pieces) {
             out << std::string(numberWidth + 6, ' ')
                 << padLeft(std::to_string(piece.length), lengthWidth)
-                << (piece.reference.empty() ? "" : "  ") << piece.reference << '\n';
+                << (piece.reference.empty() ? "" : "  ") << escapedControls(piece.reference)
+                << '\n';
         }
     }
 }
@@ -374,6 +413,7 @@ struct CutListReport {
 /// What --apply did: the figures of the update, or why it was not made.
 struct ApplyReport {
     bool asked = false;
+    bool written = false; ///< the files were replaced: the stock is updated
     Status status = Status::success();
     UpdateCounts counts;
     std::filesystem::path stockFile;
@@ -381,7 +421,8 @@ struct ApplyReport {
 };
 
 /// The JSON of a plan; with the references of its drums and pieces when the files hold any.
-void printJson(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sheet,
+/// Returns whether a text was not UTF-8 (a file name, a reference) and had its bad bytes replaced.
+bool printJson(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sheet,
                const ApplyReport& apply, const CutListReport& cutList) {
     nlohmann::ordered_json json;
     json["ran"] = outcome.ran;
@@ -430,8 +471,8 @@ void printJson(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sh
                          {"timed_out", proof->timedOut}};
     }
     if (apply.asked) {
-        json["applied"] = apply.status.ok();
-        if (apply.status.ok()) {
+        json["applied"] = apply.written;
+        if (apply.written) {
             const UpdateCounts& c = apply.counts;
             json["update"] = {
                 {"drums_used", c.drumsUsed},        {"stock_rows_used_up", c.stockRowsGone},
@@ -442,12 +483,28 @@ void printJson(std::ostream& out, const RunOutcome& outcome, const PlanSheet* sh
     if (cutList.asked) {
         json["cut_list"] = {{"file", cutList.file.string()}, {"written", cutList.status.ok()}};
     }
-    out << json.dump() << '\n';
+    std::string text;
+    bool replaced = false;
+    try {
+        text = json.dump();
+    } catch (const nlohmann::json::type_error&) { // a text that is not UTF-8
+        text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        replaced = true;
+    }
+    out << text << '\n';
+    return replaced;
 }
 
 void printApplied(std::ostream& out, const ApplyReport& apply) {
+    if (!apply.written) {
+        out << "\nStock not updated: the plan cuts nothing, so "
+            << escapedControls(apply.stockFile.string()) << " and "
+            << escapedControls(apply.orderFile.string()) << " stay as they are\n";
+        return;
+    }
     const UpdateCounts& c = apply.counts;
-    out << "\nStock updated: " << apply.stockFile.string() << " and " << apply.orderFile.string()
+    out << "\nStock updated: " << escapedControls(apply.stockFile.string()) << " and "
+        << escapedControls(apply.orderFile.string())
         << " written (the files they replaced are kept as .prev)\n"
         << "  Drums used:       " << c.drumsUsed << " (stock rows used up: " << c.stockRowsGone
         << ")\n"
@@ -455,18 +512,6 @@ void printApplied(std::ostream& out, const ApplyReport& apply) {
         << "  Rests scrapped:   " << c.restsScrapped << '\n'
         << "  Pieces cut:       " << c.piecesCut << " (order rows done: " << c.orderRowsGone
         << ")\n";
-}
-
-/// Whether two paths name one file: the same file on disk (links followed), or, for a file not
-/// there yet, the same place.
-bool sameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec)) {
-        return true;
-    }
-    const fs::path first = fs::weakly_canonical(fs::absolute(a, ec), ec);
-    const fs::path second = fs::weakly_canonical(fs::absolute(b, ec), ec);
-    return !first.empty() && first == second;
 }
 
 /// A table's file state for an update that writes target: the file as it was read when target is
@@ -508,6 +553,9 @@ ApplyReport applyPlan(const RunOutcome& outcome, const CutSettings& settings,
         report.status = update.status();
         return report;
     }
+    if (!changesAnything(update->counts)) {
+        return report; // nothing is written, and the copies of the files as they were stay
+    }
     const std::vector<std::pair<fs::path, FileStamp>> inputs{{stockPath, stock.stamp},
                                                              {orderPath, order.stamp}};
     std::optional<TableFileState> stockState = inputState(report.stockFile, inputs);
@@ -522,7 +570,26 @@ ApplyReport applyPlan(const RunOutcome& outcome, const CutSettings& settings,
         return report;
     }
     report.counts = update->counts;
+    report.written = true;
     return report;
+}
+
+/// Settles an update of this pair of files that was cut short, saying on err what it did; false
+/// when it could not be settled (said why).
+bool settleCutShortUpdate(const fs::path& stock, const fs::path& order, std::ostream& err) {
+    const auto settled = settleFilePair(stock, order, kMaxTableFileBytes);
+    if (!settled) {
+        err << settled.message() << '\n';
+        return false;
+    }
+    if (*settled != PairSettlement::NothingToSettle) {
+        err << "An update of " << escapedControls(stock.string()) << " and "
+            << escapedControls(order.string()) << " that was cut short has been "
+            << (*settled == PairSettlement::Finished ? "finished: both hold the update"
+                                                     : "undone: both hold what they held before it")
+            << '\n';
+    }
+    return true;
 }
 
 } // namespace
@@ -567,8 +634,9 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                  "--out; a stopped run is not applied)");
     std::string cutListPath;
     app.add_option("--cut-list", cutListPath,
-                   "Write the plan's cut list to FILE: CSV (UTF-8 with BOM, separator ','), one "
-                   "line per piece with its drum, references and the drum's rest")
+                   "Write the plan's cut list to FILE (- for standard output, after the plan): "
+                   "CSV (UTF-8 with BOM, separator ','), one line per piece with its drum, "
+                   "references and the drum's rest")
         ->type_name("FILE");
     std::string engineName = "fast";
     app.add_option(
@@ -593,28 +661,42 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                "<out>/Or.dat\n";
         return kExitBadInput;
     }
-    if (!cutListPath.empty()) {
-        // The cut list never replaces a file the run reads or writes.
-        std::vector<std::pair<fs::path, const char*>> own{{stockPath, "the stock file"},
-                                                          {orderPath, "the order file"}};
+    // A name given empty would quietly mean "none": refused, as a missing file would be.
+    for (const char* flag : {"--stock", "--order", "--ini", "--out", "--cut-list"}) {
+        if (app.count(flag) > 0 && app[flag]->as<std::string>().empty()) {
+            err << flag << ": the file or folder name is empty\n";
+            return kExitBadInput;
+        }
+    }
+    const bool cutListToOutput = cutListPath == "-";
+    if (!cutListPath.empty() && !cutListToOutput) {
+        // The cut list never replaces a file the run reads or writes, nor a copy an update keeps.
+        std::vector<JobFile> own = tableFilesOf(stockPath, true);
+        for (JobFile& file : tableFilesOf(orderPath, false)) {
+            own.push_back(std::move(file));
+        }
         if (!iniPath.empty()) {
-            own.emplace_back(iniPath, "the settings file");
+            own.push_back({iniPath, "the settings file"});
         }
         if (!outDir.empty()) {
-            own.emplace_back(fs::path(outDir) / "Result.dat", "the result file");
-            own.emplace_back(fs::path(outDir) / "Logs" / "logfile.txt", "the log file");
-            if (apply) {
-                own.emplace_back(fs::path(outDir) / "St.dat", "the updated stock file");
-                own.emplace_back(fs::path(outDir) / "Or.dat", "the updated order file");
+            for (JobFile& file : jobFilesIn(outDir)) {
+                own.push_back(std::move(file));
             }
         }
-        for (const auto& [file, what] : own) {
-            if (sameFile(cutListPath, file)) {
-                err << "--cut-list: \"" << cutListPath << "\" is " << what
-                    << "; the cut list is not written over it. Choose another file.\n";
-                return kExitBadInput;
-            }
+        if (const auto file = jobFileAt(cutListPath, own)) {
+            err << "--cut-list: \"" << escapedControls(cutListPath) << "\" is " << file->what
+                << "; the cut list is not written over it. Choose another file.\n";
+            return kExitBadInput;
         }
+    }
+    // An update cut short is settled before anything is read: its files may hold half of it.
+    if (!settleCutShortUpdate(stockPath, orderPath, err)) {
+        return kExitBadInput;
+    }
+    if (!outDir.empty() && !jobFileAt(fs::path(outDir) / "St.dat", {fs::path(stockPath)}) &&
+        !settleCutShortUpdate(fs::path(outDir) / "St.dat", fs::path(outDir) / "Or.dat", err) &&
+        apply) {
+        return kExitBadInput;
     }
     std::optional<double> timeLimit;
     if (app.count("--time-limit") > 0) {
@@ -737,56 +819,94 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             sheetStatus = made.status(); // a plan of these files never uses more than they hold
         }
     }
+    // From here on an update, once made, is reported whatever happens: a script that sees a
+    // failure might apply the plan a second time.
+    std::optional<SignalsHeld> held;
     ApplyReport applied;
     if (apply) {
+        held.emplace();
         applied = applyPlan(*outcome, prepared.job.settings, *stockTable, stockPath, *orderTable,
                             orderPath, outDir);
     }
-    CutListReport cutList;
-    if (!cutListPath.empty()) {
-        cutList.asked = true;
-        cutList.file = cutListPath;
-        auto full = sheet ? Expected<PlanSheet>(*sheet)
-                          : planSheet(outcome->rows, stock->referenced, order->referenced,
-                                      prepared.job.settings);
-        cutList.status = full ? writeCutList(cutList.file, *full) : full.status();
-        if (!cutList.status.ok()) {
-            cutList.status = Status::failure(
-                cutList.status.message() + (cutList.status.message().ends_with('.') ? " " : ". ") +
-                "The cut list was not written.");
+    try {
+        CutListReport cutList;
+        std::string cutListText;
+        if (cutListToOutput) {
+            cutList.asked = true;
+            cutList.file = cutListPath;
+            auto full = sheet ? Expected<PlanSheet>(*sheet)
+                              : planSheet(outcome->rows, stock->referenced, order->referenced,
+                                          prepared.job.settings);
+            if (full) {
+                cutListText = cutListCsv(*full);
+            } else {
+                cutList.status = full.status();
+            }
+        } else if (!cutListPath.empty()) {
+            cutList.asked = true;
+            cutList.file = cutListPath;
+            auto full = sheet ? Expected<PlanSheet>(*sheet)
+                              : planSheet(outcome->rows, stock->referenced, order->referenced,
+                                          prepared.job.settings);
+            cutList.status = full ? writeCutList(cutList.file, *full) : full.status();
+            if (!cutList.status.ok()) {
+                cutList.status =
+                    Status::failure(cutList.status.message() +
+                                    (cutList.status.message().ends_with('.') ? " " : ". ") +
+                                    "The cut list was not written.");
+            }
         }
-    }
-    if (json) {
-        printJson(out, *outcome, sheet ? &*sheet : nullptr, applied, cutList);
-    } else {
-        if (!outcome->ran) {
-            out << "Nothing to cut: the stock or the order holds no piece.\n";
+        bool textReplaced = false;
+        if (json) {
+            textReplaced = printJson(out, *outcome, sheet ? &*sheet : nullptr, applied, cutList);
         } else {
-            printPlan(out, *outcome, sheet ? &*sheet : nullptr);
+            if (!outcome->ran) {
+                out << "Nothing to cut: the stock or the order holds no piece.\n";
+            } else {
+                printPlan(out, *outcome, sheet ? &*sheet : nullptr);
+            }
+            if (applied.asked && applied.status.ok()) {
+                printApplied(out, applied);
+            }
+            if (cutList.asked && cutList.status.ok() && !cutListToOutput) {
+                out << "\nCut list written: " << escapedControls(cutList.file.string()) << '\n';
+            }
         }
-        if (applied.asked && applied.status.ok()) {
-            printApplied(out, applied);
-        }
-        if (cutList.asked && cutList.status.ok()) {
-            out << "\nCut list written: " << cutList.file.string() << '\n';
-        }
-    }
-    int code = kExitOk;
-    // A full disk or a closed pipe shows only once the buffered plan is flushed.
-    out.flush();
-    if (!out) {
-        err << "Cannot write the plan to standard output\n";
-        code = kExitWriteError;
-    }
-    for (const Status* status :
-         std::initializer_list<const Status*>{&logFolder, &outcome->resultSaved, &outcome->logSaved,
-                                              &sheetStatus, &applied.status, &cutList.status}) {
-        if (!status->ok()) {
-            err << status->message() << '\n';
+        out << cutListText;
+        int code = kExitOk;
+        // A full disk or a closed pipe shows only once the buffered plan is flushed.
+        out.flush();
+        if (!out) {
+            err << "Cannot write the plan to standard output\n";
             code = kExitWriteError;
         }
+        if (textReplaced) {
+            err << "A file name or reference is not valid UTF-8: in the JSON its bad bytes are "
+                   "shown "
+                   "as U+FFFD\n";
+        }
+        for (const Status* status : std::initializer_list<const Status*>{
+                 &logFolder, &outcome->resultSaved, &outcome->logSaved, &sheetStatus,
+                 &applied.status, &cutList.status}) {
+            if (!status->ok()) {
+                err << status->message() << '\n';
+                code = kExitWriteError;
+            }
+        }
+        if (applied.written) {
+            err.flush();
+            return kExitOk; // the stock is updated: whatever else failed, running again cuts twice
+        }
+        return code;
+    } catch (const std::exception& e) {
+        err << "Cannot report the plan: " << e.what() << '\n';
+        if (applied.written) {
+            err << "The stock was updated: " << escapedControls(applied.stockFile.string())
+                << " and " << escapedControls(applied.orderFile.string()) << " were written\n";
+            return kExitOk;
+        }
+        return kExitWriteError;
     }
-    return code;
 }
 
 } // namespace reelcut

@@ -57,13 +57,27 @@ Status CalcLog::save() {
     if (m_saved->lines == m_lines.size()) {
         return Status::success();
     }
-    const int fd = ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    // Never blocking on a pipe that no one reads, nor taking a terminal as its own.
+    const int fd = ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return errno == ENOENT ? replaceFile() : writeFailure(m_file, errno);
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) != m_saved->bytes) {
+    const bool stream =
+        ::fstat(fd, &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
+    if (stream) {
+        // A device or pipe takes the new lines as they come; it has no size to check.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        const std::string text = joinedLines(m_lines, m_saved->lines);
+        const int error = writeAll(fd, text);
+        ::close(fd);
+        if (error != 0) {
+            return writeFailure(m_file, error);
+        }
+        m_saved = Saved{m_lines.size(), m_saved->bytes + text.size()};
+        return Status::success();
+    }
+    if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) != m_saved->bytes) {
         ::close(fd); // not what the last save left: written whole again
         return replaceFile();
     }

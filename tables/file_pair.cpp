@@ -6,9 +6,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace reelcut {
 
@@ -65,7 +69,9 @@ Status keepOld(const PairFile& file, const std::optional<std::string>& old, Pair
     if (!old) {
         return Status::success();
     }
-    return writeFileAtomically(previousOf(file.path), *old);
+    // A copy made afresh: never through a link planted in its place, and no more readable than
+    // the file it copies.
+    return writeFreshFile(previousOf(file.path), *old, permissionsOf(file.path));
 }
 
 Expected<std::optional<StagedFile>> stageNew(const PairFile& file, PairStep step) {
@@ -120,6 +126,167 @@ Status restore(const PairFile& file, const std::optional<std::string>& old) {
     return written;
 }
 
+std::filesystem::path journalOf(const std::filesystem::path& first) {
+    std::filesystem::path journal = first;
+    journal += kJournalSuffix;
+    return journal;
+}
+
+constexpr std::string_view kJournalHeader = "Reelcut file pair journal 1";
+
+/// What a file holds, as the journal records it: "<size>:<hash>", or "-" for no file.
+std::string stampText(const std::optional<std::string>& bytes) {
+    if (!bytes) {
+        return "-";
+    }
+    const FileStamp stamp = stampOfBytes(*bytes);
+    return std::to_string(stamp.size) + ":" + std::to_string(stamp.hash);
+}
+
+/// A file name on one journal line: the separators and the escape itself escaped.
+std::string journalName(const std::filesystem::path& path) {
+    std::string escaped;
+    for (const char c : path.filename().string()) {
+        if (c == '%' || c == '\t' || c == '\n' || c == '\r') {
+            static const char kHex[] = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            escaped += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+/// One file of a pair write as its journal records it.
+struct JournalEntry {
+    std::string name;      ///< journalName of the file as the caller named it
+    std::string oldStamp;  ///< stampText of the old contents
+    std::string newStamp;  ///< stampText of the new contents
+    std::string temporary; ///< the staged new version's name beside the file; "-" for none
+};
+
+std::string journalText(const JournalEntry (&entries)[2]) {
+    std::string text(kJournalHeader);
+    text += '\n';
+    for (const JournalEntry& entry : entries) {
+        text += entry.name + '\t' + entry.oldStamp + '\t' + entry.newStamp + '\t' +
+                entry.temporary + '\n';
+    }
+    return text;
+}
+
+std::optional<std::array<JournalEntry, 2>> parseJournal(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            return std::nullopt; // cut short: every line ends
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (lines.size() != 3 || lines[0] != kJournalHeader) {
+        return std::nullopt;
+    }
+    std::array<JournalEntry, 2> entries;
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::vector<std::string> fields;
+        std::string_view line = lines[i + 1];
+        for (std::size_t tab = line.find('\t'); tab != std::string_view::npos;
+             tab = line.find('\t')) {
+            fields.emplace_back(line.substr(0, tab));
+            line.remove_prefix(tab + 1);
+        }
+        fields.emplace_back(line);
+        if (fields.size() != 4) {
+            return std::nullopt;
+        }
+        entries[i] = {fields[0], fields[1], fields[2], fields[3]};
+    }
+    return entries;
+}
+
+/// Makes a removal or a rename in the folder survive a power cut.
+void syncFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void removeJournal(const std::filesystem::path& journal) {
+    ::unlink(journal.c_str());
+    syncFolderOf(journal);
+}
+
+/// Whether a journal (or anything else) stands in the journal's place.
+bool journalThere(const std::filesystem::path& journal) {
+    struct stat info {};
+    return ::lstat(journal.c_str(), &info) == 0;
+}
+
+Status unsettled(const std::filesystem::path& journal) {
+    return Status::failure(ErrorKind::UpdateUnsettled, {.path = journal.string()});
+}
+
+/// What a file holds now, as the journal records it; none when it cannot be read.
+std::optional<std::string> currentStamp(const std::filesystem::path& path, std::uint64_t maxBytes) {
+    std::string bytes;
+    const int error = detail::readFile(path, bytes, maxBytes);
+    if (error == ENOENT) {
+        return std::string("-");
+    }
+    if (error != 0) {
+        return std::nullopt;
+    }
+    return stampText(bytes);
+}
+
+/// Puts a file's staged new version in its place, when it is still there whole.
+bool finishFile(const std::filesystem::path& path, const JournalEntry& entry,
+                std::uint64_t maxBytes) {
+    const std::filesystem::path target = resolveLinks(path);
+    if (entry.newStamp == "-") {
+        return ::unlink(target.c_str()) == 0 || errno == ENOENT;
+    }
+    if (!isTemporaryOf(entry.temporary, target.filename().string())) {
+        return false;
+    }
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::filesystem::path staged = folder / entry.temporary;
+    struct stat info {};
+    if (::lstat(staged.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        currentStamp(staged, maxBytes) != entry.newStamp) {
+        return false;
+    }
+    if (::rename(staged.c_str(), target.c_str()) != 0) {
+        return false;
+    }
+    syncFolderOf(target);
+    return true;
+}
+
+/// Gives a replaced file its old version back from the copy kept beside it.
+bool rollBackFile(const std::filesystem::path& path, const JournalEntry& entry,
+                  std::uint64_t maxBytes) {
+    if (entry.oldStamp == "-") {
+        return ::unlink(resolveLinks(path).c_str()) == 0 || errno == ENOENT;
+    }
+    const std::filesystem::path copy = previousOf(path);
+    struct stat info {};
+    std::string bytes;
+    if (::lstat(copy.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        detail::readFile(copy, bytes, maxBytes) != 0 || stampText(bytes) != entry.oldStamp) {
+        return false;
+    }
+    return writeFileAtomically(path, bytes).ok();
+}
+
 } // namespace
 
 void setPairStepHook(std::function<int(PairStep)> hook) {
@@ -141,12 +308,15 @@ Expected<PairPrevious> writeFilePair(const PairFile& first, const PairFile& seco
         return Status::failure("\"" + first.path.string() + "\" and \"" + second.path.string() +
                                "\" are the same file: it cannot hold both");
     }
-    if (Status kept = keepOld(first, *oldFirst, PairStep::KeepFirst); !kept) {
-        return kept;
+    // Nothing changes: the copies of the files as they were stay as they are.
+    if (first.data == *oldFirst && second.data == *oldSecond) {
+        return PairPrevious{std::move(oldFirst).value(), std::move(oldSecond).value()};
     }
-    if (Status kept = keepOld(second, *oldSecond, PairStep::KeepSecond); !kept) {
-        return kept;
+    const std::filesystem::path journal = journalOf(first.path);
+    if (journalThere(journal)) {
+        return unsettled(journal);
     }
+    // Staged first: a file that may not be replaced stops the write before any copy is made.
     auto stagedFirst = stageNew(first, PairStep::StageFirst);
     if (!stagedFirst) {
         return stagedFirst.status();
@@ -155,18 +325,95 @@ Expected<PairPrevious> writeFilePair(const PairFile& first, const PairFile& seco
     if (!stagedSecond) {
         return stagedSecond.status();
     }
+    if (Status kept = keepOld(first, *oldFirst, PairStep::KeepFirst); !kept) {
+        return kept;
+    }
+    if (Status kept = keepOld(second, *oldSecond, PairStep::KeepSecond); !kept) {
+        return kept;
+    }
+    const auto temporaryOf = [](const std::optional<StagedFile>& staged) {
+        return staged ? staged->temporaryName() : std::string("-");
+    };
+    const JournalEntry entries[2] = {{journalName(first.path), stampText(*oldFirst),
+                                      stampText(first.data), temporaryOf(stagedFirst.value())},
+                                     {journalName(second.path), stampText(*oldSecond),
+                                      stampText(second.data), temporaryOf(stagedSecond.value())}};
+    if (const int error = injected(PairStep::WriteJournal); error != 0) {
+        return cannotCreate(journal, error);
+    }
+    if (Status written = writeFreshFile(journal, journalText(entries), std::nullopt); !written) {
+        return written;
+    }
     if (Status replaced = replace(first, stagedFirst.value(), PairStep::ReplaceFirst); !replaced) {
+        removeJournal(journal);
         return replaced;
     }
     if (Status replaced = replace(second, stagedSecond.value(), PairStep::ReplaceSecond);
         !replaced) {
         if (Status restored = restore(first, *oldFirst); !restored) {
+            // The journal stays: the next start puts the first file back from its copy.
             return Status::failure(ErrorKind::PairHalfReplaced, {.path = first.path.string()},
                                    replaced);
         }
+        removeJournal(journal);
         return replaced;
     }
+    removeJournal(journal);
     return PairPrevious{std::move(oldFirst).value(), std::move(oldSecond).value()};
+}
+
+Expected<PairSettlement> settleFilePair(const std::filesystem::path& first,
+                                        const std::filesystem::path& second,
+                                        std::uint64_t maxBytes) {
+    const std::filesystem::path journal = journalOf(first);
+    struct stat info {};
+    if (::lstat(journal.c_str(), &info) != 0) {
+        return errno == ENOENT ? Expected<PairSettlement>(PairSettlement::NothingToSettle)
+                               : Expected<PairSettlement>(unsettled(journal));
+    }
+    std::string text;
+    if (!S_ISREG(info.st_mode) || detail::readFile(journal, text, 64 * 1024) != 0) {
+        return unsettled(journal);
+    }
+    const auto entries = parseJournal(text);
+    // Only the files the caller names are ever touched, whatever the journal says.
+    if (!entries || (*entries)[0].name != journalName(first) ||
+        (*entries)[1].name != journalName(second)) {
+        return unsettled(journal);
+    }
+    const std::filesystem::path paths[2] = {first, second};
+    bool isNew[2] = {false, false};
+    bool isOld[2] = {false, false};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto now = currentStamp(paths[i], maxBytes);
+        if (!now) {
+            return unsettled(journal);
+        }
+        isNew[i] = *now == (*entries)[i].newStamp;
+        isOld[i] = *now == (*entries)[i].oldStamp;
+        if (!isNew[i] && !isOld[i]) {
+            return unsettled(journal); // another program's change: not ours to judge
+        }
+    }
+    if (isNew[0] && isNew[1]) {
+        removeJournal(journal);
+        return PairSettlement::Finished;
+    }
+    if (isOld[0] && isOld[1]) {
+        removeJournal(journal);
+        return PairSettlement::RolledBack;
+    }
+    const std::size_t replaced = isNew[0] ? 0 : 1;
+    const std::size_t waiting = 1 - replaced;
+    if (finishFile(paths[waiting], (*entries)[waiting], maxBytes)) {
+        removeJournal(journal);
+        return PairSettlement::Finished;
+    }
+    if (rollBackFile(paths[replaced], (*entries)[replaced], maxBytes)) {
+        removeJournal(journal);
+        return PairSettlement::RolledBack;
+    }
+    return unsettled(journal);
 }
 
 } // namespace reelcut

@@ -39,20 +39,48 @@ enum class PairStep {
     ReplaceFirst,  ///< the new first file takes the old one's place
     ReplaceSecond, ///< the new second file takes the old one's place
     RestoreFirst,  ///< only when the second could not: the first is put back as it was
+    WriteJournal,  ///< after the copies and before the first replacement: the journal is written
 };
 
 /// The suffix of the copy a pair write keeps of each old file.
 inline constexpr const char* kPreviousSuffix = ".prev";
 
+/// The suffix of the journal that a pair write keeps beside its first file while it replaces
+/// the two.
+inline constexpr const char* kJournalSuffix = ".journal";
+
 /// Replaces two files both or neither. Both are read first: a file that cannot be read (a folder
 /// in its place, a pipe, one over maxBytes) or that another program changed is not written over,
-/// and nothing is written. Each file that exists is then kept as "<file>.prev", both new versions
-/// are written and flushed beside their files, and only then do they take their places (a
-/// symbolic link stays a link, the permission bits stay). When the second cannot take its place,
-/// the first is put back as it was, so that the folder holds the old pair. A failure names the
-/// file at fault; where the first could not be put back, it says so. Returns the old contents.
+/// and nothing is written; nor is anything when both already hold what they are to hold. Both new
+/// versions are then written and flushed beside their files (refused for a read-only file or
+/// another user's, see writeFileAtomically), each file that exists is kept as "<file>.prev" with
+/// its permission bits (a link in the copy's place is replaced, never followed), and a journal
+/// "<first>.journal" records the change before the new versions take their places (a symbolic
+/// link stays a link, the permission bits stay); it goes once both are in place. When the second
+/// cannot take its place, the first is put back as it was, so that the folder holds the old pair.
+/// Where a journal is found (an earlier write cut short that was not settled) nothing is written.
+/// A failure names the file at fault; where the first could not be put back, it says so. Returns
+/// the old contents.
 Expected<PairPrevious> writeFilePair(const PairFile& first, const PairFile& second,
                                      std::uint64_t maxBytes);
+
+/// What settling a pair write that was cut short did.
+enum class PairSettlement {
+    NothingToSettle, ///< no journal: the last pair write ended
+    Finished,        ///< both files now hold their new versions
+    RolledBack,      ///< both files hold their old versions again
+};
+
+/// Settles a pair write that was cut short (a kill, a power cut) from its journal beside the first
+/// file: where both files hold their new versions or both their old ones, the journal goes; where
+/// only one was replaced, the other's new version is put in place when it is still there whole,
+/// else the replaced one gets its old version back from its ".prev" copy. The two paths are the
+/// ones the write was given; a journal of other files, one that cannot be read, or a file that
+/// holds neither version (another program's change) is not settled: the failure says so, and
+/// writeFilePair refuses while the journal is there.
+Expected<PairSettlement> settleFilePair(const std::filesystem::path& first,
+                                        const std::filesystem::path& second,
+                                        std::uint64_t maxBytes);
 
 /// For tests: called before each step of writeFilePair; a step fails with the errno it returns
 /// (0: the step runs). An empty function turns it off.

@@ -64,6 +64,79 @@ std::string printableValue(std::string_view text) {
     return out;
 }
 
+namespace {
+
+/// The length of the UTF-8 sequence at text[i] and its code point; 0 where the bytes are no
+/// well-formed sequence (cut short, overlong, a surrogate or beyond U+10FFFF).
+std::size_t utf8Sequence(std::string_view text, std::size_t i, char32_t& code) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2, code = c & 0x1F, minimum = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3, code = c & 0x0F, minimum = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4, code = c & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+void appendHex(std::string& out, const char* prefix, unsigned value, int digits) {
+    static const char kHex[] = "0123456789ABCDEF";
+    out += prefix;
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+        out += kHex[(value >> shift) & 0xF];
+    }
+}
+
+} // namespace
+
+std::string escapedControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F) {
+                appendHex(out, "\\x", c, 2);
+            } else {
+                out += static_cast<char>(c);
+            }
+            ++i;
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t length = utf8Sequence(text, i, code);
+        if (length == 0) {
+            appendHex(out, "\\x", c, 2); // not UTF-8: a terminal might read it as C1
+            ++i;
+        } else if (code <= 0x9F) {
+            appendHex(out, "\\u", static_cast<unsigned>(code), 4);
+            i += length;
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
 std::string invalidIntegerMessage(std::string_view text) {
     std::string message = "'";
     message += printableValue(text);

@@ -16,6 +16,10 @@ std::optional<std::int64_t> parseInt64(std::string_view text);
 
 /// A value as a message shows it: control characters as \xNN, at most 60 characters, then "...".
 std::string printableValue(std::string_view text);
+/// The text with everything a terminal would act on shown as an escape instead: control
+/// characters (C0, DEL and the C1 range) as "\x1B" or "\u009B", and bytes that are not UTF-8 as
+/// "\xE4". Printable text, in any script, stays as it is.
+std::string escapedControls(std::string_view text);
 
 /// The user-facing conversion error: "'<text>' is not a valid integer value" (the text printable).
 std::string invalidIntegerMessage(std::string_view text);

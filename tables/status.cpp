@@ -97,6 +97,19 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
     case ErrorKind::ChangedByAnotherProgram:
         return "\"" + str(v.path) +
                "\" was changed by another program since it was read, so it is not written over.";
+    case ErrorKind::FileReadOnly:
+        return "\"" + str(v.path) + "\" is read-only, so it is not replaced.";
+    case ErrorKind::FileOfAnotherUser:
+        return "\"" + str(v.path) + "\" belongs to another user, so it is not replaced.";
+    case ErrorKind::FileNotReplaceable:
+        return quotedPath("Cannot create file", v) +
+               "A pipe, device or other special file is in its place, so it is not replaced.";
+    case ErrorKind::UpdateUnsettled:
+        return "An update of the stock and the order was cut short and could not be finished or "
+               "undone (see \"" +
+               str(v.path) +
+               "\"). No plan is applied until the stock and the order files are checked and that "
+               "file is removed.";
     case ErrorKind::NotReadWhole:
         return "\"" + str(v.path) +
                "\" could not be read completely when it was loaded, so it is not written over.";

@@ -42,10 +42,15 @@ enum class ErrorKind {
     CannotWriteFile,
     FolderNotCreated,
     FolderNameTaken, ///< path (a file stands where the folder should be)
+    // Replacing a file: path.
+    FileReadOnly,       ///< its owner has no write bit: it is not replaced
+    FileOfAnotherUser,  ///< it belongs to another user: it is not replaced
+    FileNotReplaceable, ///< a special file (a pipe, device or socket) where none may be
     // Replacing a file that was read: path.
     ChangedByAnotherProgram, ///< the file is no longer what was read: it is not written over
     NotReadWhole,            ///< the file did not load whole: it is not written over
     PairHalfReplaced,        ///< path (the one replaced) and the failure of the other: not put back
+    UpdateUnsettled, ///< path (the journal of an update cut short that could not be settled)
     // The job.
     SettingBelowMinimum, ///< setting (its label in the window), value, minimum
     NegativeLength,      ///< table ("Stock" or "Order"), row (from 1), value

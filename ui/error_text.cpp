@@ -183,6 +183,25 @@ QString errorText(const Status& status) {
                                            "\"%1\" was changed by another program since it was "
                                            "read, so it is not written over.")
             .arg(path);
+    case ErrorKind::FileReadOnly:
+        return QCoreApplication::translate("Errors", "\"%1\" is read-only, so it is not replaced.")
+            .arg(path);
+    case ErrorKind::FileOfAnotherUser:
+        return QCoreApplication::translate("Errors", "\"%1\" belongs to another user, so it is not "
+                                                     "replaced.")
+            .arg(path);
+    case ErrorKind::FileNotReplaceable:
+        return QCoreApplication::translate("Errors",
+                                           "Cannot create file \"%1\". A pipe, device or other "
+                                           "special file is in its place, so it is not replaced.")
+            .arg(path);
+    case ErrorKind::UpdateUnsettled:
+        return QCoreApplication::translate(
+                   "Errors",
+                   "An update of the stock and the order was cut short and could not be finished "
+                   "or undone (see \"%1\"). No plan is applied until the stock and the order "
+                   "files are checked and that file is removed.")
+            .arg(path);
     case ErrorKind::NotReadWhole:
         return QCoreApplication::translate("Errors",
                                            "\"%1\" could not be read completely when it was "

@@ -6,6 +6,8 @@
 #include "i18n/help.h"
 #include "i18n/language_kit.h"
 #include "i18n/texts.h"
+#include "tables/file_pair.h"
+#include "tables/table_file.h"
 #include "ui/dialogs.h"
 #include "ui/error_text.h"
 #include "ui/folder_lock.h"
@@ -95,10 +97,10 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     // The cut list and the labels are for other people and programs: offered in the user's
     // documents rather than among the program's own files.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    m_resultPane->setOutputFolder(
-        QDir(documents).exists() ? documents : m_folder.dir,
-        {m_folder.path(QStringLiteral("St.dat")), m_folder.path(QStringLiteral("Or.dat")),
-         m_folder.path(QStringLiteral("Result.dat")), m_iniFile.toStdString()});
+    std::vector<JobFile> jobFiles = jobFilesIn(std::filesystem::path(m_folder.dir.toStdString()));
+    jobFiles.push_back({m_iniFile.toStdString(), "the settings file"});
+    m_resultPane->setOutputFolder(QDir(documents).exists() ? documents : m_folder.dir,
+                                  std::move(jobFiles));
     m_stockUpdater = new StockUpdater(this, ui->BUpdateStock, ui->BUndoStock, *m_stockPane,
                                       *m_orderPane, m_resultPane->resultTable(), m_folder);
 
@@ -198,6 +200,9 @@ void TMainForm1::FormShow() {
     if (settings.language) {
         m_formLanguage = fromStd(*settings.language);
     }
+    if (!m_folder.readOnly) {
+        settleCutShortUpdate();
+    }
     m_stockPane->load();
     m_orderPane->load();
     m_resultPane->resultTable().open();
@@ -209,6 +214,27 @@ void TMainForm1::FormShow() {
         Dialogs::error(this,
                        QCoreApplication::translate("TMainForm1", "%1\nThe calculation log is off.")
                            .arg(errorText(folder)));
+    }
+}
+
+void TMainForm1::settleCutShortUpdate() {
+    const auto settled =
+        settleFilePair(m_folder.path(QStringLiteral("St.dat")),
+                       m_folder.path(QStringLiteral("Or.dat")), kMaxTableFileBytes);
+    if (!settled) {
+        Dialogs::error(this, errorText(settled.status()));
+    } else if (*settled == PairSettlement::Finished) {
+        Dialogs::inform(this, QCoreApplication::translate(
+                                  "TMainForm1",
+                                  "An update of the stock that was cut short has been finished: "
+                                  "St.dat and Or.dat both hold the stock and the order after the "
+                                  "update."));
+    } else if (*settled == PairSettlement::RolledBack) {
+        Dialogs::inform(this, QCoreApplication::translate(
+                                  "TMainForm1",
+                                  "An update of the stock that was cut short has been undone: "
+                                  "St.dat and Or.dat both hold the stock and the order as they "
+                                  "were before it."));
     }
 }
 

@@ -65,6 +65,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Finishes or undoes an update of the stock and the order that was cut short, saying which.
+    void settleCutShortUpdate();
     void FormShow();
     /// Saves the form storage and the tables; false when the user cancels the close.
     bool FormClose();

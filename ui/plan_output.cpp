@@ -1,5 +1,6 @@
 #include "ui/plan_output.h"
 
+#include "app/job_files.h"
 #include "tables/atomic_file.h"
 #include "ui/dialogs.h"
 #include "ui/error_text.h"
@@ -44,19 +45,14 @@ std::filesystem::path localPath(const QString& path) {
 /// Refuses, saying so, a chosen file that is one of the job's own (or a link to one): the cut
 /// list or the labels would replace the stock, the order or the result.
 bool isJobFile(QWidget* parent, const QString& path,
-               const std::vector<std::filesystem::path>& jobFiles) {
-    const std::filesystem::path chosen = localPath(path);
-    for (const std::filesystem::path& file : jobFiles) {
-        std::error_code error;
-        if (std::filesystem::equivalent(chosen, file, error) ||
-            chosen.lexically_normal() == file.lexically_normal()) {
-            Dialogs::error(parent, QCoreApplication::translate(
-                                       "CutList", "%1 is one of the program's own files (the "
-                                                  "stock, the order, the result or the settings) "
-                                                  "and is not written over. Choose another file.")
-                                       .arg(path));
-            return true;
-        }
+               const std::vector<JobFile>& jobFiles) {
+    if (jobFileAt(localPath(path), jobFiles)) {
+        Dialogs::error(parent, QCoreApplication::translate(
+                                   "CutList", "%1 is one of the program's own files (the "
+                                              "stock, the order, the result or the settings) "
+                                              "and is not written over. Choose another file.")
+                                   .arg(path));
+        return true;
     }
     return false;
 }
@@ -65,7 +61,7 @@ bool isJobFile(QWidget* parent, const QString& path,
 /// choice is one of jobFiles (said so).
 QString askSavePath(QWidget* parent, const QString& title, const QString& folder,
                     const QString& suggested, const QString& filter, const QString& suffix,
-                    const std::vector<std::filesystem::path>& jobFiles) {
+                    const std::vector<JobFile>& jobFiles) {
     const QString path =
         Dialogs::saveFileName(parent, title, QDir(folder).filePath(suggested), filter, suffix);
     if (path.isEmpty() || isJobFile(parent, path, jobFiles)) {
@@ -114,7 +110,7 @@ char cutListSeparator(const QLocale& language) {
 }
 
 bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& language,
-                   const QString& folder, const std::vector<std::filesystem::path>& jobFiles) {
+                   const QString& folder, const std::vector<JobFile>& jobFiles) {
     if (!hasPieces(sheet)) {
         tellNoPieces(parent);
         return false;
@@ -150,7 +146,7 @@ bool printLabels(QWidget* parent, const PlanSheet& sheet) {
 }
 
 bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder,
-                const std::vector<std::filesystem::path>& jobFiles) {
+                const std::vector<JobFile>& jobFiles) {
     const auto chosen = labelsToMake(parent, sheet);
     if (!chosen) {
         return false;

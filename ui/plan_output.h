@@ -2,6 +2,7 @@
 // What the cutting table takes away from a plan: the cut list as a spreadsheet file and the
 // labels, printed or saved. The result pane calls these.
 #include "app/cut_list.h"
+#include "app/job_files.h"
 #include "app/plan_sheet.h"
 
 #include <QLocale>
@@ -26,7 +27,7 @@ char cutListSeparator(const QLocale& language);
 /// failure).
 bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& language,
                    const QString& folder = QString(),
-                   const std::vector<std::filesystem::path>& jobFiles = {});
+                   const std::vector<JobFile>& jobFiles = {});
 
 /// Asks for the label stock and shows the labels in the print preview, from where they are
 /// printed. False when the preview was not shown: the plan has no pieces or the choice was
@@ -36,6 +37,6 @@ bool printLabels(QWidget* parent, const PlanSheet& sheet);
 /// Asks for the label stock and where to save, and writes the labels as a PDF file in one piece.
 /// A failure is shown; false when nothing was written (as for the cut list).
 bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder = QString(),
-                const std::vector<std::filesystem::path>& jobFiles = {});
+                const std::vector<JobFile>& jobFiles = {});
 
 } // namespace reelcut

@@ -112,7 +112,7 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
 }
 
 void ResultPane::setOutputFolder(const QString& folder,
-                                 std::vector<std::filesystem::path> jobFiles) {
+                                 std::vector<JobFile> jobFiles) {
     m_outputFolder = folder;
     m_jobFiles = std::move(jobFiles);
 }

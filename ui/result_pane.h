@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/job_files.h"
 #include "app/plan_sheet.h"
 #include "engine/job.h"
 #include "engine/run.h"
@@ -38,7 +39,7 @@ public:
                std::function<std::int64_t()> minRest);
     /// Where the cut list and the labels are first offered to be saved, and the job's own files
     /// (the stock, the order, the result), which they are never saved over.
-    void setOutputFolder(const QString& folder, std::vector<std::filesystem::path> jobFiles);
+    void setOutputFolder(const QString& folder, std::vector<JobFile> jobFiles);
     ~ResultPane() override;
 
     RecordTable& resultTable() { return m_result; }
@@ -120,7 +121,7 @@ private:
     QAction* LabelsPrint1;
     QAction* LabelsSave1;
     QString m_outputFolder;
-    std::vector<std::filesystem::path> m_jobFiles;
+    std::vector<JobFile> m_jobFiles;
 };
 
 } // namespace reelcut

@@ -125,6 +125,12 @@ void StockUpdater::update() {
         return;
     }
     const UpdateCounts& counts = updated->counts;
+    if (!changesAnything(counts)) {
+        Dialogs::inform(m_window, QCoreApplication::translate(
+                                      "TMainForm1", "The plan cuts nothing, so the stock and the "
+                                                    "order stay as they are."));
+        return;
+    }
     const QString question =
         QCoreApplication::translate(
             "TMainForm1",

@@ -6,6 +6,7 @@
 #include "engine/run.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
+#include "tables/file_pair.h"
 #include "tables/ini_file.h"
 #include "tables/table_file.h"
 
@@ -14,6 +15,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace reelcut {
@@ -290,6 +293,43 @@ const Case kCases[] = {
      "Cannot create file \"{dir}/Or.dat\". No space left on device Only \"{dir}/St.dat\" was "
      "replaced, and it could not be put back; the file as it was is kept as "
      "\"{dir}/St.dat.prev\"."},
+    {"a read-only file",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat", "kept");
+         ::chmod((dir / "St.dat").c_str(), 0444);
+         return writeFileAtomically(dir / "St.dat", "new");
+     },
+     ErrorKind::FileReadOnly,
+     {.path = "{dir}/St.dat"},
+     "\"{dir}/St.dat\" is read-only, so it is not replaced."},
+    {"another user's file",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat", "kept");
+         (void)::chown((dir / "St.dat").c_str(), ::geteuid() + 4242, ::getegid());
+         return writeFileAtomically(dir / "St.dat", "new");
+     },
+     ErrorKind::FileOfAnotherUser,
+     {.path = "{dir}/St.dat"},
+     "\"{dir}/St.dat\" belongs to another user, so it is not replaced."},
+    {"a pipe where a copy is to go",
+     [](const fs::path& dir) {
+         ::mkfifo((dir / "St.dat.prev").c_str(), 0600);
+         return writeFreshFile(dir / "St.dat.prev", "old", std::nullopt);
+     },
+     ErrorKind::FileNotReplaceable,
+     {.path = "{dir}/St.dat.prev"},
+     "Cannot create file \"{dir}/St.dat.prev\". A pipe, device or other special file is in its "
+     "place, so it is not replaced."},
+    {"an update cut short that cannot be settled",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat.journal", "not a journal");
+         return settleFilePair(dir / "St.dat", dir / "Or.dat", 1024).status();
+     },
+     ErrorKind::UpdateUnsettled,
+     {.path = "{dir}/St.dat.journal"},
+     "An update of the stock and the order was cut short and could not be finished or undone "
+     "(see \"{dir}/St.dat.journal\"). No plan is applied until the stock and the order files are "
+     "checked and that file is removed."},
     {"a setting below its minimum",
      [](const fs::path&) { return validateSettings(CutSettings{.minRest = 0}); },
      ErrorKind::SettingBelowMinimum,

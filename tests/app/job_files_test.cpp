@@ -6,6 +6,7 @@
 #include "tables/file_stamp.h"
 #include "tables/table_file.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -127,6 +128,69 @@ TEST(JobTables, TheCopyOfABadFileIsReportedWhenItCannotBeMade) {
     setWriteFailureAfter(-1);
     ASSERT_FALSE(failed.ok());
     EXPECT_NE(failed.message().find("No space left on device"), std::string::npos);
+}
+
+TEST(JobTables, CopiesKeptBesideATableNeverFollowALinkAndKeepItsMode) {
+    TempFolder folder;
+    writeBytes(folder / "victim", "the victim's");
+    writeBytes(folder / "St.dat", "Number\tLength\r\nx\r\n");
+    ASSERT_EQ(::chmod((folder / "St.dat").c_str(), 0600), 0);
+    RecordTable table = makeNumberLengthTable("QStock");
+    table.open();
+    const struct {
+        const char* name;
+        const char* copy;
+        std::function<Expected<std::filesystem::path>()> keep;
+    } cases[] = {
+        {"the copy of a bad file", "St.dat.bad",
+         [&] { return keepCopyOfBadFile(folder / "St.dat"); }},
+        {"a table kept aside", "St.dat.unsaved",
+         [&] { return keepTableAside(table, folder / "St.dat"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_symlink(folder / "victim", folder / c.copy);
+        const auto kept = c.keep();
+        ASSERT_TRUE(kept.ok()) << kept.message();
+        EXPECT_FALSE(std::filesystem::is_symlink(*kept));
+        EXPECT_EQ(readBytes(folder / "victim"), "the victim's");
+        struct stat info {};
+        ASSERT_EQ(::stat(kept->c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
+TEST(JobTables, TheJobsOwnFilesAreKnownByAnyNameAndLink) {
+    TempFolder folder;
+    const std::filesystem::path app = folder / "app";
+    std::filesystem::create_directories(app / "Logs");
+    writeBytes(app / "St.dat", "x");
+    std::filesystem::create_symlink(app, folder / "app link");
+    std::filesystem::create_symlink(app / "Or.dat.prev", folder / "to a copy not made yet");
+    std::filesystem::create_symlink("to a copy not made yet", folder / "chain");
+    const std::vector<JobFile> own = jobFilesIn(app);
+    const struct {
+        std::filesystem::path target;
+        const char* what; ///< nullptr: none of them
+    } cases[] = {
+        {folder / "app link" / "St.dat", "the stock file"},
+        {app / "Logs" / ".." / "Result.dat", "the result file"},
+        {folder / "chain", "the copy of the order file that an update keeps"},
+        {app / "St.dat.journal", "the journal of a stock update"},
+        {app / "Logs" / "logfile.txt", "the log file"},
+        {app / "CutList.csv", nullptr},
+        {folder / "St.dat", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        const auto found = jobFileAt(c.target, own);
+        if (c.what == nullptr) {
+            EXPECT_FALSE(found.has_value()) << found->what;
+        } else {
+            ASSERT_TRUE(found.has_value());
+            EXPECT_STREQ(found->what, c.what);
+        }
+    }
 }
 
 struct SaveCase {

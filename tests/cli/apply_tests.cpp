@@ -7,7 +7,11 @@
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace reelcut::test {
@@ -199,6 +203,164 @@ TEST_F(CliApply, AnInputThatAnotherProgramChangedDuringTheRunIsNotWrittenOver) {
     EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrder);
     EXPECT_FALSE(fs::exists(m_dir / "St.dat.prev"));
     EXPECT_FALSE(fs::exists(m_dir / "Or.dat.prev"));
+}
+
+TEST_F(CliApply, ALinkPlantedBesideTheJobIsNeverFollowed) {
+    const std::string victim = "ssh-ed25519 AAAA the victim's key\n";
+    for (const bool updateFails : {false, true}) {
+        SCOPED_TRACE(updateFails ? "the update then fails" : "the update succeeds");
+        SetUp();
+        for (const char* name : {"St.dat.prev", "Or.dat.prev", "authorized_keys"}) {
+            fs::remove(m_dir / name);
+        }
+        writeBytes(m_dir / "authorized_keys", victim);
+        fs::create_symlink(m_dir / "authorized_keys", m_dir / "St.dat.prev");
+        fs::create_symlink(m_dir / "authorized_keys", m_dir / "Or.dat.prev");
+        if (updateFails) {
+            ASSERT_EQ(::chmod((m_dir / "Or.dat").c_str(), 0444), 0);
+        }
+        const CliRun r = runOnInputs({"--out", m_dir.path().string(), "--apply"});
+        EXPECT_EQ(readBytes(m_dir / "authorized_keys"), victim);
+        if (updateFails) {
+            EXPECT_EQ(r.code, 1) << r.err;
+            expectInputsUntouched();
+            fs::remove(m_dir / "Or.dat");
+        } else {
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_FALSE(fs::is_symlink(m_dir / "St.dat.prev"));
+            EXPECT_EQ(readBytes(m_dir / "St.dat.prev"), kStock);
+            EXPECT_EQ(readBytes(m_dir / "Or.dat.prev"), kOrder);
+        }
+    }
+}
+
+TEST_F(CliApply, AReadOnlyOrAnotherUsersFileIsNotReplaced) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> protect;
+        std::string message;
+    } cases[] = {
+        {"a read-only stock",
+         [](const fs::path& dir) { ASSERT_EQ(::chmod((dir / "St.dat").c_str(), 0444), 0); },
+         "\"{dir}/St.dat\" is read-only, so it is not replaced. The stock was not updated.\n"},
+        {"another user's order",
+         [](const fs::path& dir) {
+             ASSERT_EQ(::chown((dir / "Or.dat").c_str(), ::geteuid() + 4242, ::getegid()), 0);
+         },
+         "\"{dir}/Or.dat\" belongs to another user, so it is not replaced. The stock was not "
+         "updated.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(m_dir / "St.dat");
+        fs::remove(m_dir / "Or.dat");
+        SetUp();
+        c.protect(m_dir.path());
+        const CliRun r = runOnInputs({"--out", m_dir.path().string(), "--apply"});
+        std::string message = c.message;
+        message.replace(message.find("{dir}"), 5, m_dir.path().string());
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, message);
+        expectInputsUntouched();
+        EXPECT_EQ(entriesOf(m_dir.path()), (Names{"Or.dat", "Result.dat", "St.dat"}));
+    }
+}
+
+TEST_F(CliApply, TheCopiesKeepTheModeOfAPrivateStock) {
+    ASSERT_EQ(::chmod((m_dir / "St.dat").c_str(), 0600), 0);
+    const CliRun r = runOnInputs({"--out", m_dir.path().string(), "--apply"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    struct stat info {};
+    ASSERT_EQ(::stat((m_dir / "St.dat.prev").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(CliApply, AnUpdateThatCutsNothingWritesNothing) {
+    writeBytes(m_dir / "St.dat.prev", "the stock before the first update");
+    writeBytes(m_dir / "Or.dat", "Number\tLength\r\n1\t5000\r\n"); // fits no drum
+    const CliRun r = runOnInputs({"--out", m_dir.path().string(), "--apply"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\nStock not updated: the plan cuts nothing, so " +
+                         (m_dir / "St.dat").string() + " and " + (m_dir / "Or.dat").string() +
+                         " stay as they are\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(readBytes(m_dir / "St.dat"), kStock);
+    EXPECT_EQ(readBytes(m_dir / "St.dat.prev"), "the stock before the first update");
+    EXPECT_FALSE(fs::exists(m_dir / "Or.dat.prev"));
+    const CliRun json = runOnInputs({"--out", m_dir.path().string(), "--apply", "--json"});
+    EXPECT_NE(json.out.find(R"("applied":false)"), std::string::npos) << json.out;
+}
+
+/// Leaves the test folder as a kill between the two renames of an update leaves it.
+void cutShortBetweenTheRenames(const fs::path& dir) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setPairStepHook([](PairStep step) {
+            if (step == PairStep::ReplaceSecond) {
+                ::_exit(9);
+            }
+            return 0;
+        });
+        (void)writeFilePair({dir / "St.dat", kStockAfter, std::nullopt},
+                            {dir / "Or.dat", kOrderAfter, std::nullopt}, 1 << 20);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_EQ(readBytes(dir / "St.dat"), kStockAfter);
+    ASSERT_EQ(readBytes(dir / "Or.dat"), kOrder);
+}
+
+TEST_F(CliApply, AnUpdateCutShortIsFinishedBeforeTheNextRunAndNeverMadeTwice) {
+    cutShortBetweenTheRenames(m_dir.path());
+    const CliRun r = runOnInputs({"--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "An update of " + (m_dir / "St.dat").string() + " and " +
+                         (m_dir / "Or.dat").string() +
+                         " that was cut short has been finished: both hold the update\n");
+    EXPECT_EQ(readBytes(m_dir / "St.dat"), kStockAfter);
+    EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrderAfter);
+    EXPECT_EQ(readBytes(m_dir / "St.dat.prev"), kStock);
+    EXPECT_FALSE(fs::exists(m_dir / "St.dat.journal"));
+
+    // A journal that cannot be settled stops every run on these files until it is seen to.
+    SetUp();
+    cutShortBetweenTheRenames(m_dir.path());
+    writeBytes(m_dir / "Or.dat", "Number\tLength\r\n1\t1\r\n"); // another program's change
+    const CliRun refused = runOnInputs({"--out", m_dir.path().string(), "--apply"});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find("(see \"" + (m_dir / "St.dat.journal").string() + "\")"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(readBytes(m_dir / "St.dat"), kStockAfter);
+    EXPECT_EQ(readBytes(m_dir / "St.dat.prev"), kStock);
+}
+
+TEST_F(CliApply, AFailureAfterTheUpdateStillEndsInSuccessSayingWhatWasDone) {
+    // A file name that is not UTF-8 (Latin-1 "März") cannot go into the JSON as it is.
+    const fs::path list = m_dir.path() / "Liste_M\xE4rz.csv";
+    const CliRun r =
+        runOnInputs({"--out", m_out.string(), "--apply", "--json", "--cut-list", list.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(json["applied"].get<bool>());
+    EXPECT_TRUE(json["cut_list"]["written"].get<bool>());
+    EXPECT_NE(json["cut_list"]["file"].get<std::string>().find("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_EQ(r.err, "A file name or reference is not valid UTF-8: in the JSON its bad bytes are "
+                     "shown as U+FFFD\n");
+    EXPECT_EQ(readBytes(m_out / "St.dat"), kStockAfter);
+    EXPECT_TRUE(fs::exists(list));
+
+    // The cut list fails after the update: reported, and still a success.
+    fs::remove_all(m_out);
+    fs::create_directories(m_dir / "a folder.csv");
+    const CliRun failed = runOnInputs(
+        {"--out", m_out.string(), "--apply", "--cut-list", (m_dir / "a folder.csv").string()});
+    EXPECT_EQ(failed.code, 0) << failed.err;
+    EXPECT_NE(failed.err.find("The cut list was not written."), std::string::npos) << failed.err;
+    EXPECT_NE(failed.out.find("Stock updated: "), std::string::npos);
 }
 
 } // namespace

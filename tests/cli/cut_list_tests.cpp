@@ -2,8 +2,14 @@
 #include "cli_run.h"
 #include "support/test_support.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace reelcut::test {
@@ -95,6 +101,8 @@ TEST_F(CliCutList, NeverReplacesAFileTheRunReadsOrWrites) {
     writeBytes(m_dir / "Reelcut.ini", "[MainForm1]\r\n");
     writeBytes(out / "Result.dat", "kept");
     fs::create_symlink(m_dir / "Or.dat", m_dir / "order link");
+    // A link to the stock that --apply is about to make, not there yet.
+    fs::create_symlink(out / "St.dat", m_dir / "dangling");
     const struct {
         fs::path target;
         std::string what;
@@ -102,10 +110,15 @@ TEST_F(CliCutList, NeverReplacesAFileTheRunReadsOrWrites) {
         {m_dir / "St.dat", "the stock file"},
         {m_dir / "order link", "the order file"},
         {m_dir / "." / "Reelcut.ini", "the settings file"},
+        {m_dir / "St.dat.prev", "the copy of the stock file that an update keeps"},
         {out / "Result.dat", "the result file"},
         {out / "Logs" / "logfile.txt", "the log file"},
-        {out / "St.dat", "the updated stock file"},
-        {out / "Or.dat", "the updated order file"},
+        {out / "St.dat", "the stock file"},
+        {out / "Or.dat", "the order file"},
+        {out / "St.dat.prev", "the copy of the stock file that an update keeps"},
+        {out / "Or.dat.prev", "the copy of the order file that an update keeps"},
+        {out / "St.dat.journal", "the journal of a stock update"},
+        {m_dir / "dangling", "the stock file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target.string());
@@ -142,6 +155,75 @@ TEST_F(CliCutList, GoesWithApplyTheCutListOfThePlanApplied) {
     EXPECT_EQ(readBytes(m_file), kCutList);
     EXPECT_EQ(readBytes(out / "St.dat"),
               "Number\tLength\tReference\tPlace\r\n3\t80\tends\tbin\r\n1\t200\tD-5 rest\thall\r\n");
+}
+
+TEST_F(CliCutList, ADeviceOrAPipeIsWrittenIntoAndDashIsStandardOutput) {
+    const CliRun null = runOnInputs({"--cut-list", "/dev/null"});
+    EXPECT_EQ(null.code, 0) << null.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    const CliRun dash = runOnInputs({"--cut-list", "-"});
+    EXPECT_EQ(dash.code, 0) << dash.err;
+    ASSERT_GE(dash.out.size(), kCutList.size());
+    EXPECT_EQ(dash.out.substr(dash.out.size() - kCutList.size()), kCutList);
+    EXPECT_NE(dash.out.find("Finished!\n"), std::string::npos);
+    EXPECT_EQ(dash.out.find("Cut list written"), std::string::npos);
+    // Anything else that is no regular file is refused, and stays what it is.
+    const fs::path socketPlace = m_dir.path() / "socket";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPlace.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const CliRun socketRun = runOnInputs({"--cut-list", socketPlace.string()});
+    ::close(listening);
+    EXPECT_EQ(socketRun.code, 1);
+    EXPECT_NE(socketRun.err.find("special file"), std::string::npos) << socketRun.err;
+    EXPECT_TRUE(fs::is_socket(socketPlace));
+}
+
+TEST_F(CliCutList, AReadOnlyFileIsNotReplaced) {
+    writeBytes(m_file, "kept");
+    ASSERT_EQ(::chmod(m_file.c_str(), 0444), 0);
+    const CliRun r = runOnInputs({"--cut-list", m_file.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "\"" + m_file.string() +
+                         "\" is read-only, so it is not replaced. The cut list was not written.\n");
+    EXPECT_EQ(readBytes(m_file), "kept");
+}
+
+TEST_F(CliCutList, ReferencesReachTheTerminalWithTheirControlCharactersShown) {
+    writeBytes(m_dir / "Or.dat", "Number\tLength\tReference\r\n1\t600\t\x1B]0;X\x07\x1B[2J\r\n"
+                                 "1\t300\tfine \xC2\x9B"
+                                 "c\r\n");
+    const CliRun r = runOnInputs({});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(r.out.find('\x07'), std::string::npos);
+    EXPECT_NE(r.out.find("\\x1B]0;X\\x07\\x1B[2J"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("fine \\u009Bc"), std::string::npos) << r.out;
+    // The JSON carries them escaped its own way.
+    const auto json = nlohmann::json::parse(runOnInputs({"--json"}).out);
+    EXPECT_EQ(json["rows"][0]["pieces"][0]["reference"], "\x1B]0;X\x07\x1B[2J");
+}
+
+TEST(CliNames, AnEmptyFileOrFolderNameIsRefused) {
+    TempFolder dir;
+    writeBytes(dir / "St.dat", "Number\tLength\r\n1\t100\r\n");
+    writeBytes(dir / "Or.dat", "Number\tLength\r\n1\t50\r\n");
+    for (const char* flag : {"--cut-list", "--out", "--ini", "--stock"}) {
+        SCOPED_TRACE(flag);
+        std::vector<std::string> args{"--stock", (dir / "St.dat").string(), "--order",
+                                      (dir / "Or.dat").string()};
+        if (std::string(flag) == "--stock") {
+            args[1] = "";
+        } else {
+            args.insert(args.end(), {flag, ""});
+        }
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, std::string(flag) + ": the file or folder name is empty\n");
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 } // namespace

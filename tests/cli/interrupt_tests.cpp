@@ -17,22 +17,22 @@
 namespace reelcut::test {
 namespace {
 
-/// Whether the process has a handler for SIGINT (its SigCgt mask in /proc).
+/// Whether the process has a handler for SIGINT and SIGTERM (its SigCgt mask in /proc).
 bool catchesInterrupt(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("SigCgt:", 0) == 0) {
             const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
-            return (mask >> (SIGINT - 1)) & 1U;
+            return ((mask >> (SIGINT - 1)) & 1U) && ((mask >> (SIGTERM - 1)) & 1U);
         }
     }
     return false;
 }
 
-/// Starts reelcut-cli with its standard output in a file, interrupts it once it catches Ctrl+C,
-/// and returns its exit status and output.
+/// Starts reelcut-cli with its standard output in a file, sends it the signal once it catches
+/// Ctrl+C, and returns its exit status and output.
 std::pair<int, std::string> interrupted(const std::vector<std::string>& args,
-                                        const std::filesystem::path& outFile) {
+                                        const std::filesystem::path& outFile, int signal) {
     const pid_t child = fork();
     if (child == 0) {
         const int fd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -50,7 +50,7 @@ std::pair<int, std::string> interrupted(const std::vector<std::string>& args,
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200)); // into the run
-    kill(child, SIGINT);
+    kill(child, signal);
     int status = 0;
     waitpid(child, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), readBytes(outFile)};
@@ -65,7 +65,8 @@ void writeLongJob(const TempFolder& dir) {
     std::mt19937 random(7);
     std::string order = "Number\tLength\r\n";
     for (int row = 0; row < 100; ++row) {
-        order += "8\t" + std::to_string(std::uniform_int_distribution<int>(20, 900)(random)) + "\r\n";
+        order +=
+            "8\t" + std::to_string(std::uniform_int_distribution<int>(20, 900)(random)) + "\r\n";
     }
     writeBytes(dir / "St.dat", stock);
     writeBytes(dir / "Or.dat", order);
@@ -79,13 +80,18 @@ TEST(CliInterrupt, CtrlCEndsTheRunWithItsPlanSoFar) {
     struct Case {
         const char* name;
         std::vector<std::string> flags;
+        int signal;
     };
-    for (const Case& c : {Case{"sweep, plain engine", {"--engine", "reference"}},
-                          Case{"optimise", {"--method", "optimise", "--time-limit", "600"}}}) {
+    // SIGTERM is what `timeout` and a shutdown send: it stops the run as Ctrl+C does.
+    for (const Case& c :
+         {Case{"sweep, plain engine", {"--engine", "reference"}, SIGINT},
+          Case{"optimise", {"--method", "optimise", "--time-limit", "600"}, SIGINT},
+          Case{"sweep, SIGTERM", {"--engine", "reference"}, SIGTERM},
+          Case{"optimise, SIGTERM", {"--method", "optimise", "--time-limit", "600"}, SIGTERM}}) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = job;
         args.insert(args.end(), c.flags.begin(), c.flags.end());
-        const auto [code, out] = interrupted(args, dir / "out.json");
+        const auto [code, out] = interrupted(args, dir / "out.json", c.signal);
         ASSERT_EQ(code, 0) << out;
         const nlohmann::json plan = nlohmann::json::parse(out);
         EXPECT_TRUE(plan["stopped"].get<bool>());

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -136,6 +137,139 @@ TEST(AtomicFileTest, FailureLeavesNothingBehindAndNamesTheFile) {
         EXPECT_EQ(folder.entries(), c.leftEntries) << "no temporary file may remain";
         EXPECT_EQ(readBytes(folder / "taken" / "inside.txt"), "x");
     }
+}
+
+/// What stands at a path: "file", "link", "fifo", "device", "folder" or "none" (not followed).
+std::string kindAt(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "none";
+    if (S_ISLNK(info.st_mode))
+        return "link";
+    if (S_ISFIFO(info.st_mode))
+        return "fifo";
+    if (S_ISCHR(info.st_mode))
+        return "device";
+    if (S_ISDIR(info.st_mode))
+        return "folder";
+    return "file";
+}
+
+unsigned modeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST(AtomicFileTest, AFileMadeAfreshNeverFollowsALinkInItsPlace) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "victim");
+    writeBytes(folder / "victim" / "authorized_keys", "the victim's");
+    ASSERT_EQ(::chmod((folder / "victim" / "authorized_keys").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::filesystem::path pointsTo;
+    } cases[] = {
+        {"to a file", folder / "victim" / "authorized_keys"},
+        {"to a file not there yet", folder / "victim" / "new"},
+        {"to a link", folder / "chain"},
+    };
+    std::filesystem::create_symlink(folder / "victim" / "authorized_keys", folder / "chain");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder / "St.dat.prev");
+        std::filesystem::create_symlink(c.pointsTo, folder / "St.dat.prev");
+        ASSERT_TRUE(writeFreshFile(folder / "St.dat.prev", "old stock", 0640u).ok());
+        EXPECT_EQ(kindAt(folder / "St.dat.prev"), "file");
+        EXPECT_EQ(readBytes(folder / "St.dat.prev"), "old stock");
+        EXPECT_EQ(modeOf(folder / "St.dat.prev"), 0640u);
+        EXPECT_EQ(readBytes(folder / "victim" / "authorized_keys"), "the victim's");
+        EXPECT_EQ(modeOf(folder / "victim" / "authorized_keys"), 0600u);
+        EXPECT_FALSE(std::filesystem::exists(folder / "victim" / "new"));
+    }
+    EXPECT_EQ(folder.entries(), (Names{"St.dat.prev", "chain", "victim"}));
+}
+
+TEST(AtomicFileTest, OnlyARegularFileOfTheUsersOwnThatItMayWriteIsReplaced) {
+    TempFolder folder;
+    const auto fifo = [](const std::filesystem::path& path) {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        LinkPolicy links;
+        std::string message; ///< "{path}" stands for the target
+        std::string kind;    ///< what stands there afterwards
+    } cases[] = {
+        {"read-only",
+         [](const std::filesystem::path& p) {
+             writeBytes(p, "kept");
+             ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+         },
+         LinkPolicy::Follow, "\"{path}\" is read-only, so it is not replaced.", "file"},
+        {"another user's",
+         [](const std::filesystem::path& p) {
+             writeBytes(p, "kept");
+             ASSERT_EQ(::chown(p.c_str(), ::geteuid() + 4242, ::getegid()), 0);
+         },
+         LinkPolicy::Follow, "\"{path}\" belongs to another user, so it is not replaced.", "file"},
+        {"a pipe where a copy is to go", fifo, LinkPolicy::Replace,
+         "Cannot create file \"{path}\". A pipe, device or other special file is in its place, so "
+         "it is not replaced.",
+         "fifo"},
+        {"a read-only copy",
+         [](const std::filesystem::path& p) {
+             writeBytes(p, "kept");
+             ASSERT_EQ(::chmod(p.c_str(), 0400), 0);
+         },
+         LinkPolicy::Replace, "\"{path}\" is read-only, so it is not replaced.", "file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path target = folder / c.name;
+        c.make(target);
+        struct stat before {};
+        ASSERT_EQ(::lstat(target.c_str(), &before), 0);
+        const Status written = writeFileAtomically(target, "new", WriteOptions{.links = c.links});
+        std::string message = c.message;
+        message.replace(message.find("{path}"), 6, target.string());
+        EXPECT_EQ(written.message(), message);
+        EXPECT_EQ(kindAt(target), c.kind);
+        struct stat after {};
+        ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        if (c.kind == "file") {
+            EXPECT_EQ(readBytes(target), "kept");
+        }
+    }
+}
+
+TEST(AtomicFileTest, ADeviceOrAPipeIsWrittenIntoAsAStream) {
+    TempFolder folder;
+    // /dev/null by name and through a link: it stays the device it is.
+    std::filesystem::create_symlink("/dev/null", folder / "null link");
+    for (const std::filesystem::path& target :
+         {std::filesystem::path("/dev/null"), folder / "null link"}) {
+        SCOPED_TRACE(target.string());
+        ASSERT_TRUE(writeFileAtomically(target, "cut list").ok());
+        EXPECT_EQ(kindAt("/dev/null"), "device");
+    }
+    // A pipe with a reader gets the bytes; one without is reported, not replaced.
+    const auto pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const Status unread = writeFileAtomically(pipe, "lost");
+    EXPECT_EQ(unread.kind(), ErrorKind::CannotWriteFile) << unread.message();
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(writeFileAtomically(pipe, "through the pipe").ok());
+    char buffer[64] = {};
+    const ssize_t got = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "through the pipe");
+    EXPECT_EQ(kindAt(pipe), "fifo");
+    EXPECT_EQ(folder.entries(), (Names{"null link", "pipe"}));
 }
 
 } // namespace

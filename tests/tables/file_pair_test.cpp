@@ -4,8 +4,11 @@
 #include "tables/file_pair.h"
 
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace reelcut {
 namespace {
@@ -24,12 +27,12 @@ const std::string kNewOrder = "Number\tLength\r\n";
 
 const PairStep kSteps[] = {PairStep::ReadFirst,    PairStep::ReadSecond,   PairStep::KeepFirst,
                            PairStep::KeepSecond,   PairStep::StageFirst,   PairStep::StageSecond,
-                           PairStep::ReplaceFirst, PairStep::ReplaceSecond};
+                           PairStep::WriteJournal, PairStep::ReplaceFirst, PairStep::ReplaceSecond};
 
 const char* stepName(PairStep step) {
-    static const char* const kNames[] = {"ReadFirst",    "ReadSecond",    "KeepFirst",
-                                         "KeepSecond",   "StageFirst",    "StageSecond",
-                                         "ReplaceFirst", "ReplaceSecond", "RestoreFirst"};
+    static const char* const kNames[] = {
+        "ReadFirst",   "ReadSecond",   "KeepFirst",     "KeepSecond",   "StageFirst",
+        "StageSecond", "ReplaceFirst", "ReplaceSecond", "RestoreFirst", "WriteJournal"};
     return kNames[static_cast<int>(step)];
 }
 
@@ -124,7 +127,9 @@ TEST_F(FilePairTest, AFailureAtAnyStepLeavesTheOldPair) {
                                failing == PairStep::StageFirst || failing == PairStep::ReplaceFirst;
             const bool copy = failing == PairStep::KeepFirst || failing == PairStep::KeepSecond;
             const std::string named =
-                (m_folder / (first ? "St.dat" : "Or.dat")).string() + (copy ? ".prev" : "");
+                failing == PairStep::WriteJournal
+                    ? (m_folder / "St.dat.journal").string()
+                    : (m_folder / (first ? "St.dat" : "Or.dat")).string() + (copy ? ".prev" : "");
             EXPECT_NE(previous.message().find("\"" + named + "\""), std::string::npos)
                 << previous.message();
             EXPECT_NE(previous.message().find("Input/output error"), std::string::npos)
@@ -300,6 +305,190 @@ TEST_F(FilePairTest, TwoNamesOfOneFileAreRefused) {
     EXPECT_NE(previous.message().find("are the same file"), std::string::npos);
     EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
     EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "St.dat"}));
+}
+
+TEST_F(FilePairTest, CopiesNeverFollowALinkAndKeepTheModeOfWhatTheyCopy) {
+    fs::create_directory(m_folder / "elsewhere");
+    writeBytes(m_folder / "elsewhere" / "authorized_keys", "the victim's");
+    putOldPair();
+    ASSERT_EQ(::chmod((m_folder / "St.dat").c_str(), 0600), 0);
+    fs::create_symlink(m_folder / "elsewhere" / "authorized_keys", m_folder / "St.dat.prev");
+    fs::create_symlink(m_folder / "elsewhere" / "nothing yet", m_folder / "Or.dat.prev");
+    const auto previous = writeNewPair();
+    ASSERT_TRUE(previous.ok()) << previous.message();
+    EXPECT_EQ(readBytes(m_folder / "elsewhere" / "authorized_keys"), "the victim's");
+    EXPECT_FALSE(fs::exists(m_folder / "elsewhere" / "nothing yet"));
+    for (const char* copy : {"St.dat.prev", "Or.dat.prev"}) {
+        EXPECT_FALSE(fs::is_symlink(m_folder / copy)) << copy;
+    }
+    EXPECT_EQ(readBytes(m_folder / "St.dat.prev"), kOldStock);
+    EXPECT_EQ(readBytes(m_folder / "Or.dat.prev"), kOldOrder);
+    struct stat info {};
+    ASSERT_EQ(::stat((m_folder / "St.dat.prev").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(FilePairTest, AFileThatMayNotBeReplacedStopsTheWriteBeforeAnyCopy) {
+    const struct {
+        const char* name;
+        std::function<void(const TempFolder&)> spoil;
+        ErrorKind kind;
+    } cases[] = {
+        {"a read-only stock",
+         [](const TempFolder& f) { ASSERT_EQ(::chmod((f / "St.dat").c_str(), 0444), 0); },
+         ErrorKind::FileReadOnly},
+        {"another user's order",
+         [](const TempFolder& f) {
+             ASSERT_EQ(::chown((f / "Or.dat").c_str(), ::geteuid() + 4242, ::getegid()), 0);
+         },
+         ErrorKind::FileOfAnotherUser},
+        {"a pipe in the place of the stock's copy",
+         [](const TempFolder& f) { ASSERT_EQ(::mkfifo((f / "St.dat.prev").c_str(), 0600), 0); },
+         ErrorKind::FileNotReplaceable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : m_folder.entries()) {
+            fs::remove_all(m_folder / name);
+        }
+        putOldPair();
+        c.spoil(m_folder);
+        const auto previous = writeNewPair();
+        ASSERT_FALSE(previous.ok());
+        EXPECT_EQ(previous.status().kind(), c.kind) << previous.message();
+        EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+        EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
+        EXPECT_FALSE(fs::is_regular_file(m_folder / "St.dat.prev"));
+        EXPECT_FALSE(fs::exists(m_folder / "Or.dat.prev"));
+        EXPECT_FALSE(fs::exists(m_folder / "St.dat.journal"));
+    }
+}
+
+TEST_F(FilePairTest, APairThatChangesNothingIsNotWrittenAndItsCopiesStay) {
+    putOldPair();
+    writeBytes(m_folder / "St.dat.prev", "the stock before the first update");
+    writeBytes(m_folder / "Or.dat.prev", "the order before the first update");
+    const auto previous =
+        writeFilePair({m_folder / "St.dat", kOldStock, stampOfBytes(kOldStock)},
+                      {m_folder / "Or.dat", kOldOrder, stampOfBytes(kOldOrder)}, kMax);
+    ASSERT_TRUE(previous.ok()) << previous.message();
+    EXPECT_EQ(readBytes(m_folder / "St.dat.prev"), "the stock before the first update");
+    EXPECT_EQ(readBytes(m_folder / "Or.dat.prev"), "the order before the first update");
+    EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+    EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
+    EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "Or.dat.prev", "St.dat", "St.dat.prev"}));
+}
+
+/// A pair write in a child process that dies (as from SIGKILL or a power cut) just before the
+/// step; with dropStaged, the staged new files vanish with it (as in a crash before they reached
+/// the disk).
+void killedBefore(const fs::path& folder, PairStep dying, bool dropStaged) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setPairStepHook([&](PairStep step) {
+            if (step == dying) {
+                if (dropStaged) {
+                    for (const auto& entry : fs::directory_iterator(folder)) {
+                        if (entry.path().filename().string().rfind(".Or.dat.", 0) == 0) {
+                            fs::remove(entry.path());
+                        }
+                    }
+                }
+                ::_exit(9);
+            }
+            return 0;
+        });
+        (void)writeFilePair({folder / "St.dat", kNewStock, std::nullopt},
+                            {folder / "Or.dat", kNewOrder, std::nullopt}, kMax);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "the write was not cut short";
+}
+
+TEST_F(FilePairTest, AWriteCutShortIsFinishedOrUndoneAtTheNextStart) {
+    const struct {
+        const char* name;
+        PairStep dying;
+        bool dropStaged;
+        PairSettlement settled;
+    } cases[] = {
+        {"before the first rename", PairStep::ReplaceFirst, false, PairSettlement::RolledBack},
+        {"between the renames", PairStep::ReplaceSecond, false, PairSettlement::Finished},
+        {"between the renames, the order's new file lost", PairStep::ReplaceSecond, true,
+         PairSettlement::RolledBack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : m_folder.entries()) {
+            fs::remove_all(m_folder / name);
+        }
+        putOldPair();
+        killedBefore(m_folder.path(), c.dying, c.dropStaged);
+        ASSERT_TRUE(fs::exists(m_folder / "St.dat.journal"));
+        // While it is there, no further write is made.
+        const auto again = writeNewPair();
+        ASSERT_FALSE(again.ok());
+        EXPECT_EQ(again.status().kind(), ErrorKind::UpdateUnsettled);
+
+        const auto settled = settleFilePair(m_folder / "St.dat", m_folder / "Or.dat", kMax);
+        ASSERT_TRUE(settled.ok()) << settled.message();
+        EXPECT_EQ(*settled, c.settled);
+        if (c.settled == PairSettlement::Finished) {
+            EXPECT_EQ(readBytes(m_folder / "St.dat"), kNewStock);
+            EXPECT_EQ(readBytes(m_folder / "Or.dat"), kNewOrder);
+        } else {
+            EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+            EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
+        }
+        EXPECT_EQ(readBytes(m_folder / "St.dat.prev"), kOldStock);
+        EXPECT_FALSE(fs::exists(m_folder / "St.dat.journal"));
+        const auto nothingLeft = settleFilePair(m_folder / "St.dat", m_folder / "Or.dat", kMax);
+        ASSERT_TRUE(nothingLeft.ok());
+        EXPECT_EQ(*nothingLeft, PairSettlement::NothingToSettle);
+    }
+}
+
+TEST_F(FilePairTest, AJournalThatCannotBeSettledTouchesNothingAndBlocksTheNextWrite) {
+    const struct {
+        const char* name;
+        std::function<void(const TempFolder&)> spoil; ///< after the write was cut short
+    } cases[] = {
+        {"another program changed the order",
+         [](const TempFolder& f) { writeBytes(f / "Or.dat", "Number\tLength\r\n9\t9\r\n"); }},
+        {"a journal of other files",
+         [](const TempFolder& f) {
+             std::string journal = readBytes(f / "St.dat.journal");
+             journal.replace(journal.find("Or.dat"), 6, "xx.dat");
+             writeBytes(f / "St.dat.journal", journal);
+         }},
+        {"a journal cut short",
+         [](const TempFolder& f) {
+             const std::string journal = readBytes(f / "St.dat.journal");
+             writeBytes(f / "St.dat.journal", journal.substr(0, journal.size() - 1));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : m_folder.entries()) {
+            fs::remove_all(m_folder / name);
+        }
+        putOldPair();
+        killedBefore(m_folder.path(), PairStep::ReplaceSecond, false);
+        c.spoil(m_folder);
+        const std::string stock = readBytes(m_folder / "St.dat");
+        const std::string order = readBytes(m_folder / "Or.dat");
+        const auto settled = settleFilePair(m_folder / "St.dat", m_folder / "Or.dat", kMax);
+        ASSERT_FALSE(settled.ok());
+        EXPECT_EQ(settled.status().kind(), ErrorKind::UpdateUnsettled);
+        EXPECT_NE(settled.message().find((m_folder / "St.dat.journal").string()),
+                  std::string::npos);
+        EXPECT_EQ(readBytes(m_folder / "St.dat"), stock);
+        EXPECT_EQ(readBytes(m_folder / "Or.dat"), order);
+        EXPECT_TRUE(fs::exists(m_folder / "St.dat.journal"));
+        EXPECT_FALSE(writeNewPair().ok());
+    }
 }
 
 } // namespace
