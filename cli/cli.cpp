@@ -693,7 +693,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (!settleCutShortUpdate(stockPath, orderPath, err)) {
         return kExitBadInput;
     }
-    if (!outDir.empty() && !jobFileAt(fs::path(outDir) / "St.dat", {fs::path(stockPath)}) &&
+    if (!outDir.empty() &&
+        !jobFileAt(fs::path(outDir) / "St.dat", {{stockPath, "the stock file"}}) &&
         !settleCutShortUpdate(fs::path(outDir) / "St.dat", fs::path(outDir) / "Or.dat", err) &&
         apply) {
         return kExitBadInput;

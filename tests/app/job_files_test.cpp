@@ -160,6 +160,20 @@ TEST(JobTables, CopiesKeptBesideATableNeverFollowALinkAndKeepItsMode) {
     }
 }
 
+TEST(SettingsFile, AReadOnlySettingsFileIsNotReplacedWhenTheMethodChanges) {
+    TempFolder folder;
+    const std::string text = "[MainForm1]\r\nEMin_Value=300\r\n";
+    writeBytes(folder / "Reelcut.ini", text);
+    ASSERT_EQ(::chmod((folder / "Reelcut.ini").c_str(), 0444), 0);
+    const Status saved =
+        writeMethodSettings(folder / "Reelcut.ini", MethodSettings{PlanMethod::Optimise, 30});
+    EXPECT_EQ(saved.kind(), ErrorKind::FileReadOnly) << saved.message();
+    EXPECT_EQ(readBytes(folder / "Reelcut.ini"), text);
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / "Reelcut.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+}
+
 TEST(JobTables, TheJobsOwnFilesAreKnownByAnyNameAndLink) {
     TempFolder folder;
     const std::filesystem::path app = folder / "app";

@@ -202,8 +202,8 @@ TEST_F(CliCutList, ReferencesReachTheTerminalWithTheirControlCharactersShown) {
     EXPECT_NE(r.out.find("\\x1B]0;X\\x07\\x1B[2J"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("fine \\u009Bc"), std::string::npos) << r.out;
     // The JSON carries them escaped its own way.
-    const auto json = nlohmann::json::parse(runOnInputs({"--json"}).out);
-    EXPECT_EQ(json["rows"][0]["pieces"][0]["reference"], "\x1B]0;X\x07\x1B[2J");
+    const std::string json = runOnInputs({"--json"}).out;
+    EXPECT_NE(json.find(R"("\u001b]0;X\u0007\u001b[2J")"), std::string::npos) << json;
 }
 
 TEST(CliNames, AnEmptyFileOrFolderNameIsRefused) {

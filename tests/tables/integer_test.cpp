@@ -48,5 +48,28 @@ TEST(InvalidIntegerMessageTest, QuotesTheTextAsGiven) {
     EXPECT_EQ(invalidIntegerMessage(""), "'' is not a valid integer value");
 }
 
+TEST(EscapedControls, ShowWhatATerminalWouldActOnAndKeepEveryScript) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"D-7 Halle 3", "D-7 Halle 3"},
+        {"Kabeltrommel Süd, Łódź, 東京", "Kabeltrommel Süd, Łódź, 東京"},
+        {"\x1B]0;X\x07\x1B[2J", "\\x1B]0;X\\x07\\x1B[2J"},      // title, bell, clear screen
+        {"\x1B]52;c;ZWNobw==\x07", "\\x1B]52;c;ZWNobw==\\x07"}, // a clipboard write
+        {"tab\there\r\n\x7F", "tab\\x09here\\x0D\\x0A\\x7F"},
+        {"C1 \xC2\x9B"
+         "2J",
+         "C1 \\u009B2J"}, // CSI as one character
+        {"Latin-1 M\xE4rz \x9B", "Latin-1 M\\xE4rz \\x9B"},
+        {"cut short \xE2\x82", "cut short \\xE2\\x82"},
+        {"overlong \xC0\xAF, surrogate \xED\xA0\x80",
+         "overlong \\xC0\\xAF, surrogate \\xED\\xA0\\x80"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(escapedControls(c.text), c.shown);
+    }
+}
+
 } // namespace
 } // namespace reelcut

@@ -1,12 +1,15 @@
 // "Update stock" and its Undo: the stock and the order become what the plan leaves, both files at
 // once with the old ones kept, and Undo puts tables and files back byte for byte.
 #include "app/stock_update.h"
+#include "tables/file_pair.h"
 #include "tables/table_file.h"
 #include "ui/run_controller.h"
 #include "window_fixture.h"
 
 #include <QFileInfo>
 #include <QLockFile>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +57,45 @@ class StockUpdateTest : public WindowFixture {
 private slots:
     void init() { setUpFolder(); }
     void cleanup() { tearDownWindow(); }
+
+    void anUpdateCutShortIsFinishedWhenTheWindowOpens() {
+        const std::string oldStock = "Number\tLength\r\n2\t1000\r\n";
+        const std::string oldOrder = "Number\tLength\r\n1\t400\r\n";
+        const std::string newStock = "Number\tLength\r\n1\t1000\r\n1\t600\r\n";
+        const std::string newOrder = "Number\tLength\r\n";
+        const std::filesystem::path dir(m_dir->path().toStdString());
+        writeAll(path("St.dat"), QByteArray::fromStdString(oldStock));
+        writeAll(path("Or.dat"), QByteArray::fromStdString(oldOrder));
+        // Killed between the two renames, as by a power cut.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            setPairStepHook([](PairStep step) {
+                if (step == PairStep::ReplaceSecond) {
+                    ::_exit(9);
+                }
+                return 0;
+            });
+            (void)writeFilePair({dir / "St.dat", newStock, std::nullopt},
+                                {dir / "Or.dat", newOrder, std::nullopt}, kMaxTableFileBytes);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+        QVERIFY(QFileInfo::exists(path("St.dat.journal")));
+
+        TMainForm1& window = open();
+        QCOMPARE(shownTexts(Dialogs::Kind::Inform),
+                 QStringList{QStringLiteral("An update of the stock that was cut short has been "
+                                            "finished: St.dat and Or.dat both hold the stock and "
+                                            "the order after the update.")});
+        QVERIFY(!QFileInfo::exists(path("St.dat.journal")));
+        QCOMPARE(window.stockTable().recordCount(), 2);
+        QCOMPARE(window.orderTable().recordCount(), 0);
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), QByteArray::fromStdString(newStock));
+        QCOMPARE(readAll(path("Or.dat")), QByteArray::fromStdString(newOrder));
+    }
 
     void updatesBothFilesAndUndoPutsEverythingBack() {
         writeAll(path("St.dat"), kOwnStock);
