@@ -194,38 +194,51 @@ void TablePane::load() {
     }
 }
 
-void TablePane::keepAside() {
+void TablePane::keepAside(const QString& reason) {
+    // Beside the name the user gave the file in the data folder, not beside a link's target:
+    // the link may lead to a share or a mount that takes nothing.
     const auto aside = keepTableAside(m_table, m_folder.path(m_fileName));
-    Dialogs::error(m_window,
-                   aside ? QCoreApplication::translate(
-                               "TMainForm1", "%1 was left as it was; the table is kept as \"%2\".")
-                               .arg(m_fileName, shown(*aside))
-                         : errorText(aside));
+    QString message =
+        aside ? QCoreApplication::translate("TMainForm1",
+                                            "%1 was left as it was; the table is kept as \"%2\".")
+                    .arg(m_fileName, shown(*aside))
+              : errorText(aside);
+    if (!reason.isEmpty()) {
+        message.prepend(reason + QLatin1Char('\n'));
+    }
+    Dialogs::error(m_window, message);
 }
 
 bool TablePane::saveOnClose() {
-    m_model->finishPending();
+    commitTyping();
     if (m_folder.readOnly) {
         return true;
     }
     const std::filesystem::path path = m_folder.path(m_fileName);
+    // An end request of the system can also come while a question below is open: it dismisses
+    // the question, and the answer it leaves is no one's, so the table is kept aside as if no one
+    // had been asked.
     switch (decideSave(m_file, m_table.revision(), stampFile(path, kMaxTableFileBytes))) {
     case SaveDecision::LeaveFile:
         return true;
-    case SaveDecision::AskLoadFailed:
+    case SaveDecision::AskLoadFailed: {
+        const bool replace =
+            !Dialogs::unattended() &&
+            Dialogs::confirm(m_window, QCoreApplication::translate(
+                                           "TMainForm1",
+                                           "%1 could not be read completely when it was loaded, "
+                                           "and was left as it was.\nReplace it with the table "
+                                           "as it is now?")
+                                           .arg(shown(path)));
         if (Dialogs::unattended()) {
             keepAside();
             return true;
         }
-        if (!Dialogs::confirm(m_window, QCoreApplication::translate(
-                                            "TMainForm1",
-                                            "%1 could not be read completely when it was loaded, "
-                                            "and was left as it was.\nReplace it with the table "
-                                            "as it is now?")
-                                            .arg(shown(path)))) {
+        if (!replace) {
             return true;
         }
         break;
+    }
     case SaveDecision::AskChangedFile: {
         const int choice = Dialogs::choose(
             m_window,
@@ -239,13 +252,14 @@ bool TablePane::saveOnClose() {
              QCoreApplication::translate("TMainForm1", "Keep the file's"),
              QCoreApplication::translate("TMainForm1", "Cancel")},
             1);
+        if (Dialogs::unattended()) {
+            keepAside();
+            return true;
+        }
         if (choice == 2) {
             return false;
         }
         if (choice == 1) {
-            if (Dialogs::unattended()) {
-                keepAside();
-            }
             return true;
         }
         break;
@@ -258,9 +272,17 @@ bool TablePane::saveOnClose() {
         if (saved) {
             return true;
         }
-        switch (
-            Dialogs::askRetry(m_window, errorText(saved),
-                              QCoreApplication::translate("TMainForm1", "Close without saving"))) {
+        // No one to retry once the cause is gone: the table is kept, and the close goes on.
+        const Dialogs::Answer answer =
+            Dialogs::unattended() ? Dialogs::Answer::Discard
+                                  : Dialogs::askRetry(m_window, errorText(saved),
+                                                      QCoreApplication::translate(
+                                                          "TMainForm1", "Close without saving"));
+        if (Dialogs::unattended()) {
+            keepAside(errorText(saved));
+            return true;
+        }
+        switch (answer) {
         case Dialogs::Answer::Retry:
             continue;
         case Dialogs::Answer::Cancel:

@@ -53,7 +53,8 @@ public:
     /// alone.
     void load();
     /// Saves the table over its file at close where nothing of anyone's is lost, asking where it
-    /// must; false when the user cancels the close.
+    /// must; false when the user cancels the close. With no one to ask, a table that cannot be
+    /// saved is kept beside its file as "<name>.unsaved" and the close goes on.
     bool saveOnClose();
     /// A value still being typed into the grid is taken, and a new row committed or dropped.
     void commitTyping();
@@ -77,8 +78,9 @@ private:
     void copy();
     void paste();
     void print();
-    /// Where no one can be asked: the table goes beside its file as "<name>.unsaved".
-    void keepAside();
+    /// Where no one can be asked: the table goes beside its file as "<name>.unsaved"; the
+    /// message starts with the reason when one is given.
+    void keepAside(const QString& reason = QString());
 
     QWidget* m_window;
     RecordTable m_table;

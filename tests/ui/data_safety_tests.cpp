@@ -26,6 +26,7 @@ private slots:
     void cleanup() {
         tearDownWindow();
         Dialogs::setUnattended(false);
+        Dialogs::setOnShown({});
         setWriteFailureAfter(-1);
     }
 
@@ -302,6 +303,160 @@ private slots:
         QVERIFY(readAll(path("St.dat")).startsWith("Number\tLength\r\n6\t1000\r\n"));
         QCOMPARE(readAll(path("Or.dat")), QByteArray("Number\tLength\r\n1\t99\r\n"));
         QVERIFY(readAll(path("Or.dat.unsaved")).startsWith("Number\tLength\r\n5\t1250\r\n"));
+    }
+
+    // St.dat is often a link to a shared folder or a read-only mount. Whatever keeps the table
+    // from its file when no one can be asked, the table goes beside the link in the data folder,
+    // where the user looks for it, and the close goes on to save the rest.
+    void anUnattendedCloseKeepsATableItCannotSave_data() {
+        QTest::addColumn<QString>("target");      // where St.dat links to; empty: no link
+        QTest::addColumn<QByteArray>("original"); // the file there at load; empty: none
+        QTest::addColumn<QString>("meanwhile");   // what befalls it between the edit and the close
+        QTest::addColumn<QByteArray>("kept");     // St.dat.unsaved
+        const QByteArray bad("Number\tLength\r\n2\t500\r\n1\tabc\r\n");
+        const QByteArray typed("6\t700\r\n");
+        // The longest name a folder takes: the file reads, but no new file can be made beside
+        // it to replace it, as on a read-only mount.
+        const QString unreplaceable = QStringLiteral("mount/") + QString(255, QLatin1Char('x'));
+        QTest::newRow("link into a missing folder") << "mount/St.dat" << QByteArray() << ""
+                                                    << "Number\tLength\r\n" + typed;
+        QTest::newRow("linked file that cannot be replaced")
+            << unreplaceable << QByteArray(kStock) << "" << kStock + typed;
+        QTest::newRow("linked folder gone since the load")
+            << "mount/St.dat" << QByteArray(kStock) << "unmount" << kStock + typed;
+        QTest::newRow("linked file changed by another program")
+            << "mount/St.dat" << QByteArray(kStock) << "rewrite" << kStock + typed;
+        QTest::newRow("linked file that did not load whole")
+            << "mount/St.dat" << bad << ""
+            << "Number\tLength\r\n2\t500\r\n" + typed;
+        QTest::newRow("a folder in the file's place") << "" << QByteArray() << "folder"
+                                                      << "Number\tLength\r\n" + typed;
+    }
+    void anUnattendedCloseKeepsATableItCannotSave() {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, original);
+        QFETCH(QString, meanwhile);
+        QFETCH(QByteArray, kept);
+        const QByteArray theirs("Number\tLength\r\n7\t7000\r\n");
+        const QString file = target.isEmpty() ? path("St.dat") : path(target);
+        if (!target.isEmpty()) {
+            QVERIFY(QFile::link(target, path("St.dat")));
+        }
+        if (!original.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            writeAll(file, original);
+        }
+        writeAll(path("Or.dat"), kOrder);
+        open();
+        // Typed as a user does, the last value still in its editor when the end request comes.
+        auto* view = child<QTableView>("StockGrid");
+        click("SNew0");
+        type(view, "6\t700");
+        auto* order = child<QTableView>("OrderGrid")->model();
+        QVERIFY(order->setData(order->index(0, 0), QStringLiteral("5")));
+        if (meanwhile == QLatin1String("unmount")) {
+            QVERIFY(QDir(path("mount")).removeRecursively());
+        } else if (meanwhile == QLatin1String("rewrite")) {
+            writeAll(file, theirs);
+        } else if (meanwhile == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        }
+        Dialogs::clearShown();
+
+        m_window->closeUnattended();
+        QTRY_VERIFY(!m_window->isVisible());
+        QVERIFY(shownTexts(Dialogs::Kind::Confirm).isEmpty());
+        const QFileInfo aside(path("St.dat.unsaved"));
+        QVERIFY2(aside.isFile() && !aside.isSymLink(), qPrintable(aside.filePath()));
+        QCOMPARE(readAll(path("St.dat.unsaved")), kept);
+        const QStringList errors = shownTexts(Dialogs::Kind::Error);
+        QVERIFY2(errors.join(QLatin1Char('\n')).contains(path("St.dat.unsaved")),
+                 qPrintable(errors.join(QLatin1Char('\n'))));
+        // Nothing else is lost: the linked file is as another program or the user left it, the
+        // link stays, and the close went on to the order and the settings.
+        if (!target.isEmpty()) {
+            QVERIFY(QFileInfo(path("St.dat")).isSymLink());
+            QVERIFY(!QFile::exists(file + QStringLiteral(".unsaved")));
+        }
+        if (meanwhile == QLatin1String("rewrite")) {
+            QCOMPARE(readAll(file), theirs);
+        } else if (meanwhile.isEmpty() && !original.isEmpty()) {
+            QCOMPARE(readAll(file), original);
+        } else {
+            QVERIFY(!QFileInfo(file).isFile());
+        }
+        QVERIFY(readAll(path("Or.dat")).startsWith("Number\tLength\r\n5\t1250\r\n"));
+        QVERIFY(readAll(path("Reelcut.ini")).contains("FormVersion=0"));
+    }
+
+    void anUnattendedCloseThatCanWriteNothingStillEnds() {
+        writeAll(path("St.dat"), kStock);
+        writeAll(path("Or.dat"), kOrder);
+        open();
+        editStock(0, 0, QStringLiteral("6"));
+        setWriteFailureAfter(0); // a full disk
+        m_window->closeUnattended();
+        QTRY_VERIFY(!m_window->isVisible());
+        setWriteFailureAfter(-1);
+        const QString errors = shownTexts(Dialogs::Kind::Error).join(QLatin1Char('\n'));
+        // Both the save and the copy that could not be made are reported.
+        QVERIFY2(
+            errors.contains(QStringLiteral("Cannot create file \"%1\". No space left on device")
+                                .arg(path("St.dat"))) &&
+                errors.contains(QStringLiteral("Cannot create file \"%1\". No space left on device")
+                                    .arg(path("St.dat.unsaved"))),
+            qPrintable(errors));
+        QCOMPARE(readAll(path("St.dat")), QByteArray(kStock));
+        QVERIFY(!QFile::exists(path("St.dat.unsaved")));
+    }
+
+    // The end request can come while a close started by the user is asking its question: the
+    // question is dismissed as its Escape key would, and the table is kept as no one answered.
+    void anEndRequestDuringTheCloseQuestionKeepsTheTable_data() {
+        QTest::addColumn<QByteArray>("original"); // St.dat at load; empty: none
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("question");  // Dialogs::Kind
+        QTest::addColumn<int>("dismissed"); // Dialogs::Answer
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("cannot be written")
+            << QByteArray() << "folder" << int(Dialogs::Kind::Retry) << int(Dialogs::Answer::Cancel)
+            << QByteArray("Number\tLength\r\n9\t\r\n");
+        QTest::newRow("changed by another program")
+            << QByteArray(kStock) << "rewrite" << int(Dialogs::Kind::Choice)
+            << int(Dialogs::Answer::Third) << QByteArray(kStock) + "9\t\r\n";
+        QTest::newRow("did not load whole")
+            << QByteArray("Number\tLength\r\n2\t500\r\n1\tabc\r\n") << ""
+            << int(Dialogs::Kind::Confirm) << int(Dialogs::Answer::No)
+            << QByteArray("Number\tLength\r\n2\t500\r\n9\t\r\n");
+    }
+    void anEndRequestDuringTheCloseQuestionKeepsTheTable() {
+        QFETCH(QByteArray, original);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, question);
+        QFETCH(int, dismissed);
+        QFETCH(QByteArray, kept);
+        if (!original.isEmpty()) {
+            writeAll(path("St.dat"), original);
+        }
+        open();
+        click("SNew0");
+        editStock(stockGrid()->rowCount() - 1, 0, QStringLiteral("9"));
+        if (meanwhile == QLatin1String("rewrite")) {
+            writeAll(path("St.dat"), "Number\tLength\r\n7\t7000\r\n");
+        } else if (meanwhile == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path("St.dat")));
+        }
+        const QByteArray before = readAll(path("St.dat"));
+        Dialogs::queueAnswer(static_cast<Dialogs::Answer>(dismissed));
+        Dialogs::setOnShown([this, question](const Dialogs::Shown& shown) {
+            if (static_cast<int>(shown.kind) == question) {
+                m_window->closeUnattended();
+            }
+        });
+        QVERIFY(closeWindow());
+        QCOMPARE(shownTexts(static_cast<Dialogs::Kind>(question)).size(), 1);
+        QCOMPARE(readAll(path("St.dat.unsaved")), kept);
+        QCOMPARE(readAll(path("St.dat")), before);
     }
 
     void anUnattendedCloseDuringARunWaitsForItsSummary() {
