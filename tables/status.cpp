@@ -50,6 +50,10 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
     case ErrorKind::LineHasTooManyValues:
         return "List index out of bounds (" + str(v.value) + "): the line has " + str(v.count) +
                " values, more than the " + str(v.maximum) + " columns named in the header";
+    case ErrorKind::InvalidUtf8:
+        return "The bytes " + str(v.text) +
+               " (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the "
+               "file names";
     case ErrorKind::ListIndexOutOfBounds:
         return "List index out of bounds (" + str(v.value) + ")";
     case ErrorKind::RecordIndexOutOfRange:

@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>Die Bytes %1 (hex) sind kein gültiges UTF-8, die Kodierung, die die Byte-Order-Markierung am Anfang der Datei nennt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>

@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>Les octets %1 (hex) ne sont pas de l&apos;UTF-8 valide, l&apos;encodage qu&apos;annonce l&apos;indicateur d&apos;ordre des octets au début du fichier</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indice de liste hors limites (%1)</translation>
     </message>

@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>Bajtovi %1 (heksadecimalno) nisu valjani UTF-8, kodiranje koje navodi oznaka redoslijeda bajtova na početku datoteke</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indeks popisa izvan granica (%1)</translation>
     </message>

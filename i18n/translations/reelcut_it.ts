@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>I byte %1 (hex) non sono UTF-8 valido, la codifica indicata dal byte order mark all&apos;inizio del file</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indice di elenco fuori dai limiti (%1)</translation>
     </message>

@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>De bytes %1 (hex) zijn geen geldige UTF-8, de codering die de byte-order-markering aan het begin van het bestand noemt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Lijstindex buiten bereik (%1)</translation>
     </message>

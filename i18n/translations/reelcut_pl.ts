@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>Bajty %1 (szesnastkowo) nie są prawidłowym UTF-8, kodowaniem wskazanym przez znacznik kolejności bajtów na początku pliku</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indeks listy poza zakresem (%1)</translation>
     </message>

@@ -109,6 +109,15 @@ const Case kCases[] = {
      {.value = 2, .maximum = 2, .count = 4},
      "List index out of bounds (2): the line has 4 values, more than the 2 columns named in the "
      "header"},
+    {"a byte that is not UTF-8 after a UTF-8 byte-order mark",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat", "\xEF\xBB\xBFNumber\tLength\r\n1\t2\xED\xA0\x80\r\n");
+         return loadJobRows(dir / "St.dat", "QStock").status();
+     },
+     ErrorKind::InFile,
+     {.path = "{dir}/St.dat", .line = 2},
+     "{dir}/St.dat: line 2: The bytes ED A0 80 (hex) are not valid UTF-8, the encoding the "
+     "byte-order mark at the start of the file names"},
     {"a field the table does not have",
      [](const fs::path&) { return openTable().setValue(7, std::int64_t{1}); },
      ErrorKind::ListIndexOutOfBounds,

@@ -211,7 +211,7 @@ TEST_P(PasteReferences, AThirdColumnFillsReferenceAllOrNothing) {
     EXPECT_EQ(references, c.references);
     // The file written holds what was pasted.
     RecordTable loaded = makeNumberLengthTable("QOrder");
-    ASSERT_TRUE(loadTableLines(loaded, decodeTextLines(read.fileText)).ok());
+    ASSERT_TRUE(loadTableLines(loaded, decodeTextLines(read.fileText).lines).ok());
     EXPECT_EQ(test::rowsOf(loaded), test::rowsOf(read.table));
 }
 

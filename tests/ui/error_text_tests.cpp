@@ -27,6 +27,7 @@ std::vector<Status> oneOfEveryKind() {
         Status::failure(ErrorKind::HeaderNamesNoField,
                         {.field = "Number, Length", .text = "Drum\\x09Metres"}),
         Status::failure(ErrorKind::LineHasTooManyValues, {.value = 2, .maximum = 2, .count = 4}),
+        Status::failure(ErrorKind::InvalidUtf8, {.text = "ED A0 80"}),
         Status::failure(ErrorKind::ListIndexOutOfBounds, {.value = 7}),
         Status::failure(ErrorKind::RecordIndexOutOfRange, {.value = 3}),
         Status::failure(ErrorKind::FieldReadOnly, {.field = "Total"}),
