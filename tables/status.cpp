@@ -90,6 +90,9 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
     case ErrorKind::InvalidSettingChoice:
         return "'" + str(v.text) + "' is not a valid value for setting '" + str(v.setting) +
                "'; it may be " + str(v.field);
+    case ErrorKind::SettingOutOfRange:
+        return "'" + str(v.value) + "' is not a valid value for setting '" + str(v.setting) +
+               "'; it must be from " + str(v.minimum) + " to " + str(v.maximum);
     case ErrorKind::CannotCreateFile:
         return quotedPath("Cannot create file", v) + systemReason(v);
     case ErrorKind::CannotWriteFile:

@@ -38,6 +38,7 @@ enum class ErrorKind {
     // The settings file.
     InvalidSettingInteger, ///< text, setting (its key in the settings file)
     InvalidSettingChoice,  ///< text, setting (its key), field (the values it may take)
+    SettingOutOfRange,     ///< setting (its key), value, minimum, maximum
     // Writing files and folders: path, errorNumber.
     CannotCreateFile,
     CannotWriteFile,

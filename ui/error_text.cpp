@@ -170,6 +170,10 @@ QString errorText(const Status& status) {
         return QCoreApplication::translate(
                    "Errors", "'%1' is not a valid value for setting '%2'; it may be %3")
             .arg(verbatim(v.text), verbatim(v.setting), verbatim(v.field));
+    case ErrorKind::SettingOutOfRange:
+        return QCoreApplication::translate(
+                   "Errors", "'%1' is not a valid value for setting '%2'; it must be from %3 to %4")
+            .arg(number(v.value), verbatim(v.setting), number(v.minimum), number(v.maximum));
     case ErrorKind::CannotCreateFile:
         return QCoreApplication::translate("Errors", "Cannot create file \"%1\". %2")
             .arg(path, systemError(v));

@@ -350,6 +350,11 @@
         <translation>„%1“ ist kein gültiger Wert für die Einstellung „%2“; möglich ist %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>„%1“ ist kein gültiger Wert für die Einstellung „%2“; er muss zwischen %3 und %4 liegen</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>

@@ -350,6 +350,11 @@
         <translation>«%1» no es un valor válido para el ajuste «%2»; puede ser %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>«%1» no es un valor válido para el ajuste «%2»; debe estar entre %3 y %4</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>

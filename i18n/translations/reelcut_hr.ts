@@ -350,6 +350,11 @@
         <translation>„%1” nije valjana vrijednost postavke „%2”; može biti %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>„%1” nije valjana vrijednost postavke „%2”; mora biti od %3 do %4</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Datoteku „%1“ nije moguće stvoriti. %2</translation>

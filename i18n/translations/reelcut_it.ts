@@ -350,6 +350,11 @@
         <translation>&apos;%1&apos; non è un valore valido per l&apos;impostazione &apos;%2&apos;; può essere %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>&apos;%1&apos; non è un valore valido per l&apos;impostazione &apos;%2&apos;; deve essere compreso tra %3 e %4</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>

@@ -350,6 +350,11 @@
         <translation>&apos;%1&apos; is geen geldige waarde voor instelling &apos;%2&apos;; mogelijk is %3</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>&apos;%1&apos; is geen geldige waarde voor instelling &apos;%2&apos;; deze moet tussen %3 en %4 liggen</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="169"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>

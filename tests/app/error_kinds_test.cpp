@@ -216,6 +216,15 @@ const Case kCases[] = {
      ErrorKind::InvalidSettingInteger,
      {.setting = "EMin_Value", .text = "ten"},
      "'ten' is not a valid integer value for setting 'EMin_Value'"},
+    {"a time limit longer than a day",
+     [](const fs::path& dir) {
+         writeBytes(dir / "Reelcut.ini", "[MainForm1]\nETimeLimit_Value=1000000000\n");
+         return readSettingsFile(dir / "Reelcut.ini").methodProblems.at(0).status;
+     },
+     ErrorKind::SettingOutOfRange,
+     {.setting = "ETimeLimit_Value", .value = 1000000000, .minimum = 1, .maximum = 86400},
+     "'1000000000' is not a valid value for setting 'ETimeLimit_Value'; it must be from 1 to "
+     "86400"},
     {"a file in a folder that is gone",
      [](const fs::path& dir) { return writeFileAtomically(dir / "gone" / "St.dat", "x"); },
      ErrorKind::CannotCreateFile,

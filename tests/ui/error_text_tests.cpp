@@ -47,6 +47,9 @@ std::vector<Status> oneOfEveryKind() {
         Status::failure(ErrorKind::InvalidSettingInteger, {.setting = "EMin_Value", .text = "ten"}),
         Status::failure(ErrorKind::InvalidSettingChoice,
                         {.field = "sweep, optimise", .setting = "CBMethod_Value", .text = "best"}),
+        Status::failure(
+            ErrorKind::SettingOutOfRange,
+            {.setting = "ETimeLimit_Value", .value = 1000000000, .minimum = 1, .maximum = 86400}),
         Status::failure(ErrorKind::CannotWriteFile,
                         {.path = "/data/Logs/logfile.txt", .errorNumber = ENOSPC}),
         Status::failure(ErrorKind::FolderNotCreated, {.path = "/data/Logs", .errorNumber = EEXIST}),
