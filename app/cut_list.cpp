@@ -8,31 +8,47 @@
 namespace reelcut {
 namespace {
 
+/// The characters a spreadsheet may take as the start of a formula.
+bool startsFormula(char c) {
+    switch (c) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// A text cell that a spreadsheet would take for a formula gets a leading single quote, as
 /// OWASP advises against CSV injection: a cell starting with = + - @ TAB or CR. Only text cells
 /// (references and words) are guarded; numbers are written as they are, so that a spreadsheet
 /// still reads them as numbers. The quote shows in the cell: a reference "-3A" reads "'-3A".
-std::string guardFormula(std::string_view text) {
-    if (!text.empty()) {
-        switch (text.front()) {
-        case '=':
-        case '+':
-        case '-':
-        case '@':
-        case '\t':
-        case '\r':
-            return "'" + std::string(text);
-        default:
-            break;
+/// A spreadsheet set to the other separator (';' for a ',' file, ',' for a ';' one) splits the
+/// line at it, quotes or not, so every part of a cell that follows a ',' or ';' is guarded too:
+/// "x;=1+1" reads "x;'=1+1".
+std::string guardFormulas(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 1);
+    bool partStarts = true;
+    for (const char c : text) {
+        if (partStarts && startsFormula(c)) {
+            out += '\'';
         }
+        out += c;
+        partStarts = c == ',' || c == ';';
     }
-    return std::string(text);
+    return out;
 }
 
-/// RFC 4180: a field holding the separator, a quote or a line break goes in quotes, its quotes
-/// doubled.
-std::string csvField(std::string_view field, char separator) {
-    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+/// RFC 4180: a field holding a quote or a line break goes in quotes, its quotes doubled. So does a
+/// field holding either separator, whichever the file uses, for a reader that honours quotes but
+/// was set to the other separator.
+std::string csvField(std::string_view field) {
+    if (field.find_first_of(",;\"\r\n") == std::string_view::npos) {
         return std::string(field);
     }
     std::string out = "\"";
@@ -49,7 +65,7 @@ std::string csvField(std::string_view field, char separator) {
 class CsvWriter {
 public:
     explicit CsvWriter(char separator) : m_separator(separator) {}
-    void text(std::string_view value) { field(csvField(guardFormula(value), m_separator)); }
+    void text(std::string_view value) { field(csvField(guardFormulas(value))); }
     /// Lengths are whole numbers: no decimal mark, so no clash with the separator in any language.
     void number(long long value) { field(std::to_string(value)); }
     void endLine() {

@@ -30,7 +30,8 @@ char cutListSeparator(char decimalMark);
 
 /// The cut list as a file's bytes: UTF-8 with a byte order mark, a header row, one line per piece
 /// in the plan's order (drums without pieces leave no line), fields split by separator, CRLF
-/// line ends, RFC 4180 quoting.
+/// line ends, RFC 4180 quoting (a text holding ',' or ';' is quoted whatever the separator), and
+/// a ' before a text, or a part of it after ',' or ';', that starts with = + - @ TAB or CR.
 std::string cutListCsv(const PlanSheet& sheet, const CutListWords& words = {},
                        char separator = ',');
 

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace reelcut {
 
@@ -262,8 +263,18 @@ SettingsRead readSettingsFile(const std::filesystem::path& path) {
                  methodName(defaults.method)});
         }
     }
-    if (auto seconds =
-            readIntSetting(ini, kSettingsSection, kTimeLimitKey, defaults.timeLimitSeconds, 1)) {
+    // Read without a floor: a time the Time field cannot show is reported, not changed quietly.
+    auto seconds = readIntSetting(ini, kSettingsSection, kTimeLimitKey, defaults.timeLimitSeconds,
+                                  std::numeric_limits<std::int32_t>::min());
+    if (seconds && (*seconds < MethodSettings::kMinTimeLimitSeconds ||
+                    *seconds > MethodSettings::kMaxTimeLimitSeconds)) {
+        seconds = Status::failure(ErrorKind::SettingOutOfRange,
+                                  {.setting = kTimeLimitKey,
+                                   .value = *seconds,
+                                   .minimum = MethodSettings::kMinTimeLimitSeconds,
+                                   .maximum = MethodSettings::kMaxTimeLimitSeconds});
+    }
+    if (seconds) {
         read.method.timeLimitSeconds = *seconds;
     } else {
         read.methodProblems.push_back(

@@ -139,6 +139,11 @@ enum class PlanMethod {
 
 /// How the window plans, beside the six cut settings.
 struct MethodSettings {
+    /// The time limit's range in seconds, in the settings file and in the window's Time field: a
+    /// second to a day.
+    static constexpr std::int32_t kMinTimeLimitSeconds = 1;
+    static constexpr std::int32_t kMaxTimeLimitSeconds = 86400;
+
     PlanMethod method = PlanMethod::Sweep;
     std::int32_t timeLimitSeconds = 10; ///< longest time an optimisation may take
 
@@ -163,7 +168,8 @@ struct SettingsRead {
 
 /// Reads the six settings (missing file or key: the default; empty value: 0; below the minimum:
 /// the minimum), the method settings (`CBMethod_Value`: sweep or optimise; `ETimeLimit_Value`:
-/// seconds, at least 1) and the form-storage entries.
+/// seconds within the time limit's range, a value outside it a problem and the default used) and
+/// the form-storage entries.
 SettingsRead readSettingsFile(const std::filesystem::path& path);
 
 /// Sets the form-storage entries; the file is written only when they change, and every other
@@ -171,7 +177,9 @@ SettingsRead readSettingsFile(const std::filesystem::path& path);
 Status writeFormStorage(const std::filesystem::path& path, const std::string& formVersion,
                         const std::string& language);
 
-/// Remembers the method settings the same way: written only when they change.
+/// Remembers the method settings the same way: written only when they differ from what the file
+/// gives. The window calls it only when the user changed them, so that a value it could not use
+/// stays in the file as the user wrote it.
 Status writeMethodSettings(const std::filesystem::path& path, const MethodSettings& method);
 
 } // namespace reelcut

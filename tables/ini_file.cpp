@@ -100,7 +100,7 @@ Status IniFile::load(const std::filesystem::path& path) {
     }
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
         m_encoding = bytes[0] == '\xFF' ? Encoding::Utf16Le : Encoding::Utf16Be;
-        setLines(decodeText(bytes));
+        setLines(decodeUtf16Text(bytes));
         return Status::success();
     }
     // Other files keep their bytes as they are: lines the program does not touch come back

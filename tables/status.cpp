@@ -50,6 +50,10 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
     case ErrorKind::LineHasTooManyValues:
         return "List index out of bounds (" + str(v.value) + "): the line has " + str(v.count) +
                " values, more than the " + str(v.maximum) + " columns named in the header";
+    case ErrorKind::InvalidUtf8:
+        return "The bytes " + str(v.text) +
+               " (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the "
+               "file names";
     case ErrorKind::ListIndexOutOfBounds:
         return "List index out of bounds (" + str(v.value) + ")";
     case ErrorKind::RecordIndexOutOfRange:
@@ -86,6 +90,9 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
     case ErrorKind::InvalidSettingChoice:
         return "'" + str(v.text) + "' is not a valid value for setting '" + str(v.setting) +
                "'; it may be " + str(v.field);
+    case ErrorKind::SettingOutOfRange:
+        return "'" + str(v.value) + "' is not a valid value for setting '" + str(v.setting) +
+               "'; it must be from " + str(v.minimum) + " to " + str(v.maximum);
     case ErrorKind::CannotCreateFile:
         return quotedPath("Cannot create file", v) + systemReason(v);
     case ErrorKind::CannotWriteFile:

@@ -21,6 +21,7 @@ enum class ErrorKind {
     // The table file.
     HeaderNamesNoField,   ///< text (the first line), field (the names it may hold, comma-separated)
     LineHasTooManyValues, ///< value (the first index too many), count (values), maximum (columns)
+    InvalidUtf8,          ///< text (the bytes at fault, in hex) after a UTF-8 byte-order mark
     // The record table.
     ListIndexOutOfBounds,  ///< value (the index)
     RecordIndexOutOfRange, ///< value (the row)
@@ -37,6 +38,7 @@ enum class ErrorKind {
     // The settings file.
     InvalidSettingInteger, ///< text, setting (its key in the settings file)
     InvalidSettingChoice,  ///< text, setting (its key), field (the values it may take)
+    SettingOutOfRange,     ///< setting (its key), value, minimum, maximum
     // Writing files and folders: path, errorNumber.
     CannotCreateFile,
     CannotWriteFile,

@@ -13,6 +13,7 @@ namespace reelcut {
 
 namespace {
 
+/// Stands for a UTF-16 unit that is half of a pair without its other half.
 constexpr char32_t kReplacement = 0xFFFD;
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -68,25 +69,38 @@ std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at) {
     return c;
 }
 
-bool isValidUtf8(std::string_view bytes) {
+/// Where the first byte that does not begin a well-formed UTF-8 character stands; none when all
+/// of them do.
+std::optional<std::size_t> firstMalformedUtf8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         if (!decodeUtf8(bytes, at))
-            return false;
+            return at;
     }
-    return true;
+    return std::nullopt;
 }
 
-std::string repairUtf8(std::string_view bytes) {
+bool isValidUtf8(std::string_view bytes) {
+    return !firstMalformedUtf8(bytes);
+}
+
+/// The malformed sequence at `at` in hex, as a user can compare it with the file: its first byte
+/// and the continuation bytes that follow it, as many as that byte announces.
+std::string malformedBytes(std::string_view bytes, std::size_t at) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t announced = (lead & 0xE0) == 0xC0   ? 2
+                                  : (lead & 0xF0) == 0xE0 ? 3
+                                  : (lead & 0xF8) == 0xF0 ? 4
+                                                          : 1;
     std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t start = at;
-        if (decodeUtf8(bytes, at)) {
-            out.append(bytes.substr(start, at - start));
-        } else {
-            appendUtf8(out, kReplacement);
-            ++at;
-        }
+    for (std::size_t i = at; i < bytes.size() && i < at + announced; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (i > at && (b & 0xC0) != 0x80)
+            break;
+        if (!out.empty())
+            out += ' ';
+        out += kHex[b >> 4];
+        out += kHex[b & 0x0F];
     }
     return out;
 }
@@ -204,14 +218,28 @@ Status saveTableFile(const RecordTable& table, const std::filesystem::path& path
     return writeFileAtomically(path, formatTableText(table), Durability::Synced);
 }
 
-std::string decodeText(std::string_view bytes) {
-    const auto startsWith = [&](std::string_view prefix) { return bytes.starts_with(prefix); };
-    if (startsWith(detail::kUtf8Bom))
-        return repairUtf8(bytes.substr(3));
-    if (startsWith("\xFF\xFE"))
-        return utf16ToUtf8(bytes.substr(2), true);
-    if (startsWith("\xFE\xFF"))
-        return utf16ToUtf8(bytes.substr(2), false);
+std::string decodeUtf16Text(std::string_view bytes) {
+    return utf16ToUtf8(bytes.substr(2), bytes.starts_with("\xFF\xFE"));
+}
+
+DecodedLines decodeTextLines(std::string_view bytes) {
+    if (bytes.starts_with(detail::kUtf8Bom)) {
+        // The mark promises UTF-8: a byte that breaks the promise is refused, not replaced, so
+        // that no save writes the file back changed.
+        const std::string_view text = bytes.substr(detail::kUtf8Bom.size());
+        const std::optional<std::size_t> bad = firstMalformedUtf8(text);
+        if (!bad)
+            return {detail::splitLines(text), Status::success(), 0};
+        // Just after the last line end before the bad byte; 0 (npos + 1) on the first line.
+        const std::size_t lineStart = text.substr(0, *bad).find_last_of("\r\n") + 1;
+        DecodedLines decoded{detail::splitLines(text.substr(0, lineStart)), Status::success(), 0};
+        decoded.failedLine = static_cast<int>(decoded.lines.size()) + 1;
+        decoded.status =
+            Status::failure(ErrorKind::InvalidUtf8, {.text = malformedBytes(text, *bad)});
+        return decoded;
+    }
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return {detail::splitLines(decodeUtf16Text(bytes)), Status::success(), 0};
     // UTF-16 without a byte-order mark: every other byte is NUL, which no text file of ours has.
     if (bytes.size() >= 4 && bytes.size() % 2 == 0) {
         const std::size_t probe = std::min<std::size_t>(bytes.size(), 256);
@@ -222,17 +250,15 @@ std::string decodeText(std::string_view bytes) {
             (i % 2 ? oddText : evenText) &= !nul;
         }
         if (oddNul && evenText)
-            return utf16ToUtf8(bytes, true);
+            return {detail::splitLines(utf16ToUtf8(bytes, true)), Status::success(), 0};
         if (evenNul && oddText)
-            return utf16ToUtf8(bytes, false);
+            return {detail::splitLines(utf16ToUtf8(bytes, false)), Status::success(), 0};
     }
+    // Without a mark nothing is promised: every byte of Windows-1252 is a character, so the text
+    // is read whole either way.
     if (isValidUtf8(bytes))
-        return std::string(bytes);
-    return windows1252ToUtf8(bytes);
-}
-
-std::vector<std::string> decodeTextLines(std::string_view bytes) {
-    return detail::splitLines(decodeText(bytes));
+        return {detail::splitLines(bytes), Status::success(), 0};
+    return {detail::splitLines(windows1252ToUtf8(bytes)), Status::success(), 0};
 }
 
 Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
@@ -357,7 +383,13 @@ Status loadTableFile(RecordTable& table, const std::filesystem::path& path, Load
         return detail::readFailure(path, error, kMaxTableFileBytes);
     }
     stamp = stampOfBytes(bytes);
-    return loadTableLines(table, decodeTextLines(bytes), failure);
+    const DecodedLines decoded = decodeTextLines(bytes);
+    // The lines before one that is not text load as they would, as before any other bad line.
+    if (Status loaded = loadTableLines(table, decoded.lines, failure); !loaded || decoded.status)
+        return loaded;
+    if (failure != nullptr)
+        failure->line = decoded.failedLine;
+    return decoded.status;
 }
 
 Status loadTableFile(RecordTable& table, const std::filesystem::path& path, LoadFailure* failure) {

@@ -24,21 +24,29 @@ std::string formatTableText(const RecordTable& table);
 /// The current record stays as it was.
 Status saveTableFile(const RecordTable& table, const std::filesystem::path& path);
 
-/// File bytes as UTF-8 text: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding (the
-/// mark is dropped); otherwise valid UTF-8 is taken as it is and anything else as Windows-1252.
-std::string decodeText(std::string_view bytes);
+/// Bytes that start with a UTF-16 byte-order mark (little- or big-endian) as UTF-8 text, the mark
+/// dropped.
+std::string decodeUtf16Text(std::string_view bytes);
+
+/// File bytes as lines of UTF-8 text, or the lines before the first one that could not be read.
+struct DecodedLines {
+    std::vector<std::string> lines;    ///< all of them, or those before failedLine
+    Status status = Status::success(); ///< InvalidUtf8 (the bytes at fault) when a line failed
+    int failedLine = 0;                ///< 1-based line of that failure; 0 when none failed
+};
 
 /// Splits file bytes into text lines: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that
 /// encoding; otherwise valid UTF-8 is taken as it is and anything else as Windows-1252. Lines end
-/// at CR LF, CR or LF; a final line end adds no empty line. Lines are returned in UTF-8.
-std::vector<std::string> decodeTextLines(std::string_view bytes);
+/// at CR LF, CR or LF; a final line end adds no empty line. Lines are returned in UTF-8. After a
+/// UTF-8 mark, bytes that are not UTF-8 are a failure of their line, never replaced.
+DecodedLines decodeTextLines(std::string_view bytes);
 
 /// Where a load stopped.
 struct LoadFailure {
     int line = 0; ///< 1-based line of the file at fault; 0 when the file could not be read
 };
 
-/// Loads table text into the table (see loadTableFile); lines as from decodeTextLines.
+/// Loads table text into the table (see loadTableFile); lines as decodeTextLines gives them.
 Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
                       LoadFailure* failure = nullptr);
 
@@ -47,7 +55,8 @@ Status loadTableLines(RecordTable& table, const std::vector<std::string>& lines,
 /// and RecId columns are skipped); every further line, an empty one too, appends one record.
 /// Errors: "'<text>' is not a valid integer value for field '<name>'" and "List index out of bounds
 /// (<index>)"; records before the failing line stay, the failing record stays pending.
-/// A file that cannot be read: "Cannot open file \"<path>\". <reason>".
+/// A file that cannot be read: "Cannot open file \"<path>\". <reason>". A line that is not text of
+/// the file's encoding fails as a bad value does: the lines before it loaded, that line named.
 Status loadTableFile(RecordTable& table, const std::filesystem::path& path,
                      LoadFailure* failure = nullptr);
 /// The same, also stamping the bytes that were read (a Missing or Unreadable stamp when the file

@@ -110,6 +110,11 @@ QString errorText(const Status& status) {
                                            "List index out of bounds (%1): the line has %2 values, "
                                            "more than the %3 columns named in the header")
             .arg(number(v.value), number(v.count), number(v.maximum));
+    case ErrorKind::InvalidUtf8:
+        return QCoreApplication::translate("Errors",
+                                           "The bytes %1 (hex) are not valid UTF-8, the encoding "
+                                           "the byte-order mark at the start of the file names")
+            .arg(verbatim(v.text));
     case ErrorKind::ListIndexOutOfBounds:
         return QCoreApplication::translate("Errors", "List index out of bounds (%1)")
             .arg(number(v.value));
@@ -165,6 +170,10 @@ QString errorText(const Status& status) {
         return QCoreApplication::translate(
                    "Errors", "'%1' is not a valid value for setting '%2'; it may be %3")
             .arg(verbatim(v.text), verbatim(v.setting), verbatim(v.field));
+    case ErrorKind::SettingOutOfRange:
+        return QCoreApplication::translate(
+                   "Errors", "'%1' is not a valid value for setting '%2'; it must be from %3 to %4")
+            .arg(number(v.value), verbatim(v.setting), number(v.minimum), number(v.maximum));
     case ErrorKind::CannotCreateFile:
         return QCoreApplication::translate("Errors", "Cannot create file \"%1\". %2")
             .arg(path, systemError(v));

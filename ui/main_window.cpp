@@ -270,8 +270,10 @@ bool TMainForm1::FormClose() {
         !saved) {
         Dialogs::error(this, errorText(saved));
     }
-    if (Status saved =
-            writeMethodSettings(m_folder.path(QStringLiteral("Reelcut.ini")), m_settings->method());
+    if (Status saved = m_settings->methodChanged()
+                           ? writeMethodSettings(m_folder.path(QStringLiteral("Reelcut.ini")),
+                                                 m_settings->method())
+                           : Status::success();
         !saved) {
         Dialogs::error(this, errorText(saved));
     }

@@ -10,7 +10,14 @@
 
 namespace reelcut {
 
-SettingsPanel::SettingsPanel(QWidget* window) : QObject(window), m_window(window) {}
+SettingsPanel::SettingsPanel(QWidget* window) : QObject(window), m_window(window) {
+    timeLimitField()->setRange(MethodSettings::kMinTimeLimitSeconds,
+                               MethodSettings::kMaxTimeLimitSeconds);
+}
+
+QSpinBox* SettingsPanel::timeLimitField() const {
+    return m_window->findChild<QSpinBox*>(QStringLiteral("ETimeLimit"));
+}
 
 QSpinBox* SettingsPanel::field(const SettingInfo& info) const {
     return m_window->findChild<QSpinBox*>(QString::fromLatin1(info.field));
@@ -25,8 +32,8 @@ void SettingsPanel::show(const SettingsRead& read, const QString& iniFile) {
     }
     m_window->findChild<QComboBox*>(QStringLiteral("CBMethod"))
         ->setCurrentIndex(read.method.method == PlanMethod::Optimise ? 1 : 0);
-    m_window->findChild<QSpinBox*>(QStringLiteral("ETimeLimit"))
-        ->setValue(read.method.timeLimitSeconds);
+    timeLimitField()->setValue(read.method.timeLimitSeconds);
+    m_shownMethod = method();
     std::vector<SettingProblem> problems = read.problems;
     problems.insert(problems.end(), read.methodProblems.begin(), read.methodProblems.end());
     for (const SettingProblem& problem : problems) {
@@ -57,10 +64,14 @@ std::int64_t SettingsPanel::minRest() const {
 }
 
 MethodSettings SettingsPanel::method() const {
-    auto* limit = m_window->findChild<QSpinBox*>(QStringLiteral("ETimeLimit"));
+    QSpinBox* limit = timeLimitField();
     limit->interpretText();
     const int index = m_window->findChild<QComboBox*>(QStringLiteral("CBMethod"))->currentIndex();
     return {index == 1 ? PlanMethod::Optimise : PlanMethod::Sweep, limit->value()};
+}
+
+bool SettingsPanel::methodChanged() const {
+    return method() != m_shownMethod;
 }
 
 } // namespace reelcut

@@ -25,11 +25,16 @@ public:
     std::int64_t minRest() const;
     /// The method and its time limit as the Method row holds them.
     MethodSettings method() const;
+    /// Whether the Method row holds other values than it showed from the settings file: only
+    /// then is it remembered, so that a value the window could not show stays in the file.
+    bool methodChanged() const;
 
 private:
     QSpinBox* field(const SettingInfo& info) const;
+    QSpinBox* timeLimitField() const;
 
     QWidget* m_window;
+    MethodSettings m_shownMethod; ///< as show() put it in the Method row
 };
 
 } // namespace reelcut

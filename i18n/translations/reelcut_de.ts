@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>Die Bytes %1 (hex) sind kein gültiges UTF-8, die Kodierung, die die Byte-Order-Markierung am Anfang der Datei nennt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
@@ -343,6 +348,11 @@
         <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1“ ist kein gültiger Wert für die Einstellung „%2“; möglich ist %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>„%1“ ist kein gültiger Wert für die Einstellung „%2“; er muss zwischen %3 und %4 liegen</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="169"/>

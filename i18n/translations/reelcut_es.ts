@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>Los bytes %1 (hex) no son UTF-8 válido, la codificación que indica la marca de orden de bytes al principio del archivo</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Índice de lista fuera de límites (%1)</translation>
     </message>
@@ -343,6 +348,11 @@
         <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>«%1» no es un valor válido para el ajuste «%2»; puede ser %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>«%1» no es un valor válido para el ajuste «%2»; debe estar entre %3 y %4</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="169"/>

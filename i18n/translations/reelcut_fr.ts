@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>Les octets %1 (hex) ne sont pas de l&apos;UTF-8 valide, l&apos;encodage qu&apos;annonce l&apos;indicateur d&apos;ordre des octets au début du fichier</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indice de liste hors limites (%1)</translation>
     </message>
@@ -343,6 +348,11 @@
         <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>« %1 » n&apos;est pas une valeur valide pour le paramètre « %2 » ; valeurs possibles : %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>« %1 » n&apos;est pas une valeur valide pour le paramètre « %2 » ; elle doit être comprise entre %3 et %4</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="169"/>

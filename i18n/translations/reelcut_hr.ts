@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>Bajtovi %1 (heksadecimalno) nisu valjani UTF-8, kodiranje koje navodi oznaka redoslijeda bajtova na početku datoteke</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indeks popisa izvan granica (%1)</translation>
     </message>
@@ -343,6 +348,11 @@
         <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1” nije valjana vrijednost postavke „%2”; može biti %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>„%1” nije valjana vrijednost postavke „%2”; mora biti od %3 do %4</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="169"/>

@@ -276,6 +276,11 @@
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="114"/>
+        <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
+        <translation>I byte %1 (hex) non sono UTF-8 valido, la codifica indicata dal byte order mark all&apos;inizio del file</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="114"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indice di elenco fuori dai limiti (%1)</translation>
     </message>
@@ -343,6 +348,11 @@
         <location filename="../../ui/error_text.cpp" line="165"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>&apos;%1&apos; non è un valore valido per l&apos;impostazione &apos;%2&apos;; può essere %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="174"/>
+        <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
+        <translation>&apos;%1&apos; non è un valore valido per l&apos;impostazione &apos;%2&apos;; deve essere compreso tra %3 e %4</translation>
     </message>
     <message>
         <location filename="../../ui/error_text.cpp" line="169"/>

@@ -58,10 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
                   sheetDrum(1, 700, "", 0, false, {{700, 0, ""}})}},
                 ',',
                 "2,,700,1,1,700,,0,scrap\r\n"},
+        // Either separator is quoted whatever the file uses, and each part after one is guarded
+        // like a cell: a spreadsheet set to the other separator splits the cell there.
         CsvCase{"SemicolonWhereTheDecimalMarkIsAComma", oneDrum("A,B", "x;y"), ';',
-                "1;A,B;1000;1;1;600;\"x;y\";398;back to stock\r\n"},
-        CsvCase{"SeparatorInAReferenceIsQuoted", oneDrum("A,B", "x;y"), ',',
-                "1,\"A,B\",1000,1,1,600,x;y,398,back to stock\r\n"},
+                "1;\"A,B\";1000;1;1;600;\"x;y\";398;back to stock\r\n"},
+        CsvCase{"BothSeparatorsAreQuotedInACommaFile", oneDrum("A,B", "x;y"), ',',
+                "1,\"A,B\",1000,1,1,600,\"x;y\",398,back to stock\r\n"},
+        CsvCase{"AFormulaAfterASemicolonInACommaFile", oneDrum("x;=1+1", "a;b;@c"), ',',
+                "1,\"x;'=1+1\",1000,1,1,600,\"a;b;'@c\",398,back to stock\r\n"},
+        CsvCase{"AFormulaAfterACommaInASemicolonFile", oneDrum("x,=1+1", "-1,+2"), ';',
+                "1;\"x,'=1+1\";1000;1;1;600;\"'-1,'+2\";398;back to stock\r\n"},
         CsvCase{"QuotesAreDoubled", oneDrum("the \"big\" one", "\""), ',',
                 "1,\"the \"\"big\"\" one\",1000,1,1,600,\"\"\"\",398,back to stock\r\n"},
         CsvCase{"LineBreaksAreQuoted", oneDrum("two\nlines", "cr\r\nlf"), ',',
@@ -73,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FormulaCase {
     const char* reference;
     const char* cell; ///< as the cut list writes it
+    friend void PrintTo(const FormulaCase& c, std::ostream* os) { *os << c.reference; }
 };
 
 class CutListFormulas : public testing::TestWithParam<FormulaCase> {};
@@ -92,9 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FormulaCase{"\tx", "'\tx"}, FormulaCase{"\rx", "\"'\rx\""},
                     FormulaCase{"=HYPERLINK(\"a\",\"b\")", "\"'=HYPERLINK(\"\"a\"\",\"\"b\"\")\""},
                     FormulaCase{"=a,b", "\"'=a,b\""},
-                    // Only the first character counts; a quote already there stays alone.
+                    // After a separator, each part is a cell of its own to a spreadsheet set to
+                    // it; a separator at the end or twice leaves nothing to guard.
+                    FormulaCase{"a,\tb;\rc", "\"a,'\tb;'\rc\""},
+                    FormulaCase{"a;;=b,", "\"a;;'=b,\""}, FormulaCase{"a;'=b", "\"a;'=b\""},
+                    FormulaCase{"a; =b", "\"a; =b\""},
+                    // Only the first character of a part counts; a quote already there stays
+                    // alone.
                     FormulaCase{"A=B", "A=B"}, FormulaCase{"'=x", "'=x"}, FormulaCase{" =x", " =x"},
-                    FormulaCase{"", ""}));
+                    FormulaCase{"a-b+c", "a-b+c"}, FormulaCase{"", ""}));
 
 TEST(CutList, HeaderAndRestWordsComeFromTheCaller) {
     CutListWords words;

@@ -112,6 +112,15 @@ const Case kCases[] = {
      {.value = 2, .maximum = 2, .count = 4},
      "List index out of bounds (2): the line has 4 values, more than the 2 columns named in the "
      "header"},
+    {"a byte that is not UTF-8 after a UTF-8 byte-order mark",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat", "\xEF\xBB\xBFNumber\tLength\r\n1\t2\xED\xA0\x80\r\n");
+         return loadJobRows(dir / "St.dat", "QStock").status();
+     },
+     ErrorKind::InFile,
+     {.path = "{dir}/St.dat", .line = 2},
+     "{dir}/St.dat: line 2: The bytes ED A0 80 (hex) are not valid UTF-8, the encoding the "
+     "byte-order mark at the start of the file names"},
     {"a field the table does not have",
      [](const fs::path&) { return openTable().setValue(7, std::int64_t{1}); },
      ErrorKind::ListIndexOutOfBounds,
@@ -210,6 +219,15 @@ const Case kCases[] = {
      ErrorKind::InvalidSettingInteger,
      {.setting = "EMin_Value", .text = "ten"},
      "'ten' is not a valid integer value for setting 'EMin_Value'"},
+    {"a time limit longer than a day",
+     [](const fs::path& dir) {
+         writeBytes(dir / "Reelcut.ini", "[MainForm1]\nETimeLimit_Value=1000000000\n");
+         return readSettingsFile(dir / "Reelcut.ini").methodProblems.at(0).status;
+     },
+     ErrorKind::SettingOutOfRange,
+     {.setting = "ETimeLimit_Value", .value = 1000000000, .minimum = 1, .maximum = 86400},
+     "'1000000000' is not a valid value for setting 'ETimeLimit_Value'; it must be from 1 to "
+     "86400"},
     {"a file in a folder that is gone",
      [](const fs::path& dir) { return writeFileAtomically(dir / "gone" / "St.dat", "x"); },
      ErrorKind::CannotCreateFile,

@@ -57,14 +57,56 @@ TEST(SettingsFile, TheMethodIsReadAndRememberedOnlyWhenItChanges) {
 
     writeBytes(ini, "[MainForm1]\r\nCBMethod_Value=best\r\nETimeLimit_Value=0\r\n");
     const SettingsRead bad = readSettingsFile(ini);
-    EXPECT_EQ(bad.method, (MethodSettings{PlanMethod::Sweep, 1})) << "raised to the minimum";
-    ASSERT_EQ(bad.methodProblems.size(), 1u);
+    EXPECT_EQ(bad.method, MethodSettings{}) << "the defaults in place of both";
+    ASSERT_EQ(bad.methodProblems.size(), 2u);
     EXPECT_EQ(
         bad.methodProblems[0].status.message(),
         "'best' is not a valid value for setting 'CBMethod_Value'; it may be sweep, optimise");
     EXPECT_EQ(bad.methodProblems[0].defaultText, "sweep");
+    EXPECT_EQ(bad.methodProblems[1].status.message(),
+              "'0' is not a valid value for setting 'ETimeLimit_Value'; it must be from 1 to "
+              "86400");
+    EXPECT_EQ(bad.methodProblems[1].defaultText, "10");
     EXPECT_TRUE(bad.problems.empty()) << "the cut settings are not at fault";
 }
+
+struct TimeLimitCase {
+    const char* text; ///< as ETimeLimit_Value holds it
+    std::int32_t seconds;
+    ErrorKind problem; ///< None when the value is taken
+    friend void PrintTo(const TimeLimitCase& c, std::ostream* os) { *os << '\'' << c.text << '\''; }
+};
+
+class TimeLimitInSettingsFile : public testing::TestWithParam<TimeLimitCase> {};
+
+// A time the window's Time field cannot hold is reported and the default used, never brought
+// into range without a word.
+TEST_P(TimeLimitInSettingsFile, IsTakenOnlyWithinItsRange) {
+    const TimeLimitCase& c = GetParam();
+    TempFolder folder;
+    writeBytes(folder / "Reelcut.ini", std::string("[MainForm1]\r\nETimeLimit_Value=") + c.text);
+    const SettingsRead read = readSettingsFile(folder / "Reelcut.ini");
+    EXPECT_EQ(read.method.timeLimitSeconds, c.seconds);
+    if (c.problem == ErrorKind::None) {
+        EXPECT_TRUE(read.methodProblems.empty());
+        return;
+    }
+    ASSERT_EQ(read.methodProblems.size(), 1u);
+    EXPECT_EQ(read.methodProblems[0].status.kind(), c.problem)
+        << read.methodProblems[0].status.message();
+    EXPECT_EQ(read.methodProblems[0].defaultText, "10");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeLimitInSettingsFile,
+    testing::Values(TimeLimitCase{"1", 1, ErrorKind::None},
+                    TimeLimitCase{"86400", 86400, ErrorKind::None},
+                    TimeLimitCase{"86401", 10, ErrorKind::SettingOutOfRange},
+                    TimeLimitCase{"1000000000", 10, ErrorKind::SettingOutOfRange},
+                    TimeLimitCase{"0", 10, ErrorKind::SettingOutOfRange},
+                    TimeLimitCase{"-5", 10, ErrorKind::SettingOutOfRange},
+                    TimeLimitCase{"", 10, ErrorKind::SettingOutOfRange},
+                    TimeLimitCase{"9999999999", 10, ErrorKind::InvalidSettingInteger}));
 
 TEST(SettingsFile, RememberingTheMethodKeepsALinkAndNeverWritesAFileItCannotRead) {
     TempFolder folder;
@@ -289,7 +331,7 @@ TEST_P(PasteReferences, AThirdColumnFillsReferenceAllOrNothing) {
     EXPECT_EQ(references, c.references);
     // The file written holds what was pasted.
     RecordTable loaded = makeNumberLengthTable("QOrder");
-    ASSERT_TRUE(loadTableLines(loaded, decodeTextLines(read.fileText)).ok());
+    ASSERT_TRUE(loadTableLines(loaded, decodeTextLines(read.fileText).lines).ok());
     EXPECT_EQ(test::rowsOf(loaded), test::rowsOf(read.table));
 }
 

@@ -9,13 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto table : {reelcut::makeNumberLengthTable("QStock"), reelcut::makeResultTable()}) {
         reelcut::LoadFailure failure;
         const reelcut::Status loaded =
-            reelcut::loadTableLines(table, reelcut::decodeTextLines(bytes), &failure);
+            reelcut::loadTableLines(table, reelcut::decodeTextLines(bytes).lines, &failure);
         if (loaded.ok() && table.isOpen()) {
             // What loads saves back and loads again to the same rows.
             const std::string text = reelcut::formatTableText(table);
             auto again = table;
             again.close();
-            if (!reelcut::loadTableLines(again, reelcut::decodeTextLines(text)).ok() ||
+            if (!reelcut::loadTableLines(again, reelcut::decodeTextLines(text).lines).ok() ||
                 again.recordCount() != table.recordCount()) {
                 __builtin_trap();
             }

@@ -107,7 +107,10 @@ struct DecodeCase {
 class DecodeTextLinesTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTextLinesTest, GivesUtf8Lines) {
-    EXPECT_EQ(decodeTextLines(GetParam().bytes), GetParam().expected);
+    const DecodedLines decoded = decodeTextLines(GetParam().bytes);
+    EXPECT_TRUE(decoded.status.ok()) << decoded.status.message();
+    EXPECT_EQ(decoded.failedLine, 0);
+    EXPECT_EQ(decoded.lines, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,6 +284,81 @@ INSTANTIATE_TEST_SUITE_P(
                                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- bytes that are not UTF-8 after a UTF-8 byte-order mark ----------------------------------
+
+struct Utf8Case {
+    const char* name;
+    std::string body;  ///< what follows the mark
+    std::string bytes; ///< the bytes at fault as the message names them; empty: the file loads
+    int line;
+    Rows rows; ///< what the table holds afterwards
+    friend void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+};
+
+class Utf8AfterMarkTest : public ::testing::TestWithParam<Utf8Case> {};
+
+// The mark promises UTF-8; a byte that breaks the promise is refused with its line, as a bad value
+// is, and never replaced (a save would then write the replacement over the user's bytes).
+TEST_P(Utf8AfterMarkTest, IsReadExactlyOrRefusedAtItsLine) {
+    const Utf8Case& c = GetParam();
+    TempFolder folder;
+    writeBytes(folder / "St.dat", "\xEF\xBB\xBF" + c.body);
+    RecordTable table = makeNumberLengthTable("QStock");
+    LoadFailure failure{-1};
+    const Status loaded = loadTableFile(table, folder / "St.dat", &failure);
+    if (c.bytes.empty()) {
+        ASSERT_TRUE(loaded.ok()) << loaded.message();
+        EXPECT_EQ(rowsOf(table), c.rows);
+        EXPECT_EQ(formatTableText(table), c.body) << "written back byte for byte";
+        return;
+    }
+    EXPECT_EQ(loaded.kind(), ErrorKind::InvalidUtf8);
+    EXPECT_EQ(loaded.message(), "The bytes " + c.bytes +
+                                    " (hex) are not valid UTF-8, the encoding the byte-order "
+                                    "mark at the start of the file names");
+    EXPECT_EQ(failure.line, c.line);
+    EXPECT_EQ(rowsOf(table), c.rows) << "the rows before that line";
+}
+
+const std::string kHeaderAndOneRow = "Number\tLength\tReference\r\n2\t1000\tD-7\r\n";
+const Rows kOneRow{"1:2,1000,2000,\"D-7\""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8AfterMarkTest,
+    ::testing::Values(
+        Utf8Case{"InvalidByte", kHeaderAndOneRow + "1\t500\tcaf\xFF\r\n3\t700\t\r\n", "FF", 3,
+                 kOneRow},
+        Utf8Case{"StrayContinuationByte", kHeaderAndOneRow + "1\t500\t\x80x\r\n", "80", 3, kOneRow},
+        Utf8Case{"TruncatedBeforeTheLineEnd", kHeaderAndOneRow + "1\t500\t\xE2\x82\r\n", "E2 82", 3,
+                 kOneRow},
+        Utf8Case{"TruncatedByAnotherLead", kHeaderAndOneRow + "1\t500\t\xF0\x9F\xC3\xA9\r\n",
+                 "F0 9F", 3, kOneRow},
+        Utf8Case{"TruncatedAtTheEndOfTheFile", kHeaderAndOneRow + "1\t500\t\xF0\x9F\x98",
+                 "F0 9F 98", 3, kOneRow},
+        Utf8Case{"OverlongSlash", kHeaderAndOneRow + "1\t500\t\xC0\xAF\r\n", "C0 AF", 3, kOneRow},
+        Utf8Case{"OverlongThreeBytes", kHeaderAndOneRow + "1\t500\t\xE0\x80\xAF\r\n", "E0 80 AF", 3,
+                 kOneRow},
+        Utf8Case{"Surrogate", kHeaderAndOneRow + "1\t500\t\xED\xA0\x80\r\n", "ED A0 80", 3,
+                 kOneRow},
+        Utf8Case{"BeyondTheLastCharacter", kHeaderAndOneRow + "1\t500\t\xF4\x90\x80\x80\r\n",
+                 "F4 90 80 80", 3, kOneRow},
+        // Lines end at CR, LF or CR LF alike.
+        Utf8Case{"AfterALoneCarriageReturn",
+                 "Number\tLength\tReference\r2\t1000\tD-7\n\r\xFF",
+                 "FF",
+                 4,
+                 {"1:2,1000,2000,\"D-7\"", "2:,,0"}},
+        Utf8Case{"InTheFirstLine", "Number\tLength\xFF\r\n2\t1000\r\n", "FF", 1, {}},
+        Utf8Case{"ValidMultibyteCharacters",
+                 "Number\tLength\tReference\r\n"
+                 "1\t100\tcaf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\r\n"
+                 "2\t200\t\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF\xC2\x80\r\n",
+                 "",
+                 0,
+                 {"1:1,100,100,\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\"",
+                  "2:2,200,400,\"\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF\xC2\x80\""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LoadTableTest, FileWithoutLinesChangesNothing) {
     TempFolder folder;
     for (const std::string& bytes : {std::string(), std::string("\xEF\xBB\xBF")}) {
@@ -351,7 +429,7 @@ TEST(UnknownColumnsTest, AFileRoundTripsByteForByte) {
                              "\t3\t\t500\t1500\r\n"
                              "Bolt & Co\t1\tcaf\xC3\xA9\t250\t250\r\n";
     RecordTable table = makeNumberLengthTable("QOrder");
-    ASSERT_TRUE(loadTableLines(table, decodeTextLines(file)).ok());
+    ASSERT_TRUE(loadTableLines(table, decodeTextLines(file).lines).ok());
     EXPECT_EQ(formatTableText(table), file);
 }
 
@@ -359,7 +437,7 @@ TEST(UnknownColumnsTest, ColumnsWithoutANameRoundTripToo) {
     for (const std::string file : {"number\t\t\r\n3\t5\r\n", "Number\t\tLength\r\n3\tx\t5\r\n"}) {
         SCOPED_TRACE(file);
         RecordTable table = makeNumberLengthTable("QStock");
-        ASSERT_TRUE(loadTableLines(table, decodeTextLines(file)).ok());
+        ASSERT_TRUE(loadTableLines(table, decodeTextLines(file).lines).ok());
         EXPECT_EQ(formatTableText(table), file);
     }
 }
@@ -367,7 +445,8 @@ TEST(UnknownColumnsTest, ColumnsWithoutANameRoundTripToo) {
 TEST(UnknownColumnsTest, ADoubledByteOrderMarkIsNoPartOfTheFirstName) {
     RecordTable table = makeNumberLengthTable("QStock");
     ASSERT_TRUE(loadTableLines(table, decodeTextLines("\xEF\xBB\xBF\xEF\xBB\xBFNumber\tLength\r\n"
-                                                      "2\t100\r\n"))
+                                                      "2\t100\r\n")
+                                          .lines)
                     .ok());
     EXPECT_EQ(table.fieldCount(), 4) << "nothing carried";
     EXPECT_EQ(formatTableText(table), "Number\tLength\r\n2\t100\r\n");
@@ -440,7 +519,7 @@ std::string referencesOf(const RecordTable& table) {
 TEST_P(ReferenceFileTest, LoadsAndRoundTripsByteForByte) {
     const ReferenceFileCase& c = GetParam();
     RecordTable table = makeNumberLengthTable("QStock");
-    ASSERT_TRUE(loadTableLines(table, decodeTextLines(c.file)).ok());
+    ASSERT_TRUE(loadTableLines(table, decodeTextLines(c.file).lines).ok());
     EXPECT_EQ(referencesOf(table), c.references);
     EXPECT_EQ(inputRowsText(table), "2x1000 3x500") << "the rows the calculation reads";
     EXPECT_EQ(formatTableText(table), c.file);
@@ -491,7 +570,7 @@ TEST(ReferenceFileTest, TheColumnIsWrittenOnlyWhenARowHoldsAReference) {
     EXPECT_EQ(formatTableText(table),
               "Customer\tNumber\tLength\t\tReference\r\nAcme\t2\t1000\tx\tD-7\r\n");
     RecordTable again = makeNumberLengthTable("QStock");
-    ASSERT_TRUE(loadTableLines(again, decodeTextLines(formatTableText(table))).ok());
+    ASSERT_TRUE(loadTableLines(again, decodeTextLines(formatTableText(table)).lines).ok());
     EXPECT_EQ(formatTableText(again), formatTableText(table));
 }
 

@@ -37,7 +37,7 @@ private slots:
         QTest::addColumn<bool>("edit");
         QTest::addColumn<bool>("agree");
         QTest::addColumn<bool>("replaced");
-        for (const char* kind : {"pipe", "too large", "bad line"}) {
+        for (const char* kind : {"pipe", "too large", "bad line", "not UTF-8"}) {
             QTest::addRow("%s, unchanged", kind) << kind << false << false << false;
             QTest::addRow("%s, changed, declined", kind) << kind << true << false << false;
             QTest::addRow("%s, changed, agreed", kind) << kind << true << true << true;
@@ -53,6 +53,9 @@ private slots:
             QCOMPARE(::mkfifo(path("St.dat").toUtf8().constData(), 0644), 0);
         } else if (kind == QLatin1String("too large")) {
             original = "Number\tLength\r\n" + QByteArray(33 * 1024 * 1024, '7');
+        } else if (kind == QLatin1String("not UTF-8")) {
+            // A byte-order mark that promises UTF-8, and a line that breaks the promise.
+            original = "\xEF\xBB\xBFNumber\tLength\r\n2\t500\r\n1\t5\xE9\r\n3\t700\r\n";
         } else {
             original = "Number\tLength\r\n2\t500\r\n1\tabc\r\n3\t700\r\n";
         }

@@ -27,6 +27,7 @@ std::vector<Status> oneOfEveryKind() {
         Status::failure(ErrorKind::HeaderNamesNoField,
                         {.field = "Number, Length", .text = "Drum\\x09Metres"}),
         Status::failure(ErrorKind::LineHasTooManyValues, {.value = 2, .maximum = 2, .count = 4}),
+        Status::failure(ErrorKind::InvalidUtf8, {.text = "ED A0 80"}),
         Status::failure(ErrorKind::ListIndexOutOfBounds, {.value = 7}),
         Status::failure(ErrorKind::RecordIndexOutOfRange, {.value = 3}),
         Status::failure(ErrorKind::FieldReadOnly, {.field = "Total"}),
@@ -46,6 +47,9 @@ std::vector<Status> oneOfEveryKind() {
         Status::failure(ErrorKind::InvalidSettingInteger, {.setting = "EMin_Value", .text = "ten"}),
         Status::failure(ErrorKind::InvalidSettingChoice,
                         {.field = "sweep, optimise", .setting = "CBMethod_Value", .text = "best"}),
+        Status::failure(
+            ErrorKind::SettingOutOfRange,
+            {.setting = "ETimeLimit_Value", .value = 1000000000, .minimum = 1, .maximum = 86400}),
         Status::failure(ErrorKind::CannotWriteFile,
                         {.path = "/data/Logs/logfile.txt", .errorNumber = ENOSPC}),
         Status::failure(ErrorKind::FolderNotCreated, {.path = "/data/Logs", .errorNumber = EEXIST}),

@@ -107,6 +107,54 @@ private slots:
                      errors.front().endsWith(QStringLiteral("The default sweep is used.")),
                  qPrintable(errors.front()));
     }
+
+    void aTimeLimitOutOfRangeIsReportedAndLeftInTheFile_data() {
+        QTest::addColumn<QByteArray>("limit");
+        QTest::newRow("a day and more") << QByteArray("1000000000");
+        QTest::newRow("a second past a day") << QByteArray("86401");
+        QTest::newRow("none") << QByteArray("0");
+        QTest::newRow("less than none") << QByteArray("-5");
+    }
+
+    void aTimeLimitOutOfRangeIsReportedAndLeftInTheFile() {
+        QFETCH(QByteArray, limit);
+        writeJob();
+        const QByteArray ini = "; kept as written\r\n[MainForm1]\r\nCBMethod_Value=optimise\r\n"
+                               "ETimeLimit_Value=" +
+                               limit + "\r\nFormVersion=0\r\nLanguage=-1\r\n";
+        writeAll(path(QStringLiteral("Reelcut.ini")), ini);
+        open();
+        QCOMPARE(child<QComboBox>("CBMethod")->currentIndex(), 1);
+        QCOMPARE(child<QSpinBox>("ETimeLimit")->value(), 10);
+        QCOMPARE(shownTexts(Dialogs::Kind::Error),
+                 QStringList{path(QStringLiteral("Reelcut.ini")) +
+                             QStringLiteral(": '%1' is not a valid value for setting "
+                                            "'ETimeLimit_Value'; it must be from 1 to 86400\n"
+                                            "The default 10 is used.")
+                                 .arg(QString::fromLatin1(limit))});
+        // The user did not touch the Method row: the file keeps the value as it was written.
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path(QStringLiteral("Reelcut.ini"))), ini);
+    }
+
+    void aMethodRowLeftAloneIsNotWrittenOverAnotherProgramsChange() {
+        writeJob();
+        writeAll(path(QStringLiteral("Reelcut.ini")),
+                 "[MainForm1]\r\nFormVersion=0\r\nLanguage=-1\r\n");
+        open();
+        const QByteArray edited = "[MainForm1]\r\nFormVersion=0\r\nLanguage=-1\r\n"
+                                  "CBMethod_Value=optimise\r\nETimeLimit_Value=20\r\n";
+        writeAll(path(QStringLiteral("Reelcut.ini")), edited);
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path(QStringLiteral("Reelcut.ini"))), edited);
+    }
+
+    void theTimeFieldTakesASecondToADay() {
+        open();
+        auto* limit = child<QSpinBox>("ETimeLimit");
+        QCOMPARE(limit->minimum(), 1);
+        QCOMPARE(limit->maximum(), 86400);
+    }
 };
 
 QTEST_MAIN(MethodTest)
