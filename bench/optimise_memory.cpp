@@ -24,7 +24,6 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <mutex>
 #include <random>
 #include <string>
 #include <sys/resource.h>
