@@ -70,7 +70,7 @@ struct OptimiseLimits {
     /// least recently (in a plan found, among the cheapest columns of a part's programme, or
     /// found again), never those of the best plan, down to three quarters of it: the memory of a
     /// long optimisation levels off. Well above maxListedPatterns, so that a pool of every
-    /// pattern of the job stays whole, and above the 40,000 or so patterns that the default work
+    /// pattern of the job stays whole, and above the 35,000 or so patterns that the default work
     /// limits let a job of 50,000 pieces in 100 lengths meet: the limit is for longer runs.
     std::int64_t maxPoolPatterns = 50'000;
 };
