@@ -31,7 +31,9 @@ std::int64_t patternCapacity(const Pattern& pattern, const CuttingCounts& counts
     return std::max<std::int64_t>(capacity, 0);
 }
 
-std::pair<std::size_t, bool> PatternPool::add(Pattern pattern) {
+namespace {
+
+std::vector<int> keyOf(const Pattern& pattern) {
     std::vector<int> key;
     key.reserve(1 + 2 * pattern.uses.size());
     key.push_back(pattern.drum);
@@ -39,11 +41,76 @@ std::pair<std::size_t, bool> PatternPool::add(Pattern pattern) {
         key.push_back(type);
         key.push_back(count);
     }
-    const auto [it, inserted] = m_index.try_emplace(std::move(key), m_patterns.size());
+    return key;
+}
+
+} // namespace
+
+std::pair<std::size_t, bool> PatternPool::add(Pattern pattern) {
+    const auto [it, inserted] = m_index.try_emplace(keyOf(pattern), m_patterns.size());
     if (inserted) {
         m_patterns.push_back(std::move(pattern));
+        m_lastUse.push_back(m_clock);
+    } else {
+        m_lastUse[it->second] = m_clock;
     }
     return {it->second, inserted};
+}
+
+std::vector<std::size_t> PatternPool::prune(std::size_t keep,
+                                            const std::vector<std::size_t>& pinned) {
+    const std::size_t count = m_patterns.size();
+    std::vector<bool> kept(count, false);
+    std::size_t keeping = 0;
+    for (const std::size_t index : pinned) {
+        if (!kept[index]) {
+            kept[index] = true;
+            ++keeping;
+        }
+    }
+    if (keeping < keep) {
+        std::vector<std::size_t> others;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!kept[i]) {
+                others.push_back(i);
+            }
+        }
+        const std::size_t taken = std::min(keep - keeping, others.size());
+        // The most recent first; in a tie, the one added later. The order is total, so the
+        // patterns kept never depend on the sort's way of breaking ties.
+        std::partial_sort(others.begin(), others.begin() + std::ptrdiff_t(taken), others.end(),
+                          [&](std::size_t a, std::size_t b) {
+                              return m_lastUse[a] != m_lastUse[b] ? m_lastUse[a] > m_lastUse[b]
+                                                                  : a > b;
+                          });
+        for (std::size_t i = 0; i < taken; ++i) {
+            kept[others[i]] = true;
+        }
+    }
+
+    std::vector<std::size_t> newIndex(count, kDropped);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (kept[i]) {
+            if (next != i) { // a vector moved onto itself would come out empty
+                m_patterns[next] = std::move(m_patterns[i]);
+                m_lastUse[next] = m_lastUse[i];
+            }
+            newIndex[i] = next++;
+        }
+    }
+    // The capacity stays: the pool grows back to its limit before it is pruned again.
+    m_patterns.resize(next);
+    m_lastUse.resize(next);
+    for (auto it = m_index.begin(); it != m_index.end();) {
+        if (newIndex[it->second] == kDropped) {
+            it = m_index.erase(it);
+        } else {
+            it->second = newIndex[it->second];
+            ++it;
+        }
+    }
+    return newIndex;
 }
 
 PlanScore scoreCounts(const PatternCounts& plan, const PatternPool& pool) {

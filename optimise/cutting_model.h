@@ -65,17 +65,35 @@ bool patternAllowed(const Pattern& pattern, const CuttingRules& rules);
 /// How many times a pattern fits into the counts (drums and pieces).
 std::int64_t patternCapacity(const Pattern& pattern, const CuttingCounts& counts);
 
-/// Every pattern met so far, each once; a pattern keeps its index.
+/// The patterns met so far, each once; a pattern keeps its index until the pool is pruned. Each
+/// pattern remembers when it was last used, so that a pool kept within a size drops the patterns
+/// nothing has needed for longest.
 class PatternPool {
 public:
-    /// The pattern's index, adding it when it is new; second is true when it was added.
+    /// What prune() gives for the index of a pattern it dropped.
+    static constexpr std::size_t kDropped = static_cast<std::size_t>(-1);
+
+    /// The pattern's index, adding it when it is new; second is true when it was added. Either
+    /// way the pattern counts as used now: it was just found.
     std::pair<std::size_t, bool> add(Pattern pattern);
     const Pattern& operator[](std::size_t index) const { return m_patterns[index]; }
     std::size_t size() const { return m_patterns.size(); }
 
+    /// Marks a pattern as used now.
+    void markUsed(std::size_t index) { m_lastUse[index] = m_clock; }
+    /// Starts a new period of use: a pattern used from now on is more recent than every pattern
+    /// used before.
+    void tick() { ++m_clock; }
+    /// Keeps the pinned patterns and, up to `keep` patterns in all, those used most recently (of
+    /// two used in the same period, the one added later); the others go. The kept patterns keep
+    /// their order. The answer maps each index before to the index after, or to kDropped.
+    std::vector<std::size_t> prune(std::size_t keep, const std::vector<std::size_t>& pinned);
+
 private:
     std::vector<Pattern> m_patterns;
+    std::vector<std::uint64_t> m_lastUse; ///< per pattern: the period it was last used in
     std::map<std::vector<int>, std::size_t> m_index;
+    std::uint64_t m_clock = 0;
 };
 
 /// A plan as patterns of the pool with how many drums are cut by each, by ascending index.

@@ -118,6 +118,11 @@ private:
     /// Neighbourhood search: frees a few drums of the best plan and solves them again with the
     /// unused drums and the unplaced pieces, while the limits allow.
     void improving();
+    /// Prunes the pool back within its limit when it has grown past it, keeping the best plan's
+    /// patterns; the parts tried follow the new indices.
+    void keepPoolWithinLimit(std::set<PatternCounts>& tried);
+    /// Marks the patterns of a plan as used.
+    void markUsed(const PatternCounts& plan);
     void refreshBound();
     /// Takes the bounds from the slack of the stock (see SlackBounds) for the best plan.
     void takeSlackBounds();
@@ -291,6 +296,7 @@ bool Optimiser::offer(const PatternCounts& plan) {
     std::vector<ResultRow> rows = rowsOf(plan, m_pool, m_rules);
     PatternCounts best = plan;
     std::vector<std::int64_t> values = m_objective.values(score);
+    markUsed(plan);
     m_best.swap(best);
     m_outcome.rows.swap(rows);
     m_outcome.score = score;
@@ -412,6 +418,7 @@ std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
             limits.push_back(TierLimit{objective.tiers[i], values[i]});
         }
         const auto take = [&](const PatternCounts& plan) {
+            markUsed(plan);
             const PlanScore score = scoreCounts(plan, m_pool);
             if (score.placedPieces >= part.minPieces && betterPlan(score, bestScore)) {
                 best = plan;
@@ -431,6 +438,11 @@ std::optional<PatternCounts> Optimiser::solvePart(const CuttingCounts& part,
                 generateColumns(master, *m_pricing, m_pool, m_budget, kPartRounds, false);
             if (generated.result == MasterProblem::Result::Optimal) {
                 cheapest = master.cheapestColumns(kPartColumns);
+                // The rest of the part's columns price badly: they are the ones a full pool
+                // gives up first.
+                for (const std::size_t index : *cheapest) {
+                    m_pool.markUsed(index);
+                }
             }
         }
         if (!complete && !drumsOnly && m_budget.pricingRounds() > 0) {
@@ -475,6 +487,8 @@ void Optimiser::improving() {
     for (std::int64_t round = 0;
          !finished() && m_budget.neighbourhoods() > 0 && m_budget.branchNodes() > 0; ++round) {
         --m_budget.neighbourhoods();
+        keepPoolWithinLimit(tried);
+        m_pool.tick();
         // The drums of the best plan, one entry each.
         std::vector<std::size_t> drums;
         for (const auto& [index, count] : m_best) {
@@ -550,6 +564,45 @@ void Optimiser::improving() {
     }
     if (!finished()) {
         renewBounds();
+    }
+}
+
+void Optimiser::keepPoolWithinLimit(std::set<PatternCounts>& tried) {
+    const auto limit =
+        static_cast<std::size_t>(std::max<std::int64_t>(m_limits.maxPoolPatterns, 1));
+    if (m_pool.size() > limit) {
+        // Down to three quarters, so that a pruning is paid for by many neighbourhoods.
+        std::vector<std::size_t> pinned;
+        for (const auto& [index, count] : m_best) {
+            pinned.push_back(index);
+        }
+        const std::vector<std::size_t> newIndex = m_pool.prune(limit - limit / 4, pinned);
+        // The kept patterns keep their order, so that the plans stay by ascending index.
+        for (auto& [index, count] : m_best) {
+            index = newIndex[index];
+        }
+        std::set<PatternCounts> renamed;
+        for (PatternCounts plan : tried) {
+            const bool kept = std::all_of(plan.begin(), plan.end(), [&](const auto& entry) {
+                return newIndex[entry.first] != PatternPool::kDropped;
+            });
+            if (kept) {
+                for (auto& [index, count] : plan) {
+                    index = newIndex[index];
+                }
+                renamed.insert(std::move(plan));
+            }
+        }
+        tried.swap(renamed);
+        m_poolComplete = false;
+    }
+    m_outcome.largestPool =
+        std::max(m_outcome.largestPool, static_cast<std::int64_t>(m_pool.size()));
+}
+
+void Optimiser::markUsed(const PatternCounts& plan) {
+    for (const auto& [index, count] : plan) {
+        m_pool.markUsed(index);
     }
 }
 

@@ -65,6 +65,14 @@ struct OptimiseLimits {
     /// longest drum needs more, lengths are rounded to a coarser unit for pricing, which weakens
     /// the bound but keeps it a bound.
     std::int64_t maxPricingCells = std::int64_t{16} << 20;
+    /// Most cutting patterns kept from one neighbourhood search to the next (about 300 bytes
+    /// each, and a column in each part's programme). Beyond it the pool drops the patterns used
+    /// least recently (in a plan found, among the cheapest columns of a part's programme, or
+    /// found again), never those of the best plan, down to three quarters of it: the memory of a
+    /// long optimisation levels off. Well above maxListedPatterns, so that a pool of every
+    /// pattern of the job stays whole, and above the 35,000 or so patterns that the default work
+    /// limits let a job of 50,000 pieces in 100 lengths meet: the limit is for longer runs.
+    std::int64_t maxPoolPatterns = 50'000;
 };
 
 /// The stage an optimisation is in.
@@ -93,6 +101,9 @@ struct OptimiseOutcome {
     PlanBound bound;
     bool stopped = false;  ///< a stop request ended it; rows are the best plan so far
     bool timedOut = false; ///< the time limit ended it
+    /// The most cutting patterns the pool held at the start of a neighbourhood search, once kept
+    /// within OptimiseLimits::maxPoolPatterns; 0 when none ran.
+    std::int64_t largestPool = 0;
 };
 
 /// Improves on a starting plan (the allowance sweep's) under the same rules: 1 to 20 pieces a drum;

@@ -167,6 +167,28 @@ TEST(Optimiser, SameJobGivesTheSamePlan) {
     }
 }
 
+/// A pool limit far below the patterns a job's neighbourhoods meet: the pool is pruned back
+/// within it before each neighbourhood, and the plan stays valid, no worse than the start and the
+/// same for the same job.
+TEST(Optimiser, PoolStaysWithinItsLimit) {
+    constexpr std::int64_t kLimit = 40;
+    const CuttingJob job = randomJob(1024, largerJobs());
+    SCOPED_TRACE(describe(job));
+    const Optimised free = optimiseSweepPlan(job);
+    ASSERT_GT(free.outcome.largestPool, 2 * kLimit); // the job needs the limit
+
+    OptimiseLimits limited = testLimits();
+    limited.maxPoolPatterns = kLimit;
+    const Optimised first = optimiseSweepPlan(job, limited);
+    const Optimised second = optimiseSweepPlan(job, limited);
+    EXPECT_GT(first.outcome.largestPool, 0);
+    EXPECT_LE(first.outcome.largestPool, kLimit);
+    expectValidAndNoWorse(job, first);
+    EXPECT_EQ(first.outcome.rows, second.outcome.rows);
+    EXPECT_EQ(first.outcome.bound, second.outcome.bound);
+    EXPECT_EQ(first.outcome.largestPool, second.outcome.largestPool);
+}
+
 /// Records what an optimisation shows, and asks for a stop at the n-th report.
 struct RecordingObserver : OptimiseObserver {
     std::atomic<bool>* stop = nullptr;
