@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 ist eine der eigenen Dateien des Programms (Bestand, Auftrag, Ergebnis oder Einstellungen) und wird nicht überschrieben. Wählen Sie eine andere Datei.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="66"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum</source>
         <translation>Trommel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="67"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum reference</source>
         <translation>Trommelreferenz</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="68"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Drum length</source>
         <translation>Trommellänge</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="69"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Piece</source>
         <translation>Stück</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="70"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Pieces on drum</source>
         <translation>Stücke auf der Trommel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="71"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece length</source>
         <translation>Stücklänge</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Piece reference</source>
         <translation>Stückreferenz</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="73"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>Rest goes</source>
         <translation>Verbleib des Rests</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="75"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>scrap</source>
         <translation>Verschnitt</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="76"/>
+        <location filename="../../ui/plan_output.cpp" line="103"/>
         <source>back to stock</source>
         <translation>zurück ins Lager</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="92"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>Save cut list</source>
         <translation>Schnittliste speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -280,72 +280,72 @@
         <translation>Die Bytes %1 (hex) sind kein gültiges UTF-8, die Kodierung, die die Byte-Order-Markierung am Anfang der Datei nennt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../ui/error_text.cpp" line="119"/>
         <source>List index out of bounds (%1)</source>
         <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="117"/>
+        <location filename="../../ui/error_text.cpp" line="122"/>
         <source>Record index out of range (%1)</source>
         <translation>Datensatzindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="120"/>
+        <location filename="../../ui/error_text.cpp" line="125"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>Das Feld „%1“ kann nicht geändert werden</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="123"/>
+        <location filename="../../ui/error_text.cpp" line="128"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Typenkonflikt beim Feld „%1“, erwartet: Ganzzahl, tatsächlich: Text</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="127"/>
+        <location filename="../../ui/error_text.cpp" line="132"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Typenkonflikt beim Feld „%1“, erwartet: Text, tatsächlich: Ganzzahl</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="131"/>
+        <location filename="../../ui/error_text.cpp" line="136"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>„%1“ ist kein gültiger Wert für das Feld „%2“. Der zulässige Bereich ist %3 bis %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../ui/error_text.cpp" line="141"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>„%1“ ist kein gültiger ganzzahliger Wert für das Feld „%2“</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="140"/>
+        <location filename="../../ui/error_text.cpp" line="145"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>Der Text „%1“ für das Feld „%2“ ist %3 Zeichen lang; das Feld nimmt höchstens %4 Zeichen auf</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../ui/error_text.cpp" line="150"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>Der Text „%1“ für das Feld „%2“ enthält einen Tabulator; das Feld nimmt eine Zeile Text ohne Tabulatoren auf</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>Der Text „%1“ für das Feld „%2“ enthält einen Zeilenumbruch; das Feld nimmt eine Zeile Text ohne Tabulatoren auf</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../ui/error_text.cpp" line="160"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Diese Operation ist bei einer geschlossenen Datenmenge nicht möglich</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="158"/>
+        <location filename="../../ui/error_text.cpp" line="163"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Diese Operation ist bei einer leeren Datenmenge nicht möglich</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="161"/>
+        <location filename="../../ui/error_text.cpp" line="166"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1“ ist kein gültiger ganzzahliger Wert für die Einstellung „%2“</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="165"/>
+        <location filename="../../ui/error_text.cpp" line="170"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1“ ist kein gültiger Wert für die Einstellung „%2“; möglich ist %3</translation>
     </message>
@@ -355,72 +355,92 @@
         <translation>„%1“ ist kein gültiger Wert für die Einstellung „%2“; er muss zwischen %3 und %4 liegen</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="169"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="181"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>In die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden. Eine Datei dieses Namens ist vorhanden</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="196"/>
+        <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
+        <translation>»%1« ist schreibgeschützt und wird daher nicht ersetzt.</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="199"/>
+        <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
+        <translation>»%1« gehört einem anderen Benutzer und wird daher nicht ersetzt.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="203"/>
+        <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
+        <translation>Datei »%1« kann nicht erstellt werden. An ihrer Stelle steht eine Pipe, ein Gerät oder eine andere Sonderdatei, die nicht ersetzt wird.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="208"/>
+        <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
+        <translation>Eine Aktualisierung von Bestand und Auftrag wurde unterbrochen und konnte weder abgeschlossen noch rückgängig gemacht werden (siehe »%1«). Es wird kein Plan angewendet, bis die Bestands- und Auftragsdatei geprüft und diese Datei entfernt wurde.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="227"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Die Einstellung „%1“ ist %2; sie muss mindestens %3 betragen</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../ui/error_text.cpp" line="231"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, Zeile %2: Die Länge %3 ist negativ; Längen müssen 0 oder größer sein</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="207"/>
+        <location filename="../../ui/error_text.cpp" line="235"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 enthält insgesamt %2 Stücke; höchstens %3 können berechnet werden</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="211"/>
+        <location filename="../../ui/error_text.cpp" line="239"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nicht genug Arbeitsspeicher für die Stücke dieser Berechnung</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="214"/>
+        <location filename="../../ui/error_text.cpp" line="242"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Das Berechnungsprotokoll ist für diesen Lauf ausgeschaltet: Es listet jedes Stück auf, und diese Berechnung hat %1, mehr als die %2, die das Protokoll aufnimmt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="223"/>
+        <location filename="../../ui/error_text.cpp" line="251"/>
         <source>%1: line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="191"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>»%1« wurde seit dem Lesen von einem anderen Programm geändert und wird daher nicht überschrieben.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../ui/error_text.cpp" line="215"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>»%1« konnte beim Laden nicht vollständig gelesen werden und wird daher nicht überschrieben.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="193"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Nur »%2« wurde ersetzt und konnte nicht wiederhergestellt werden; die bisherige Datei bleibt als »%2.prev« erhalten.</translation>
     </message>
@@ -489,7 +509,7 @@
     </message>
     <message>
         <location filename="../../ui/label_dialog.cpp" line="15"/>
-        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <location filename="../../ui/plan_output.cpp" line="34"/>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
@@ -509,22 +529,22 @@
         <translation>Rolle mit Einzeletiketten, 62 × 29 mm</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <location filename="../../ui/plan_output.cpp" line="38"/>
         <source>The plan cuts no pieces.</source>
         <translation>Der Plan schneidet keine Stücke.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="138"/>
+        <location filename="../../ui/plan_output.cpp" line="154"/>
         <source>Save labels</source>
         <translation>Etiketten speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="140"/>
+        <location filename="../../ui/plan_output.cpp" line="156"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="147"/>
+        <location filename="../../ui/plan_output.cpp" line="164"/>
         <source>The labels could not be drawn.</source>
         <translation>Die Etiketten konnten nicht gezeichnet werden.</translation>
     </message>
@@ -597,7 +617,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="317"/>
+        <location filename="../../ui/main_window.ui" line="315"/>
         <source>Print grid</source>
         <translation>Tabelle drucken</translation>
     </message>
@@ -623,7 +643,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="303"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
@@ -728,112 +748,112 @@
         <translation>Längste Zeit, die die Optimierung dauern darf, in Sekunden (Standard 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="251"/>
+        <location filename="../../ui/main_window.ui" line="249"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="259"/>
+        <location filename="../../ui/main_window.ui" line="257"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="263"/>
+        <location filename="../../ui/main_window.ui" line="261"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="268"/>
+        <location filename="../../ui/main_window.ui" line="266"/>
         <source>Step &amp; combi. :</source>
         <translation>Schritt &amp; Komb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="278"/>
+        <location filename="../../ui/main_window.ui" line="276"/>
         <source>Duration (sec) :</source>
         <translation>Dauer (Sek.):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="286"/>
         <source>No. of calculations made :</source>
         <translation>Anzahl Berechnungen:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="310"/>
+        <location filename="../../ui/main_window.ui" line="308"/>
         <source>Copy to clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="324"/>
+        <location filename="../../ui/main_window.ui" line="322"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="330"/>
         <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
         <translation>Den Plan als Schnittliste für eine Tabellenkalkulation speichern: eine Zeile je Stück mit Trommel und Referenzen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="331"/>
         <source>Cut list...</source>
         <translation>Schnittliste...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="338"/>
         <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
         <translation>Etiketten für die Stücke und die Reste, die ins Lager zurückgehen, drucken oder als PDF speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="339"/>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="396"/>
+        <location filename="../../ui/main_window.ui" line="394"/>
         <source>Total scrap</source>
         <translation>Gesamtverschnitt</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="405"/>
         <source>Back to stock</source>
         <translation>Zurück ins Lager</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="418"/>
+        <location filename="../../ui/main_window.ui" line="416"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Wie weit der optimierte Plan vom bestmöglichen Plan entfernt ist</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="424"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="434"/>
+        <location filename="../../ui/main_window.ui" line="432"/>
         <source>Find more optimization tools at : </source>
         <translation>Weitere Optimierungstools unter: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="439"/>
+        <location filename="../../ui/main_window.ui" line="437"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="350"/>
+        <location filename="../../ui/main_window.ui" line="348"/>
         <source>Update stock</source>
         <translation>Bestand aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="358"/>
+        <location filename="../../ui/main_window.ui" line="356"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="349"/>
+        <location filename="../../ui/main_window.ui" line="347"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Die Trommeln und Stücke des Plans aus Bestand und Auftrag nehmen und die Reste zurück ins Lager legen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="357"/>
+        <location filename="../../ui/main_window.ui" line="355"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Bestand und Auftrag wiederherstellen, wie sie vor der Aktualisierung waren</translation>
     </message>
@@ -902,14 +922,14 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="206"/>
+        <location filename="../../ui/main_window.cpp" line="215"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Das Berechnungsprotokoll ist ausgeschaltet.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="34"/>
+        <location filename="../../ui/settings_panel.cpp" line="41"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -941,19 +961,19 @@ Es wird der Standardwert %3 verwendet.</translation>
         <translation>Die Datei wurde unverändert gelassen. Beim Schließen wird sie nur überschrieben, wenn Sie die Tabelle ändern und zustimmen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="200"/>
+        <location filename="../../ui/table_pane.cpp" line="202"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 wurde unverändert gelassen; die Tabelle wird als „%2“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="220"/>
+        <location filename="../../ui/table_pane.cpp" line="227"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 konnte beim Laden nicht vollständig gelesen werden und wurde unverändert gelassen.
 Soll die Datei durch die Tabelle in ihrem jetzigen Zustand ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="232"/>
+        <location filename="../../ui/table_pane.cpp" line="245"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -962,84 +982,94 @@ Meine behalten: durch die Tabelle dieses Fensters ersetzen.
 Die der Datei behalten: Datei so lassen; die hier gemachten Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="238"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Keep mine</source>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="239"/>
+        <location filename="../../ui/table_pane.cpp" line="252"/>
         <source>Keep the file&apos;s</source>
         <translation>Die der Datei behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="240"/>
+        <location filename="../../ui/table_pane.cpp" line="253"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="263"/>
+        <location filename="../../ui/table_pane.cpp" line="279"/>
         <source>Close without saving</source>
         <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="315"/>
+        <location filename="../../ui/table_pane.cpp" line="337"/>
         <source>Clipboard line %1: </source>
         <translation>Zwischenablage, Zeile %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="311"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>Nothing was pasted.</source>
         <translation>Es wurde nichts eingefügt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="325"/>
+        <location filename="../../ui/table_pane.cpp" line="347"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 wurde von einem anderen Programm geändert, seit dieses Fenster die Datei geladen oder gespeichert hat.
 Durch die eingefügten Zeilen ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="227"/>
+        <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
+        <translation>Eine unterbrochene Aktualisierung des Bestands wurde abgeschlossen: St.dat und Or.dat enthalten beide Bestand und Auftrag nach der Aktualisierung.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="233"/>
+        <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
+        <translation>Eine unterbrochene Aktualisierung des Bestands wurde rückgängig gemacht: St.dat und Or.dat enthalten beide Bestand und Auftrag wie vor der Aktualisierung.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Bound</source>
         <translation>Schranke</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Rounding</source>
         <translation>Runden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Improving</source>
         <translation>Verbessern</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="331"/>
+        <location filename="../../ui/main_window.cpp" line="363"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materialverlust %1, Schranke %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="426"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Die Webadresse %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="420"/>
+        <location filename="../../ui/main_window.cpp" line="452"/>
         <source> (read-only)</source>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="425"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>Find more optimization tools at : </source>
         <translation>Weitere Optimierungstools unter: </translation>
     </message>
@@ -1094,7 +1124,7 @@ Durch die eingefügten Zeilen ersetzen?</translation>
         <translation>Etiketten als PDF speichern...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="454"/>
         <source>Files are kept in %1</source>
         <translation>Die Dateien werden in %1 gespeichert</translation>
     </message>
@@ -1154,6 +1184,11 @@ Schreibgeschützt öffnen (nichts wird gespeichert) oder beenden?</translation>
     </message>
     <message>
         <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
+        <translation>Der Plan schneidet nichts, daher bleiben Bestand und Auftrag, wie sie sind.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1172,17 +1207,17 @@ Geschnittene und aus dem Auftrag genommene Stücke: %5 (erledigte Auftragszeilen
 St.dat und Or.dat werden zusammen gespeichert; die bisherigen Dateien bleiben als St.dat.prev und Or.dat.prev erhalten. Rückgängig stellt bis zum nächsten Start alles wieder her.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="181"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Die Aktualisierung des Bestands rückgängig machen? Bestand und Auftrag sowie St.dat und Or.dat werden wieder so, wie sie davor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Die seit der Aktualisierung an Bestand oder Auftrag vorgenommenen Änderungen gehen verloren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="199"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Es wurde nichts rückgängig gemacht.</translation>
     </message>

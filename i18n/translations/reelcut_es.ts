@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 es uno de los archivos propios del programa (el stock, el pedido, el resultado o la configuración) y no se sobrescribe. Elija otro archivo.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="66"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum</source>
         <translation>Bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="67"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum reference</source>
         <translation>Referencia bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="68"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Drum length</source>
         <translation>Longitud bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="69"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Piece</source>
         <translation>Pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="70"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Pieces on drum</source>
         <translation>Piezas de la bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="71"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece length</source>
         <translation>Longitud pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Piece reference</source>
         <translation>Referencia pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="73"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest</source>
         <translation>Resto</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>Rest goes</source>
         <translation>Destino del resto</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="75"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>scrap</source>
         <translation>desperdicio</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="76"/>
+        <location filename="../../ui/plan_output.cpp" line="103"/>
         <source>back to stock</source>
         <translation>vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="92"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>Save cut list</source>
         <translation>Guardar lista de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -280,72 +280,72 @@
         <translation>Los bytes %1 (hex) no son UTF-8 válido, la codificación que indica la marca de orden de bytes al principio del archivo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../ui/error_text.cpp" line="119"/>
         <source>List index out of bounds (%1)</source>
         <translation>Índice de lista fuera de límites (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="117"/>
+        <location filename="../../ui/error_text.cpp" line="122"/>
         <source>Record index out of range (%1)</source>
         <translation>Índice de registro fuera de rango (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="120"/>
+        <location filename="../../ui/error_text.cpp" line="125"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>El campo &quot;%1&quot; no se puede modificar</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="123"/>
+        <location filename="../../ui/error_text.cpp" line="128"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Tipo incompatible para el campo &quot;%1&quot;; se esperaba: entero, se recibió: texto</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="127"/>
+        <location filename="../../ui/error_text.cpp" line="132"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Tipo incompatible para el campo &quot;%1&quot;; se esperaba: texto, se recibió: entero</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="131"/>
+        <location filename="../../ui/error_text.cpp" line="136"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>&quot;%1&quot; no es un valor válido para el campo &quot;%2&quot;. El rango permitido es de %3 a %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../ui/error_text.cpp" line="141"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>&quot;%1&quot; no es un valor entero válido para el campo &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="140"/>
+        <location filename="../../ui/error_text.cpp" line="145"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; tiene %3 caracteres; el campo admite como máximo %4 caracteres</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../ui/error_text.cpp" line="150"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; contiene un tabulador; el campo admite una sola línea de texto sin tabuladores</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; contiene un salto de línea; el campo admite una sola línea de texto sin tabuladores</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../ui/error_text.cpp" line="160"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>No se puede realizar esta operación en un conjunto de datos cerrado</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="158"/>
+        <location filename="../../ui/error_text.cpp" line="163"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>No se puede realizar esta operación en un conjunto de datos vacío</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="161"/>
+        <location filename="../../ui/error_text.cpp" line="166"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>&quot;%1&quot; no es un valor entero válido para el ajuste &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="165"/>
+        <location filename="../../ui/error_text.cpp" line="170"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>«%1» no es un valor válido para el ajuste «%2»; puede ser %3</translation>
     </message>
@@ -355,72 +355,92 @@
         <translation>«%1» no es un valor válido para el ajuste «%2»; debe estar entre %3 y %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="169"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="181"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>No se puede escribir en el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>No se puede crear la carpeta &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>No se puede crear la carpeta &quot;%1&quot;. Ya existe un archivo con ese nombre</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="196"/>
+        <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
+        <translation>&quot;%1&quot; es de solo lectura, por lo que no se sustituye.</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="199"/>
+        <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
+        <translation>&quot;%1&quot; pertenece a otro usuario, por lo que no se sustituye.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="203"/>
+        <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. En su lugar hay una tubería, un dispositivo u otro archivo especial, que no se sustituye.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="208"/>
+        <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
+        <translation>Una actualización del stock y del pedido se interrumpió y no se pudo terminar ni deshacer (véase &quot;%1&quot;). No se aplica ningún plan hasta que se revisen los archivos del stock y del pedido y se elimine ese archivo.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="227"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>El ajuste &quot;%1&quot; vale %2; debe ser al menos %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../ui/error_text.cpp" line="231"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, fila %2: la longitud %3 es negativa; las longitudes deben ser 0 o más</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="207"/>
+        <location filename="../../ui/error_text.cpp" line="235"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 suma %2 piezas en total; como máximo se pueden calcular %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="211"/>
+        <location filename="../../ui/error_text.cpp" line="239"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>No hay memoria suficiente para las piezas de este cálculo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="214"/>
+        <location filename="../../ui/error_text.cpp" line="242"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>El registro de cálculo está desactivado en este cálculo: enumera cada pieza, y este cálculo tiene %1, más de las %2 que admite el registro</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="223"/>
+        <location filename="../../ui/error_text.cpp" line="251"/>
         <source>%1: line %2: %3</source>
         <translation>%1, línea %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="191"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«%1» ha sido modificado por otro programa desde que se leyó, así que no se sobrescribe.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../ui/error_text.cpp" line="215"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«%1» no se pudo leer completo al cargarlo, así que no se sobrescribe.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="193"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Solo se reemplazó «%2» y no se pudo restaurar; el archivo tal como estaba se conserva como «%2.prev».</translation>
     </message>
@@ -489,7 +509,7 @@
     </message>
     <message>
         <location filename="../../ui/label_dialog.cpp" line="15"/>
-        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <location filename="../../ui/plan_output.cpp" line="34"/>
         <source>Labels</source>
         <translation>Etiquetas</translation>
     </message>
@@ -509,22 +529,22 @@
         <translation>Rollo de etiquetas sueltas, 62 × 29 mm</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <location filename="../../ui/plan_output.cpp" line="38"/>
         <source>The plan cuts no pieces.</source>
         <translation>El plan no corta ninguna pieza.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="138"/>
+        <location filename="../../ui/plan_output.cpp" line="154"/>
         <source>Save labels</source>
         <translation>Guardar etiquetas</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="140"/>
+        <location filename="../../ui/plan_output.cpp" line="156"/>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="147"/>
+        <location filename="../../ui/plan_output.cpp" line="164"/>
         <source>The labels could not be drawn.</source>
         <translation>No se pudieron dibujar las etiquetas.</translation>
     </message>
@@ -597,7 +617,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="317"/>
+        <location filename="../../ui/main_window.ui" line="315"/>
         <source>Print grid</source>
         <translation>Imprimir tabla</translation>
     </message>
@@ -623,7 +643,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="303"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
@@ -728,112 +748,112 @@
         <translation>Tiempo máximo que puede durar la optimización, en segundos (predeterminado 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="251"/>
+        <location filename="../../ui/main_window.ui" line="249"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="259"/>
+        <location filename="../../ui/main_window.ui" line="257"/>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="263"/>
+        <location filename="../../ui/main_window.ui" line="261"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="268"/>
+        <location filename="../../ui/main_window.ui" line="266"/>
         <source>Step &amp; combi. :</source>
         <translation>Paso &amp; comb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="278"/>
+        <location filename="../../ui/main_window.ui" line="276"/>
         <source>Duration (sec) :</source>
         <translation>Duración (s):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="286"/>
         <source>No. of calculations made :</source>
         <translation>Cálculos realizados:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="310"/>
+        <location filename="../../ui/main_window.ui" line="308"/>
         <source>Copy to clipboard</source>
         <translation>Copiar al portapapeles</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="324"/>
+        <location filename="../../ui/main_window.ui" line="322"/>
         <source>View</source>
         <translation>Vista</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="330"/>
         <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
         <translation>Guardar el plan como lista de corte para una hoja de cálculo: una línea por pieza con su bobina y referencias</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="331"/>
         <source>Cut list...</source>
         <translation>Lista de corte...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="338"/>
         <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
         <translation>Imprimir etiquetas para las piezas y los restos que vuelven al stock, o guardarlas como PDF</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="339"/>
         <source>Labels</source>
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="396"/>
+        <location filename="../../ui/main_window.ui" line="394"/>
         <source>Total scrap</source>
         <translation>Desperdicio total</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="405"/>
         <source>Back to stock</source>
         <translation>Vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="418"/>
+        <location filename="../../ui/main_window.ui" line="416"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Cuánto dista el plan optimizado del mejor plan posible</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="424"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="434"/>
+        <location filename="../../ui/main_window.ui" line="432"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="439"/>
+        <location filename="../../ui/main_window.ui" line="437"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="350"/>
+        <location filename="../../ui/main_window.ui" line="348"/>
         <source>Update stock</source>
         <translation>Actualizar stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="358"/>
+        <location filename="../../ui/main_window.ui" line="356"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="349"/>
+        <location filename="../../ui/main_window.ui" line="347"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Quitar del stock y del pedido las bobinas y las piezas del plan, y devolver los restos al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="357"/>
+        <location filename="../../ui/main_window.ui" line="355"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Devolver el stock y el pedido a como estaban antes de la actualización</translation>
     </message>
@@ -902,14 +922,14 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="206"/>
+        <location filename="../../ui/main_window.cpp" line="215"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 El registro de cálculo está desactivado.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="34"/>
+        <location filename="../../ui/settings_panel.cpp" line="41"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -941,19 +961,19 @@ Se utiliza el valor por defecto %3.</translation>
         <translation>El archivo se ha dejado como estaba. Al cerrar solo se sobrescribe si usted cambia la tabla y lo acepta.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="200"/>
+        <location filename="../../ui/table_pane.cpp" line="202"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 se ha dejado como estaba; la tabla se guarda como «%2».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="220"/>
+        <location filename="../../ui/table_pane.cpp" line="227"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 no se pudo leer por completo al cargarlo y se ha dejado como estaba.
 ¿Reemplazarlo por la tabla tal como está ahora?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="232"/>
+        <location filename="../../ui/table_pane.cpp" line="245"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -962,84 +982,94 @@ Conservar la mía: reemplazarlo por la tabla de esta ventana.
 Conservar la del archivo: dejarlo como está; los cambios hechos aquí no se guardan.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="238"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Keep mine</source>
         <translation>Conservar la mía</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="239"/>
+        <location filename="../../ui/table_pane.cpp" line="252"/>
         <source>Keep the file&apos;s</source>
         <translation>Conservar la del archivo</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="240"/>
+        <location filename="../../ui/table_pane.cpp" line="253"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="263"/>
+        <location filename="../../ui/table_pane.cpp" line="279"/>
         <source>Close without saving</source>
         <translation>Cerrar sin guardar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="315"/>
+        <location filename="../../ui/table_pane.cpp" line="337"/>
         <source>Clipboard line %1: </source>
         <translation>Portapapeles, línea %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="311"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>Nothing was pasted.</source>
         <translation>No se ha pegado nada.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="325"/>
+        <location filename="../../ui/table_pane.cpp" line="347"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 ha sido modificado por otro programa desde que esta ventana lo cargó o guardó.
 ¿Reemplazarlo por las filas pegadas?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="227"/>
+        <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
+        <translation>Se ha terminado una actualización del stock que se interrumpió: St.dat y Or.dat contienen ambos el stock y el pedido tras la actualización.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="233"/>
+        <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
+        <translation>Se ha deshecho una actualización del stock que se interrumpió: St.dat y Or.dat contienen ambos el stock y el pedido tal como estaban antes.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Bound</source>
         <translation>Cota</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Rounding</source>
         <translation>Redondeo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Improving</source>
         <translation>Mejora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="331"/>
+        <location filename="../../ui/main_window.cpp" line="363"/>
         <source>Lost material %1, bound %2</source>
         <translation>Pérdida de material %1, cota %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir el documento de ayuda &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="426"/>
         <source>The web address %1 could not be opened.</source>
         <translation>No se pudo abrir la dirección web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="420"/>
+        <location filename="../../ui/main_window.cpp" line="452"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="425"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
@@ -1094,7 +1124,7 @@ Replace it with the pasted rows?</source>
         <translation>Guardar etiquetas como PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="454"/>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
     </message>
@@ -1154,6 +1184,11 @@ Open it read-only (nothing is saved), or quit?</source>
     </message>
     <message>
         <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
+        <translation>El plan no corta nada, así que el stock y el pedido quedan como están.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1172,17 +1207,17 @@ Piezas cortadas y retiradas del pedido: %5 (filas de pedido terminadas: %6)
 St.dat y Or.dat se guardan a la vez; los archivos tal como estaban se conservan como St.dat.prev y Or.dat.prev. Deshacer lo devuelve todo hasta el próximo Iniciar.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="181"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>¿Deshacer la actualización del stock? El stock y el pedido, y St.dat y Or.dat, vuelven a como estaban antes.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Se pierden los cambios hechos en el stock o el pedido desde la actualización.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="199"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>No se ha deshecho nada.</translation>
     </message>

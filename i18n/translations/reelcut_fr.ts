@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 est l&apos;un des fichiers propres du programme (le stock, la commande, le résultat ou les réglages) et n&apos;est pas écrasé. Choisissez un autre fichier.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="66"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum</source>
         <translation>Touret</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="67"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum reference</source>
         <translation>Référence touret</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="68"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Drum length</source>
         <translation>Longueur touret</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="69"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Piece</source>
         <translation>Pièce</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="70"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Pieces on drum</source>
         <translation>Pièces du touret</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="71"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece length</source>
         <translation>Longueur pièce</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Piece reference</source>
         <translation>Référence pièce</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="73"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest</source>
         <translation>Reste</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>Rest goes</source>
         <translation>Destination du reste</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="75"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>scrap</source>
         <translation>chute</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="76"/>
+        <location filename="../../ui/plan_output.cpp" line="103"/>
         <source>back to stock</source>
         <translation>retour en stock</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="92"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>Save cut list</source>
         <translation>Enregistrer la liste de coupe</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
@@ -280,72 +280,72 @@
         <translation>Les octets %1 (hex) ne sont pas de l&apos;UTF-8 valide, l&apos;encodage qu&apos;annonce l&apos;indicateur d&apos;ordre des octets au début du fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../ui/error_text.cpp" line="119"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indice de liste hors limites (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="117"/>
+        <location filename="../../ui/error_text.cpp" line="122"/>
         <source>Record index out of range (%1)</source>
         <translation>Indice d’enregistrement hors limites (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="120"/>
+        <location filename="../../ui/error_text.cpp" line="125"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>Le champ «&#xa0;%1&#xa0;» ne peut pas être modifié</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="123"/>
+        <location filename="../../ui/error_text.cpp" line="128"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Type incompatible pour le champ «&#xa0;%1&#xa0;», attendu&#xa0;: entier, reçu&#xa0;: texte</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="127"/>
+        <location filename="../../ui/error_text.cpp" line="132"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Type incompatible pour le champ «&#xa0;%1&#xa0;», attendu&#xa0;: texte, reçu&#xa0;: entier</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="131"/>
+        <location filename="../../ui/error_text.cpp" line="136"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une valeur valide pour le champ «&#xa0;%2&#xa0;». La plage autorisée va de %3 à %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../ui/error_text.cpp" line="141"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide pour le champ «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="140"/>
+        <location filename="../../ui/error_text.cpp" line="145"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>Le texte «&#xa0;%1&#xa0;» pour le champ «&#xa0;%2&#xa0;» compte %3 caractères&#xa0;; le champ en accepte au plus %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../ui/error_text.cpp" line="150"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>Le texte «&#xa0;%1&#xa0;» pour le champ «&#xa0;%2&#xa0;» contient une tabulation&#xa0;; le champ accepte une seule ligne de texte sans tabulation</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>Le texte «&#xa0;%1&#xa0;» pour le champ «&#xa0;%2&#xa0;» contient un saut de ligne&#xa0;; le champ accepte une seule ligne de texte sans tabulation</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../ui/error_text.cpp" line="160"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Impossible d’effectuer cette opération sur un ensemble de données fermé</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="158"/>
+        <location filename="../../ui/error_text.cpp" line="163"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Impossible d’effectuer cette opération sur un ensemble de données vide</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="161"/>
+        <location filename="../../ui/error_text.cpp" line="166"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide pour le paramètre «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="165"/>
+        <location filename="../../ui/error_text.cpp" line="170"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>« %1 » n&apos;est pas une valeur valide pour le paramètre « %2 » ; valeurs possibles : %3</translation>
     </message>
@@ -355,72 +355,92 @@
         <translation>« %1 » n&apos;est pas une valeur valide pour le paramètre « %2 » ; elle doit être comprise entre %3 et %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="169"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="181"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Impossible d’écrire dans le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». Un fichier de ce nom existe déjà</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="196"/>
+        <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
+        <translation>« %1 » est en lecture seule ; il n’est donc pas remplacé.</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="199"/>
+        <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
+        <translation>« %1 » appartient à un autre utilisateur ; il n’est donc pas remplacé.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="203"/>
+        <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
+        <translation>Impossible de créer le fichier « %1 ». Un tube, un périphérique ou un autre fichier spécial se trouve à sa place ; il n’est pas remplacé.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="208"/>
+        <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
+        <translation>Une mise à jour du stock et de la commande a été interrompue et n’a pu être ni achevée ni annulée (voir « %1 »). Aucun plan n’est appliqué tant que les fichiers du stock et de la commande n’ont pas été vérifiés et que ce fichier n’a pas été supprimé.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="227"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Le paramètre «&#xa0;%1&#xa0;» vaut %2&#xa0;; il doit valoir au moins %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../ui/error_text.cpp" line="231"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, ligne %2&#xa0;: la longueur %3 est négative&#xa0;; les longueurs doivent valoir 0 ou plus</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="207"/>
+        <location filename="../../ui/error_text.cpp" line="235"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 compte %2&#xa0;pièces au total&#xa0;; %3 au plus peuvent être calculées</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="211"/>
+        <location filename="../../ui/error_text.cpp" line="239"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Mémoire insuffisante pour les pièces de ce calcul</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="214"/>
+        <location filename="../../ui/error_text.cpp" line="242"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Le journal de calcul est désactivé pour ce calcul&#xa0;: il liste chaque pièce, et ce calcul en compte %1, plus que les %2 que le journal accepte</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="223"/>
+        <location filename="../../ui/error_text.cpp" line="251"/>
         <source>%1: line %2: %3</source>
         <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="191"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis sa lecture, il n&apos;est donc pas écrasé.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../ui/error_text.cpp" line="215"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être lu entièrement au chargement, il n&apos;est donc pas écrasé.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="193"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Seul «&#xa0;%2&#xa0;» a été remplacé, et il n&apos;a pas pu être remis en place&#xa0;; le fichier tel qu&apos;il était est conservé sous «&#xa0;%2.prev&#xa0;».</translation>
     </message>
@@ -489,7 +509,7 @@
     </message>
     <message>
         <location filename="../../ui/label_dialog.cpp" line="15"/>
-        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <location filename="../../ui/plan_output.cpp" line="34"/>
         <source>Labels</source>
         <translation>Étiquettes</translation>
     </message>
@@ -509,22 +529,22 @@
         <translation>Rouleau d&apos;étiquettes individuelles, 62 × 29 mm</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <location filename="../../ui/plan_output.cpp" line="38"/>
         <source>The plan cuts no pieces.</source>
         <translation>Le plan ne coupe aucune pièce.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="138"/>
+        <location filename="../../ui/plan_output.cpp" line="154"/>
         <source>Save labels</source>
         <translation>Enregistrer les étiquettes</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="140"/>
+        <location filename="../../ui/plan_output.cpp" line="156"/>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="147"/>
+        <location filename="../../ui/plan_output.cpp" line="164"/>
         <source>The labels could not be drawn.</source>
         <translation>Les étiquettes n&apos;ont pas pu être dessinées.</translation>
     </message>
@@ -597,7 +617,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="317"/>
+        <location filename="../../ui/main_window.ui" line="315"/>
         <source>Print grid</source>
         <translation>Imprimer le tableau</translation>
     </message>
@@ -623,7 +643,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="303"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
@@ -728,112 +748,112 @@
         <translation>Durée maximale de l&apos;optimisation, en secondes (par défaut 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="251"/>
+        <location filename="../../ui/main_window.ui" line="249"/>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="259"/>
+        <location filename="../../ui/main_window.ui" line="257"/>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="263"/>
+        <location filename="../../ui/main_window.ui" line="261"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="268"/>
+        <location filename="../../ui/main_window.ui" line="266"/>
         <source>Step &amp; combi. :</source>
         <translation>Pas &amp; combi.&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="278"/>
+        <location filename="../../ui/main_window.ui" line="276"/>
         <source>Duration (sec) :</source>
         <translation>Durée (s)&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="286"/>
         <source>No. of calculations made :</source>
         <translation>Calculs effectués&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="310"/>
+        <location filename="../../ui/main_window.ui" line="308"/>
         <source>Copy to clipboard</source>
         <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="324"/>
+        <location filename="../../ui/main_window.ui" line="322"/>
         <source>View</source>
         <translation>Affichage</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="330"/>
         <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
         <translation>Enregistrer le plan comme liste de coupe pour un tableur : une ligne par pièce avec son touret et ses références</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="331"/>
         <source>Cut list...</source>
         <translation>Liste de coupe...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="338"/>
         <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
         <translation>Imprimer les étiquettes des pièces et des restes qui retournent en stock, ou les enregistrer en PDF</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="339"/>
         <source>Labels</source>
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="396"/>
+        <location filename="../../ui/main_window.ui" line="394"/>
         <source>Total scrap</source>
         <translation>Total des chutes</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="405"/>
         <source>Back to stock</source>
         <translation>Retour en stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="418"/>
+        <location filename="../../ui/main_window.ui" line="416"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Distance entre le plan optimisé et le meilleur plan possible</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="424"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="434"/>
+        <location filename="../../ui/main_window.ui" line="432"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="439"/>
+        <location filename="../../ui/main_window.ui" line="437"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="350"/>
+        <location filename="../../ui/main_window.ui" line="348"/>
         <source>Update stock</source>
         <translation>Mettre à jour le stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="358"/>
+        <location filename="../../ui/main_window.ui" line="356"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="349"/>
+        <location filename="../../ui/main_window.ui" line="347"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Retirer du stock et de la commande les tourets et les pièces du plan, et remettre les restes en stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="357"/>
+        <location filename="../../ui/main_window.ui" line="355"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Remettre le stock et la commande tels qu&apos;ils étaient avant la mise à jour</translation>
     </message>
@@ -902,14 +922,14 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="206"/>
+        <location filename="../../ui/main_window.cpp" line="215"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Le journal de calcul est désactivé.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="34"/>
+        <location filename="../../ui/settings_panel.cpp" line="41"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1&#xa0;: %2
@@ -941,19 +961,19 @@ La valeur par défaut %3 est utilisée.</translation>
         <translation>Le fichier a été laissé tel quel. Il n&apos;est écrasé à la fermeture que si vous modifiez le tableau et l&apos;acceptez.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="200"/>
+        <location filename="../../ui/table_pane.cpp" line="202"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 a été laissé tel quel ; le tableau est conservé sous « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="220"/>
+        <location filename="../../ui/table_pane.cpp" line="227"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 n&apos;a pas pu être lu entièrement au chargement et a été laissé tel quel.
 Le remplacer par le tableau tel qu&apos;il est maintenant ?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="232"/>
+        <location filename="../../ui/table_pane.cpp" line="245"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -962,84 +982,94 @@ Garder la mienne : le remplacer par le tableau de cette fenêtre.
 Garder celle du fichier : le laisser tel quel ; les modifications faites ici ne sont pas enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="238"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Keep mine</source>
         <translation>Garder la mienne</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="239"/>
+        <location filename="../../ui/table_pane.cpp" line="252"/>
         <source>Keep the file&apos;s</source>
         <translation>Garder celle du fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="240"/>
+        <location filename="../../ui/table_pane.cpp" line="253"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="263"/>
+        <location filename="../../ui/table_pane.cpp" line="279"/>
         <source>Close without saving</source>
         <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="315"/>
+        <location filename="../../ui/table_pane.cpp" line="337"/>
         <source>Clipboard line %1: </source>
         <translation>Presse-papiers, ligne %1&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="311"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>Nothing was pasted.</source>
         <translation>Rien n’a été collé.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="325"/>
+        <location filename="../../ui/table_pane.cpp" line="347"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l&apos;a chargé ou enregistré.
 Le remplacer par les lignes collées ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="227"/>
+        <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
+        <translation>Une mise à jour du stock interrompue a été achevée : St.dat et Or.dat contiennent tous deux le stock et la commande après la mise à jour.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="233"/>
+        <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
+        <translation>Une mise à jour du stock interrompue a été annulée : St.dat et Or.dat contiennent tous deux le stock et la commande tels qu’ils étaient avant.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Bound</source>
         <translation>Borne</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Rounding</source>
         <translation>Arrondi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Improving</source>
         <translation>Amélior.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="331"/>
+        <location filename="../../ui/main_window.cpp" line="363"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perte de matière %1, borne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossible d’ouvrir le document d’aide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="426"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossible d’ouvrir l’adresse web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="420"/>
+        <location filename="../../ui/main_window.cpp" line="452"/>
         <source> (read-only)</source>
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="425"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
@@ -1094,7 +1124,7 @@ Le remplacer par les lignes collées ?</translation>
         <translation>Enregistrer les étiquettes en PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="454"/>
         <source>Files are kept in %1</source>
         <translation>Les fichiers sont conservés dans %1</translation>
     </message>
@@ -1154,6 +1184,11 @@ L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</trans
     </message>
     <message>
         <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
+        <translation>Le plan ne coupe rien : le stock et la commande restent tels quels.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1172,17 +1207,17 @@ Pièces coupées et retirées de la commande&#xa0;: %5 (lignes de commande termi
 St.dat et Or.dat sont enregistrés ensemble&#xa0;; les fichiers tels qu&apos;ils étaient sont conservés sous St.dat.prev et Or.dat.prev. Annuler remet tout en place jusqu&apos;au prochain Démarrer.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="181"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Annuler la mise à jour du stock&#xa0;? Le stock et la commande, ainsi que St.dat et Or.dat, redeviennent tels qu&apos;ils étaient avant.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Les modifications faites au stock ou à la commande depuis la mise à jour sont perdues.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="199"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Rien n&apos;a été annulé.</translation>
     </message>

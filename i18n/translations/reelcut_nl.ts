@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 is een van de eigen bestanden van het programma (de voorraad, de order, het resultaat of de instellingen) en wordt niet overschreven. Kies een ander bestand.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="66"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum</source>
         <translation>Haspel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="67"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum reference</source>
         <translation>Haspelreferentie</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="68"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Drum length</source>
         <translation>Haspellengte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="69"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Piece</source>
         <translation>Stuk</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="70"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Pieces on drum</source>
         <translation>Stukken van de haspel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="71"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece length</source>
         <translation>Stuklengte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Piece reference</source>
         <translation>Stukreferentie</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="73"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>Rest goes</source>
         <translation>Rest gaat naar</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="75"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>scrap</source>
         <translation>afval</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="76"/>
+        <location filename="../../ui/plan_output.cpp" line="103"/>
         <source>back to stock</source>
         <translation>terug naar voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="92"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>Save cut list</source>
         <translation>Snijlijst opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
@@ -280,72 +280,72 @@
         <translation>De bytes %1 (hex) zijn geen geldige UTF-8, de codering die de byte-order-markering aan het begin van het bestand noemt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../ui/error_text.cpp" line="119"/>
         <source>List index out of bounds (%1)</source>
         <translation>Lijstindex buiten bereik (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="117"/>
+        <location filename="../../ui/error_text.cpp" line="122"/>
         <source>Record index out of range (%1)</source>
         <translation>Recordindex buiten bereik (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="120"/>
+        <location filename="../../ui/error_text.cpp" line="125"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>Veld &quot;%1&quot; kan niet worden gewijzigd</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="123"/>
+        <location filename="../../ui/error_text.cpp" line="128"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Typefout voor veld &quot;%1&quot;, verwacht: geheel getal, werkelijk: tekst</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="127"/>
+        <location filename="../../ui/error_text.cpp" line="132"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Typefout voor veld &quot;%1&quot;, verwacht: tekst, werkelijk: geheel getal</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="131"/>
+        <location filename="../../ui/error_text.cpp" line="136"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>&quot;%1&quot; is geen geldige waarde voor veld &quot;%2&quot;. Het toegestane bereik is %3 tot %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../ui/error_text.cpp" line="141"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>&quot;%1&quot; is geen geldig geheel getal voor veld &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="140"/>
+        <location filename="../../ui/error_text.cpp" line="145"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>De tekst &quot;%1&quot; voor veld &quot;%2&quot; is %3 tekens lang; het veld neemt ten hoogste %4 tekens op</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../ui/error_text.cpp" line="150"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>De tekst &quot;%1&quot; voor veld &quot;%2&quot; bevat een tab; het veld neemt één regel tekst zonder tabs op</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>De tekst &quot;%1&quot; voor veld &quot;%2&quot; bevat een regeleinde; het veld neemt één regel tekst zonder tabs op</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../ui/error_text.cpp" line="160"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Deze bewerking is niet mogelijk op een gesloten dataset</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="158"/>
+        <location filename="../../ui/error_text.cpp" line="163"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Deze bewerking is niet mogelijk op een lege dataset</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="161"/>
+        <location filename="../../ui/error_text.cpp" line="166"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>&quot;%1&quot; is geen geldig geheel getal voor instelling &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="165"/>
+        <location filename="../../ui/error_text.cpp" line="170"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>&apos;%1&apos; is geen geldige waarde voor instelling &apos;%2&apos;; mogelijk is %3</translation>
     </message>
@@ -355,72 +355,92 @@
         <translation>&apos;%1&apos; is geen geldige waarde voor instelling &apos;%2&apos;; deze moet tussen %3 en %4 liggen</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="169"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="181"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Kan niet naar bestand &quot;%1&quot; schrijven. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Kan de map &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Kan de map &quot;%1&quot; niet aanmaken. Er bestaat al een bestand met die naam</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="196"/>
+        <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
+        <translation>&quot;%1&quot; is alleen-lezen en wordt daarom niet vervangen.</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="199"/>
+        <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
+        <translation>&quot;%1&quot; is van een andere gebruiker en wordt daarom niet vervangen.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="203"/>
+        <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
+        <translation>Kan bestand &quot;%1&quot; niet aanmaken. Op die plaats staat een pipe, apparaat of ander speciaal bestand, dat niet wordt vervangen.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="208"/>
+        <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
+        <translation>Een bijwerking van de voorraad en de order is afgebroken en kon niet worden voltooid of ongedaan gemaakt (zie &quot;%1&quot;). Er wordt geen plan toegepast totdat de voorraad- en orderbestanden zijn gecontroleerd en dat bestand is verwijderd.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="227"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>De instelling &quot;%1&quot; is %2; die moet minstens %3 zijn</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../ui/error_text.cpp" line="231"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, rij %2: de lengte %3 is negatief; lengtes moeten 0 of meer zijn</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="207"/>
+        <location filename="../../ui/error_text.cpp" line="235"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 bevat in totaal %2 stukken; er kunnen er hoogstens %3 worden berekend</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="211"/>
+        <location filename="../../ui/error_text.cpp" line="239"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Onvoldoende geheugen voor de stukken van deze berekening</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="214"/>
+        <location filename="../../ui/error_text.cpp" line="242"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Het rekenlogboek staat uit voor deze berekening: het somt elk stuk op, en deze berekening heeft er %1, meer dan de %2 die het logboek opneemt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="223"/>
+        <location filename="../../ui/error_text.cpp" line="251"/>
         <source>%1: line %2: %3</source>
         <translation>%1, regel %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="191"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” is sinds het lezen door een ander programma gewijzigd en wordt daarom niet overschreven.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../ui/error_text.cpp" line="215"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” kon bij het laden niet volledig worden gelezen en wordt daarom niet overschreven.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="193"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Alleen „%2” is vervangen en kon niet worden teruggezet; het bestand zoals het was blijft bewaard als „%2.prev”.</translation>
     </message>
@@ -489,7 +509,7 @@
     </message>
     <message>
         <location filename="../../ui/label_dialog.cpp" line="15"/>
-        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <location filename="../../ui/plan_output.cpp" line="34"/>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
@@ -509,22 +529,22 @@
         <translation>Rol met losse etiketten, 62 × 29 mm</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <location filename="../../ui/plan_output.cpp" line="38"/>
         <source>The plan cuts no pieces.</source>
         <translation>Het plan snijdt geen stukken.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="138"/>
+        <location filename="../../ui/plan_output.cpp" line="154"/>
         <source>Save labels</source>
         <translation>Etiketten opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="140"/>
+        <location filename="../../ui/plan_output.cpp" line="156"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="147"/>
+        <location filename="../../ui/plan_output.cpp" line="164"/>
         <source>The labels could not be drawn.</source>
         <translation>De etiketten konden niet worden getekend.</translation>
     </message>
@@ -597,7 +617,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="317"/>
+        <location filename="../../ui/main_window.ui" line="315"/>
         <source>Print grid</source>
         <translation>Tabel afdrukken</translation>
     </message>
@@ -623,7 +643,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="303"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>Result</source>
         <translation>Resultaat</translation>
     </message>
@@ -728,112 +748,112 @@
         <translation>Langste tijd die het optimaliseren mag duren, in seconden (standaard 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="251"/>
+        <location filename="../../ui/main_window.ui" line="249"/>
         <source>Progress</source>
         <translation>Voortgang</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="259"/>
+        <location filename="../../ui/main_window.ui" line="257"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="263"/>
+        <location filename="../../ui/main_window.ui" line="261"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="268"/>
+        <location filename="../../ui/main_window.ui" line="266"/>
         <source>Step &amp; combi. :</source>
         <translation>Stap &amp; comb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="278"/>
+        <location filename="../../ui/main_window.ui" line="276"/>
         <source>Duration (sec) :</source>
         <translation>Duur (sec):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="286"/>
         <source>No. of calculations made :</source>
         <translation>Aantal berekeningen:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="310"/>
+        <location filename="../../ui/main_window.ui" line="308"/>
         <source>Copy to clipboard</source>
         <translation>Naar het klembord kopiëren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="324"/>
+        <location filename="../../ui/main_window.ui" line="322"/>
         <source>View</source>
         <translation>Weergave</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="330"/>
         <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
         <translation>Het plan opslaan als snijlijst voor een spreadsheet: één regel per stuk met zijn haspel en referenties</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="331"/>
         <source>Cut list...</source>
         <translation>Snijlijst...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="338"/>
         <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
         <translation>Etiketten afdrukken voor de stukken en de resten die terug naar de voorraad gaan, of ze opslaan als PDF</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="339"/>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="396"/>
+        <location filename="../../ui/main_window.ui" line="394"/>
         <source>Total scrap</source>
         <translation>Totaal afval</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="405"/>
         <source>Back to stock</source>
         <translation>Terug naar voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="418"/>
+        <location filename="../../ui/main_window.ui" line="416"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Hoe ver het geoptimaliseerde plan van het best mogelijke plan af ligt</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="424"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="434"/>
+        <location filename="../../ui/main_window.ui" line="432"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="439"/>
+        <location filename="../../ui/main_window.ui" line="437"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="350"/>
+        <location filename="../../ui/main_window.ui" line="348"/>
         <source>Update stock</source>
         <translation>Voorraad bijwerken</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="358"/>
+        <location filename="../../ui/main_window.ui" line="356"/>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="349"/>
+        <location filename="../../ui/main_window.ui" line="347"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>De haspels en stukken van het plan van de voorraad en de order afboeken en de resten terug in voorraad nemen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="357"/>
+        <location filename="../../ui/main_window.ui" line="355"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Voorraad en order terugzetten zoals ze vóór het bijwerken waren</translation>
     </message>
@@ -902,14 +922,14 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="206"/>
+        <location filename="../../ui/main_window.cpp" line="215"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Het rekenlogboek staat uit.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="34"/>
+        <location filename="../../ui/settings_panel.cpp" line="41"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -941,19 +961,19 @@ De standaardwaarde %3 wordt gebruikt.</translation>
         <translation>Het bestand is gelaten zoals het was. Het wordt bij het sluiten alleen overschreven als u de tabel wijzigt en daarmee instemt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="200"/>
+        <location filename="../../ui/table_pane.cpp" line="202"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 is gelaten zoals het was; de tabel is bewaard als &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="220"/>
+        <location filename="../../ui/table_pane.cpp" line="227"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 kon bij het laden niet volledig worden gelezen en is gelaten zoals het was.
 Het vervangen door de tabel zoals die nu is?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="232"/>
+        <location filename="../../ui/table_pane.cpp" line="245"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -962,84 +982,94 @@ Mijne behouden: vervangen door de tabel van dit venster.
 Die van het bestand behouden: laten zoals het is; de wijzigingen hier worden niet opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="238"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Keep mine</source>
         <translation>Mijne behouden</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="239"/>
+        <location filename="../../ui/table_pane.cpp" line="252"/>
         <source>Keep the file&apos;s</source>
         <translation>Die van het bestand behouden</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="240"/>
+        <location filename="../../ui/table_pane.cpp" line="253"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="263"/>
+        <location filename="../../ui/table_pane.cpp" line="279"/>
         <source>Close without saving</source>
         <translation>Sluiten zonder opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="315"/>
+        <location filename="../../ui/table_pane.cpp" line="337"/>
         <source>Clipboard line %1: </source>
         <translation>Klembord, regel %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="311"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>Nothing was pasted.</source>
         <translation>Er is niets geplakt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="325"/>
+        <location filename="../../ui/table_pane.cpp" line="347"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 is door een ander programma gewijzigd sinds dit venster het laadde of opsloeg.
 Vervangen door de geplakte regels?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="227"/>
+        <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
+        <translation>Een afgebroken bijwerking van de voorraad is voltooid: St.dat en Or.dat bevatten beide de voorraad en de order na de bijwerking.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="233"/>
+        <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
+        <translation>Een afgebroken bijwerking van de voorraad is ongedaan gemaakt: St.dat en Or.dat bevatten beide de voorraad en de order zoals ze ervoor waren.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Bound</source>
         <translation>Grens</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Rounding</source>
         <translation>Afronden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Improving</source>
         <translation>Verbeteren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="331"/>
+        <location filename="../../ui/main_window.cpp" line="363"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materiaalverlies %1, grens %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Het helpdocument &quot;%1&quot; kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="426"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Het webadres %1 kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="420"/>
+        <location filename="../../ui/main_window.cpp" line="452"/>
         <source> (read-only)</source>
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="425"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
@@ -1094,7 +1124,7 @@ Vervangen door de geplakte regels?</translation>
         <translation>Etiketten opslaan als PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="454"/>
         <source>Files are kept in %1</source>
         <translation>Bestanden worden bewaard in %1</translation>
     </message>
@@ -1154,6 +1184,11 @@ Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
     </message>
     <message>
         <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
+        <translation>Het plan snijdt niets, dus de voorraad en de order blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1172,17 +1207,17 @@ Gesneden en van de order afgeboekte stukken: %5 (afgehandelde orderregels: %6)
 St.dat en Or.dat worden samen opgeslagen; de bestanden zoals ze waren blijven bewaard als St.dat.prev en Or.dat.prev. Ongedaan maken zet alles terug tot de volgende Start.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="181"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Het bijwerken van de voorraad ongedaan maken? De voorraad en de order, en St.dat en Or.dat, worden weer zoals ze daarvoor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>De wijzigingen in de voorraad of de order sinds het bijwerken gaan verloren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="199"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Er is niets ongedaan gemaakt.</translation>
     </message>

@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="51"/>
+        <location filename="../../ui/plan_output.cpp" line="50"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 jest jednym z plików programu (magazyn, zamówienie, wynik lub ustawienia) i nie zostanie nadpisany. Wybierz inny plik.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="66"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum</source>
         <translation>Bęben</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="67"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum reference</source>
         <translation>Oznaczenie bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="68"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Drum length</source>
         <translation>Długość bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="69"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Piece</source>
         <translation>Odcinek</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="70"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Pieces on drum</source>
         <translation>Odcinki z bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="71"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece length</source>
         <translation>Długość odcinka</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="72"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Piece reference</source>
         <translation>Oznaczenie odcinka</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="73"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest</source>
         <translation>Reszta</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="74"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>Rest goes</source>
         <translation>Przeznaczenie reszty</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="75"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>scrap</source>
         <translation>odpad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="76"/>
+        <location filename="../../ui/plan_output.cpp" line="103"/>
         <source>back to stock</source>
         <translation>zwrot na magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="92"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>Save cut list</source>
         <translation>Zapisz listę cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
@@ -280,72 +280,72 @@
         <translation>Bajty %1 (szesnastkowo) nie są prawidłowym UTF-8, kodowaniem wskazanym przez znacznik kolejności bajtów na początku pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../ui/error_text.cpp" line="119"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indeks listy poza zakresem (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="117"/>
+        <location filename="../../ui/error_text.cpp" line="122"/>
         <source>Record index out of range (%1)</source>
         <translation>Indeks rekordu poza zakresem (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="120"/>
+        <location filename="../../ui/error_text.cpp" line="125"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>Pola „%1” nie można zmienić</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="123"/>
+        <location filename="../../ui/error_text.cpp" line="128"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Niezgodny typ pola „%1”, oczekiwano: liczba całkowita, otrzymano: tekst</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="127"/>
+        <location filename="../../ui/error_text.cpp" line="132"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Niezgodny typ pola „%1”, oczekiwano: tekst, otrzymano: liczba całkowita</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="131"/>
+        <location filename="../../ui/error_text.cpp" line="136"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>„%1” nie jest prawidłową wartością pola „%2”. Dozwolony zakres to od %3 do %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../ui/error_text.cpp" line="141"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>„%1” nie jest prawidłową liczbą całkowitą dla pola „%2”</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="140"/>
+        <location filename="../../ui/error_text.cpp" line="145"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>Tekst „%1” dla pola „%2” ma %3 znaków; pole przyjmuje najwyżej %4 znaków</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../ui/error_text.cpp" line="150"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>Tekst „%1” dla pola „%2” zawiera tabulator; pole przyjmuje jeden wiersz tekstu bez tabulatorów</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../ui/error_text.cpp" line="155"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>Tekst „%1” dla pola „%2” zawiera podział wiersza; pole przyjmuje jeden wiersz tekstu bez tabulatorów</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../ui/error_text.cpp" line="160"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Nie można wykonać tej operacji na zamkniętym zbiorze danych</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="158"/>
+        <location filename="../../ui/error_text.cpp" line="163"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Nie można wykonać tej operacji na pustym zbiorze danych</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="161"/>
+        <location filename="../../ui/error_text.cpp" line="166"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1” nie jest prawidłową liczbą całkowitą dla ustawienia „%2”</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="165"/>
+        <location filename="../../ui/error_text.cpp" line="170"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1” nie jest prawidłową wartością ustawienia „%2”; dozwolone: %3</translation>
     </message>
@@ -355,72 +355,92 @@
         <translation>„%1” nie jest prawidłową wartością ustawienia „%2”; musi wynosić od %3 do %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="169"/>
+        <location filename="../../ui/error_text.cpp" line="178"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="172"/>
+        <location filename="../../ui/error_text.cpp" line="181"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Nie można zapisać do pliku „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="175"/>
+        <location filename="../../ui/error_text.cpp" line="184"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć folderu „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../ui/error_text.cpp" line="187"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Nie można utworzyć folderu „%1”. Istnieje już plik o tej nazwie</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="196"/>
+        <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
+        <translation>„%1” jest tylko do odczytu, więc nie zostaje zastąpiony.</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="199"/>
+        <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
+        <translation>„%1” należy do innego użytkownika, więc nie zostaje zastąpiony.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="203"/>
+        <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
+        <translation>Nie można utworzyć pliku „%1”. W jego miejscu jest potok, urządzenie lub inny plik specjalny, który nie zostaje zastąpiony.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="208"/>
+        <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
+        <translation>Aktualizacja stanu magazynu i zamówienia została przerwana i nie dało się jej ani dokończyć, ani cofnąć (zob. „%1”). Żaden plan nie zostanie zastosowany, dopóki pliki stanu i zamówienia nie zostaną sprawdzone, a ten plik usunięty.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="227"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Ustawienie „%1” ma wartość %2; musi wynosić co najmniej %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../ui/error_text.cpp" line="231"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, wiersz %2: długość %3 jest ujemna; długości muszą wynosić 0 lub więcej</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="207"/>
+        <location filename="../../ui/error_text.cpp" line="235"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 zawiera łącznie %2 odcinków; obliczyć można najwyżej %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="211"/>
+        <location filename="../../ui/error_text.cpp" line="239"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Za mało pamięci na odcinki tego obliczenia</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="214"/>
+        <location filename="../../ui/error_text.cpp" line="242"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dziennik obliczeń jest wyłączony dla tego obliczenia: wymienia każdy odcinek, a to obliczenie ma ich %1, więcej niż %2, które mieści dziennik</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="223"/>
+        <location filename="../../ui/error_text.cpp" line="251"/>
         <source>%1: line %2: %3</source>
         <translation>%1, wiersz %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="182"/>
+        <location filename="../../ui/error_text.cpp" line="191"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” został zmieniony przez inny program od czasu odczytu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../ui/error_text.cpp" line="215"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” nie dał się w całości odczytać przy wczytywaniu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="193"/>
+        <location filename="../../ui/error_text.cpp" line="221"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Zastąpiono tylko „%2” i nie dało się go przywrócić; dotychczasowy plik zachowano jako „%2.prev”.</translation>
     </message>
@@ -489,7 +509,7 @@
     </message>
     <message>
         <location filename="../../ui/label_dialog.cpp" line="15"/>
-        <location filename="../../ui/plan_output.cpp" line="31"/>
+        <location filename="../../ui/plan_output.cpp" line="34"/>
         <source>Labels</source>
         <translation>Etykiety</translation>
     </message>
@@ -509,22 +529,22 @@
         <translation>Rolka pojedynczych etykiet, 62 × 29 mm</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="35"/>
+        <location filename="../../ui/plan_output.cpp" line="38"/>
         <source>The plan cuts no pieces.</source>
         <translation>Plan nie tnie żadnych odcinków.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="138"/>
+        <location filename="../../ui/plan_output.cpp" line="154"/>
         <source>Save labels</source>
         <translation>Zapisz etykiety</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="140"/>
+        <location filename="../../ui/plan_output.cpp" line="156"/>
         <source>PDF files (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="147"/>
+        <location filename="../../ui/plan_output.cpp" line="164"/>
         <source>The labels could not be drawn.</source>
         <translation>Nie udało się narysować etykiet.</translation>
     </message>
@@ -597,7 +617,7 @@
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
         <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="317"/>
+        <location filename="../../ui/main_window.ui" line="315"/>
         <source>Print grid</source>
         <translation>Drukuj tabelę</translation>
     </message>
@@ -623,7 +643,7 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="303"/>
+        <location filename="../../ui/main_window.ui" line="301"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
@@ -728,112 +748,112 @@
         <translation>Najdłuższy czas optymalizacji w sekundach (domyślnie 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="251"/>
+        <location filename="../../ui/main_window.ui" line="249"/>
         <source>Progress</source>
         <translation>Postęp</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="259"/>
+        <location filename="../../ui/main_window.ui" line="257"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="263"/>
+        <location filename="../../ui/main_window.ui" line="261"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="268"/>
+        <location filename="../../ui/main_window.ui" line="266"/>
         <source>Step &amp; combi. :</source>
         <translation>Krok i komb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="278"/>
+        <location filename="../../ui/main_window.ui" line="276"/>
         <source>Duration (sec) :</source>
         <translation>Czas (s):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="288"/>
+        <location filename="../../ui/main_window.ui" line="286"/>
         <source>No. of calculations made :</source>
         <translation>Wykonane obliczenia:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="310"/>
+        <location filename="../../ui/main_window.ui" line="308"/>
         <source>Copy to clipboard</source>
         <translation>Kopiuj do schowka</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="324"/>
+        <location filename="../../ui/main_window.ui" line="322"/>
         <source>View</source>
         <translation>Widok</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="332"/>
+        <location filename="../../ui/main_window.ui" line="330"/>
         <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
         <translation>Zapisz plan jako listę cięcia dla arkusza kalkulacyjnego: jeden wiersz na odcinek z bębnem i oznaczeniami</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="333"/>
+        <location filename="../../ui/main_window.ui" line="331"/>
         <source>Cut list...</source>
         <translation>Lista cięcia...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="340"/>
+        <location filename="../../ui/main_window.ui" line="338"/>
         <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
         <translation>Drukuj etykiety odcinków i resztek wracających do magazynu lub zapisz je jako PDF</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="341"/>
+        <location filename="../../ui/main_window.ui" line="339"/>
         <source>Labels</source>
         <translation>Etykiety</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="396"/>
+        <location filename="../../ui/main_window.ui" line="394"/>
         <source>Total scrap</source>
         <translation>Łączny odpad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="407"/>
+        <location filename="../../ui/main_window.ui" line="405"/>
         <source>Back to stock</source>
         <translation>Zwrot na magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="418"/>
+        <location filename="../../ui/main_window.ui" line="416"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Jak daleko zoptymalizowany plan jest od najlepszego możliwego</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="424"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="434"/>
+        <location filename="../../ui/main_window.ui" line="432"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="439"/>
+        <location filename="../../ui/main_window.ui" line="437"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="350"/>
+        <location filename="../../ui/main_window.ui" line="348"/>
         <source>Update stock</source>
         <translation>Aktualizuj magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="358"/>
+        <location filename="../../ui/main_window.ui" line="356"/>
         <source>Undo</source>
         <translation>Cofnij</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="349"/>
+        <location filename="../../ui/main_window.ui" line="347"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Zdejmij bębny i odcinki z planu z magazynu i zamówienia, a resztki zwróć na magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="357"/>
+        <location filename="../../ui/main_window.ui" line="355"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Przywróć magazyn i zamówienie do stanu sprzed aktualizacji</translation>
     </message>
@@ -902,14 +922,14 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="206"/>
+        <location filename="../../ui/main_window.cpp" line="215"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Dziennik obliczeń jest wyłączony.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="34"/>
+        <location filename="../../ui/settings_panel.cpp" line="41"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -941,19 +961,19 @@ Użyto wartości domyślnej %3.</translation>
         <translation>Plik pozostawiono bez zmian. Przy zamykaniu zostanie nadpisany tylko wtedy, gdy zmienisz tabelę i wyrazisz zgodę.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="200"/>
+        <location filename="../../ui/table_pane.cpp" line="202"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 pozostawiono bez zmian; tabela została zachowana jako „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="220"/>
+        <location filename="../../ui/table_pane.cpp" line="227"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>Nie udało się w pełni odczytać %1 podczas wczytywania; plik pozostawiono bez zmian.
 Zastąpić go tabelą w obecnej postaci?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="232"/>
+        <location filename="../../ui/table_pane.cpp" line="245"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -962,84 +982,94 @@ Zachowaj moją: zastąp go tabelą z tego okna.
 Zachowaj z pliku: pozostaw go bez zmian; zmiany wprowadzone tutaj nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="238"/>
+        <location filename="../../ui/table_pane.cpp" line="251"/>
         <source>Keep mine</source>
         <translation>Zachowaj moją</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="239"/>
+        <location filename="../../ui/table_pane.cpp" line="252"/>
         <source>Keep the file&apos;s</source>
         <translation>Zachowaj z pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="240"/>
+        <location filename="../../ui/table_pane.cpp" line="253"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="263"/>
+        <location filename="../../ui/table_pane.cpp" line="279"/>
         <source>Close without saving</source>
         <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="315"/>
+        <location filename="../../ui/table_pane.cpp" line="337"/>
         <source>Clipboard line %1: </source>
         <translation>Schowek, wiersz %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="311"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>Nothing was pasted.</source>
         <translation>Nic nie zostało wklejone.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="325"/>
+        <location filename="../../ui/table_pane.cpp" line="347"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 został zmieniony przez inny program, odkąd to okno go wczytało lub zapisało.
 Zastąpić go wklejonymi wierszami?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="227"/>
+        <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
+        <translation>Przerwana aktualizacja stanu magazynu została dokończona: St.dat i Or.dat zawierają stan i zamówienie po aktualizacji.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="233"/>
+        <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
+        <translation>Przerwana aktualizacja stanu magazynu została cofnięta: St.dat i Or.dat zawierają stan i zamówienie sprzed aktualizacji.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="327"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Rounding</source>
         <translation>Zaokrągl.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Improving</source>
         <translation>Poprawa</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="328"/>
+        <location filename="../../ui/main_window.cpp" line="360"/>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="331"/>
+        <location filename="../../ui/main_window.cpp" line="363"/>
         <source>Lost material %1, bound %2</source>
         <translation>Strata materiału %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="426"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="420"/>
+        <location filename="../../ui/main_window.cpp" line="452"/>
         <source> (read-only)</source>
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="425"/>
+        <location filename="../../ui/main_window.cpp" line="457"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
@@ -1094,7 +1124,7 @@ Zastąpić go wklejonymi wierszami?</translation>
         <translation>Zapisz etykiety jako PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="454"/>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
     </message>
@@ -1154,6 +1184,11 @@ Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</tran
     </message>
     <message>
         <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
+        <translation>Plan niczego nie tnie, więc stan magazynu i zamówienie pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1172,17 +1207,17 @@ Odcinki wycięte i zdjęte z zamówienia: %5 (zrealizowane wiersze zamówienia: 
 St.dat i Or.dat są zapisywane razem; dotychczasowe pliki zostają zachowane jako St.dat.prev i Or.dat.prev. Cofnij przywraca wszystko do następnego Start.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="181"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Cofnąć aktualizację magazynu? Magazyn i zamówienie oraz St.dat i Or.dat wrócą do stanu sprzed niej.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Zmiany wprowadzone w magazynie lub zamówieniu od aktualizacji zostaną utracone.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="199"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Nic nie zostało cofnięte.</translation>
     </message>
