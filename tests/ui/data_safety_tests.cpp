@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <csignal>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +41,9 @@ private slots:
         for (const char* kind : {"pipe", "too large", "bad line", "not UTF-8"}) {
             QTest::addRow("%s, unchanged", kind) << kind << false << false << false;
             QTest::addRow("%s, changed, declined", kind) << kind << true << false << false;
-            QTest::addRow("%s, changed, agreed", kind) << kind << true << true << true;
+            // A pipe is never replaced by a file, even when the user agrees to write over it.
+            const bool replaceable = std::string_view(kind) != "pipe";
+            QTest::addRow("%s, changed, agreed", kind) << kind << true << true << replaceable;
         }
     }
     void unreadableFileIsLeftAsItWas() {
