@@ -271,6 +271,20 @@ bool finishFile(const std::filesystem::path& path, const JournalEntry& entry,
     return true;
 }
 
+/// Removes a staged new version that a settled write no longer needs.
+void removeStaged(const std::filesystem::path& path, const JournalEntry& entry) {
+    const std::filesystem::path target = resolveLinks(path);
+    if (!isTemporaryOf(entry.temporary, target.filename().string())) {
+        return;
+    }
+    const std::filesystem::path staged =
+        (target.has_parent_path() ? target.parent_path() : ".") / entry.temporary;
+    struct stat info {};
+    if (::lstat(staged.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        ::unlink(staged.c_str());
+    }
+}
+
 /// Gives a replaced file its old version back from the copy kept beside it.
 bool rollBackFile(const std::filesystem::path& path, const JournalEntry& entry,
                   std::uint64_t maxBytes) {
@@ -395,23 +409,26 @@ Expected<PairSettlement> settleFilePair(const std::filesystem::path& first,
             return unsettled(journal); // another program's change: not ours to judge
         }
     }
-    if (isNew[0] && isNew[1]) {
+    const auto settled = [&](PairSettlement how) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            removeStaged(paths[i], (*entries)[i]);
+        }
         removeJournal(journal);
-        return PairSettlement::Finished;
+        return how;
+    };
+    if (isNew[0] && isNew[1]) {
+        return settled(PairSettlement::Finished);
     }
     if (isOld[0] && isOld[1]) {
-        removeJournal(journal);
-        return PairSettlement::RolledBack;
+        return settled(PairSettlement::RolledBack);
     }
     const std::size_t replaced = isNew[0] ? 0 : 1;
     const std::size_t waiting = 1 - replaced;
     if (finishFile(paths[waiting], (*entries)[waiting], maxBytes)) {
-        removeJournal(journal);
-        return PairSettlement::Finished;
+        return settled(PairSettlement::Finished);
     }
     if (rollBackFile(paths[replaced], (*entries)[replaced], maxBytes)) {
-        removeJournal(journal);
-        return PairSettlement::RolledBack;
+        return settled(PairSettlement::RolledBack);
     }
     return unsettled(journal);
 }

@@ -443,7 +443,8 @@ TEST_F(FilePairTest, AWriteCutShortIsFinishedOrUndoneAtTheNextStart) {
             EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
         }
         EXPECT_EQ(readBytes(m_folder / "St.dat.prev"), kOldStock);
-        EXPECT_FALSE(fs::exists(m_folder / "St.dat.journal"));
+        // Nothing of the write is left: no journal, no staged file.
+        EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "Or.dat.prev", "St.dat", "St.dat.prev"}));
         const auto nothingLeft = settleFilePair(m_folder / "St.dat", m_folder / "Or.dat", kMax);
         ASSERT_TRUE(nothingLeft.ok());
         EXPECT_EQ(*nothingLeft, PairSettlement::NothingToSettle);
