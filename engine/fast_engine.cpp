@@ -523,7 +523,10 @@ std::int64_t FastCuttingEngine::countUpTo(int mm, std::int32_t q, std::int64_t t
     return count;
 }
 
-bool FastCuttingEngine::countAtOnce(int run, int mm, std::int64_t t, CountSpan& answer) {
+// Asked once per level of a descent: inlined, so that a level costs what a call of the
+// recursion it replaces did.
+[[gnu::always_inline]] inline bool FastCuttingEngine::countAtOnce(int run, int mm, std::int64_t t,
+                                                                  CountSpan& answer) {
     if (mm == 0) {
         answer = t >= 0 ? CountSpan{0, kSpanHigh, 1} : CountSpan{kSpanLow, 0, 0};
         return true;
@@ -560,37 +563,35 @@ FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::
     // Each level takes c = 0, 1, ... pieces of its run and asks the next run for the rest.
     const std::size_t base = m_descent.size();
     m_descent.push_back({t, kSpanLow, kSpanHigh, 0, run, static_cast<std::int16_t>(mm), 0});
+    bool answered = false; // `answer` holds the answer to the top level's branch
     for (;;) {
-        const Descent asking = m_descent.back();
-        const std::int64_t shift = asking.c * m_len[static_cast<std::size_t>(asking.run)];
-        const int restMm = asking.mm - asking.c;
-        if (!countAtOnce(asking.run + 1, restMm, asking.t - shift, answer)) {
-            m_descent.push_back({asking.t - shift, kSpanLow, kSpanHigh, 0, asking.run + 1,
+        Descent& level = m_descent.back();
+        const std::size_t g = static_cast<std::size_t>(level.run);
+        const std::int64_t shift = level.c * m_len[g];
+        const int restMm = level.mm - level.c;
+        if (!answered && !countAtOnce(level.run + 1, restMm, level.t - shift, answer)) {
+            m_descent.push_back({level.t - shift, kSpanLow, kSpanHigh, 0, level.run + 1,
                                  static_cast<std::int16_t>(restMm), 0});
             continue;
         }
-        // Fold the answer into the levels above until one has a choice of c left to ask.
-        for (;;) {
-            Descent& level = m_descent.back();
-            const std::size_t g = static_cast<std::size_t>(level.run);
-            const std::int64_t levelShift = level.c * m_len[g];
-            const std::int64_t here = m_rank[g + 1] - m_rank[g];
-            level.count = satAdd(level.count, satMul(binom(here, level.c), answer.count));
-            level.lo = std::max(level.lo, answer.lo + levelShift);
-            level.hi = std::min(level.hi, answer.hi + levelShift);
-            // Taking more of this run leaves every sum above t; their ranges start no lower.
-            if (level.t - levelShift >= 0 && level.c < level.mm && level.c < here) {
-                ++level.c;
-                break;
-            }
-            answer = {level.lo, level.hi, level.count};
-            rememberSpan(m_countSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(level.mm)],
-                         answer);
-            m_descent.pop_back();
-            if (m_descent.size() == base) {
-                return answer;
-            }
+        const std::int64_t here = m_rank[g + 1] - m_rank[g];
+        level.count = satAdd(level.count, satMul(binom(here, level.c), answer.count));
+        level.lo = std::max(level.lo, answer.lo + shift);
+        level.hi = std::min(level.hi, answer.hi + shift);
+        // Taking more of this run leaves every sum above t; their ranges start no lower.
+        if (level.t - shift >= 0 && level.c < level.mm && level.c < here) {
+            ++level.c;
+            answered = false;
+            continue;
         }
+        answer = {level.lo, level.hi, level.count};
+        rememberSpan(m_countSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(level.mm)],
+                     answer);
+        m_descent.pop_back();
+        if (m_descent.size() == base) {
+            return answer;
+        }
+        answered = true;
     }
 }
 
@@ -749,7 +750,9 @@ bool FastCuttingEngine::residueMeets(std::int64_t lo, std::int64_t hi, std::int6
     return false;
 }
 
-bool FastCuttingEngine::existsAtOnce(int run, int mm, std::int64_t t0, Finding& answer) {
+// Asked once per level of a descent: inlined, as countAtOnce is.
+[[gnu::always_inline]] inline bool FastCuttingEngine::existsAtOnce(int run, int mm, std::int64_t t0,
+                                                                   Finding& answer) {
     bool covered = false;
     std::int64_t gapLo = 0, gapHi = 0;
     if (mm == 0) {
@@ -803,42 +806,39 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
     const std::size_t base = m_descent.size();
     m_descent.push_back(
         {t0, kSpanLow, kSpanHigh, 0, run, static_cast<std::int16_t>(mm), takeAtMost(run, mm)});
+    bool answered = false; // `answer` holds the answer to the top level's branch
     for (;;) {
-        const Descent asking = m_descent.back();
-        const std::int64_t shift = asking.c * m_len[static_cast<std::size_t>(asking.run)];
-        const int restMm = asking.mm - asking.c;
-        if (!existsAtOnce(asking.run + 1, restMm, asking.t + shift, answer)) {
-            m_descent.push_back({asking.t + shift, kSpanLow, kSpanHigh, 0, asking.run + 1,
+        Descent& level = m_descent.back();
+        const std::int64_t shift = level.c * m_len[static_cast<std::size_t>(level.run)];
+        const int restMm = level.mm - level.c;
+        if (!answered && !existsAtOnce(level.run + 1, restMm, level.t + shift, answer)) {
+            m_descent.push_back({level.t + shift, kSpanLow, kSpanHigh, 0, level.run + 1,
                                  static_cast<std::int16_t>(restMm),
-                                 takeAtMost(asking.run + 1, restMm)});
+                                 takeAtMost(level.run + 1, restMm)});
             continue;
         }
-        // Fold the answer into the levels above until one has a choice of c left to ask.
-        for (;;) {
-            Descent& level = m_descent.back();
-            if (answer.found) {
-                if (level.c > 0) {
-                    answer = {true, 0, 0, level.run};
-                }
-            } else {
-                const std::int64_t levelShift =
-                    level.c * m_len[static_cast<std::size_t>(level.run)];
-                level.lo = std::max(level.lo, answer.lo - levelShift);
-                level.hi = std::min(level.hi, answer.hi - levelShift);
-                if (level.c > 0) {
-                    --level.c;
-                    break;
-                }
-                answer = {false, level.lo, level.hi, level.run};
-                rememberSpan(m_noneSpans[static_cast<std::size_t>(level.run) * (kMaxMembers + 1) +
-                                         static_cast<std::size_t>(level.mm)],
-                             answer);
+        if (answer.found) {
+            if (level.c > 0) {
+                answer = {true, 0, 0, level.run};
             }
-            m_descent.pop_back();
-            if (m_descent.size() == base) {
-                return answer;
+        } else {
+            level.lo = std::max(level.lo, answer.lo - shift);
+            level.hi = std::min(level.hi, answer.hi - shift);
+            if (level.c > 0) {
+                --level.c;
+                answered = false;
+                continue;
             }
+            answer = {false, level.lo, level.hi, level.run};
+            rememberSpan(m_noneSpans[static_cast<std::size_t>(level.run) * (kMaxMembers + 1) +
+                                     static_cast<std::size_t>(level.mm)],
+                         answer);
         }
+        m_descent.pop_back();
+        if (m_descent.size() == base) {
+            return answer;
+        }
+        answered = true;
     }
 }
 
