@@ -211,7 +211,7 @@ std::size_t FastCuttingEngine::tableBytes() const {
     return bytes(m_drumLen) + bytes(m_drumStart) + bytes(m_drumUsed) + bytes(m_drumLink) +
            bytes(m_allRunStart) + bytes(m_allUsed) + bytes(m_len) + bytes(m_start) + bytes(m_rank) +
            bytes(m_avail) + bytes(m_gcd) + bytes(m_maxSum) + bytes(m_runSteps) +
-           bytes(m_countSpans) + bytes(m_noneSpans) + spans + bytes(m_windows);
+           bytes(m_countSpans) + bytes(m_noneSpans) + spans + bytes(m_windows) + bytes(m_descent);
 }
 
 bool FastCuttingEngine::fitOnDrum(int k) {
@@ -421,6 +421,9 @@ bool FastCuttingEngine::buildRuns() {
             --left;
         }
     }
+    // A descent passes each run at most once: room for all of them now, so that the search
+    // itself takes no memory.
+    m_descent.reserve(runs);
     m_minSum[0] = 0;
     {
         std::size_t run = runs;
@@ -520,42 +523,76 @@ std::int64_t FastCuttingEngine::countUpTo(int mm, std::int32_t q, std::int64_t t
     return count;
 }
 
-FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::int64_t t) {
+// Asked once per level of a descent: inlined, so that a level costs what a call of the
+// recursion it replaces did.
+[[gnu::always_inline]] inline bool FastCuttingEngine::countAtOnce(int run, int mm, std::int64_t t,
+                                                                  CountSpan& answer) {
     if (mm == 0) {
-        return t >= 0 ? CountSpan{0, kSpanHigh, 1} : CountSpan{kSpanLow, 0, 0};
+        answer = t >= 0 ? CountSpan{0, kSpanHigh, 1} : CountSpan{kSpanLow, 0, 0};
+        return true;
     }
     const std::size_t g = static_cast<std::size_t>(run);
     if (m_avail[g] < mm) {
-        return {kSpanLow, kSpanHigh, 0};
+        answer = {kSpanLow, kSpanHigh, 0};
+        return true;
     }
     const std::int64_t least = m_minSum[static_cast<std::size_t>(mm)];
     const std::int64_t most = m_maxSum[g][static_cast<std::size_t>(mm)];
     if (t < least) {
-        return {kSpanLow, least, 0};
+        answer = {kSpanLow, least, 0};
+        return true;
     }
     if (most <= t) {
-        return {most, kSpanHigh, binom(m_avail[g], mm)};
+        answer = {most, kSpanHigh, binom(m_avail[g], mm)};
+        return true;
     }
-    std::vector<CountSpan>& spans =
+    const std::vector<CountSpan>& spans =
         m_countSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
     if (const CountSpan* known = findSpan(spans, t)) {
-        return *known;
+        answer = *known;
+        return true;
     }
-    const std::int64_t here = m_rank[g + 1] - m_rank[g];
-    CountSpan result{kSpanLow, kSpanHigh, 0};
-    for (int c = 0; c <= mm && c <= here; ++c) {
-        const std::int64_t shift = c * m_len[g];
-        const CountSpan rest = countFull(run + 1, mm - c, t - shift);
-        result.count = satAdd(result.count, satMul(binom(here, c), rest.count));
-        result.lo = std::max(result.lo, rest.lo + shift);
-        result.hi = std::min(result.hi, rest.hi + shift);
-        if (t - shift < 0) {
-            // Taking more of this run leaves every sum above t; their ranges start no lower.
-            break;
+    return false;
+}
+
+FastCuttingEngine::CountSpan FastCuttingEngine::countFull(int run, int mm, std::int64_t t) {
+    CountSpan answer;
+    if (countAtOnce(run, mm, t, answer)) {
+        return answer;
+    }
+    // Each level takes c = 0, 1, ... pieces of its run and asks the next run for the rest.
+    const std::size_t base = m_descent.size();
+    m_descent.push_back({t, kSpanLow, kSpanHigh, 0, run, static_cast<std::int16_t>(mm), 0});
+    bool answered = false; // `answer` holds the answer to the top level's branch
+    for (;;) {
+        Descent& level = m_descent.back();
+        const std::size_t g = static_cast<std::size_t>(level.run);
+        const std::int64_t shift = level.c * m_len[g];
+        const int restMm = level.mm - level.c;
+        if (!answered && !countAtOnce(level.run + 1, restMm, level.t - shift, answer)) {
+            m_descent.push_back({level.t - shift, kSpanLow, kSpanHigh, 0, level.run + 1,
+                                 static_cast<std::int16_t>(restMm), 0});
+            continue;
         }
+        const std::int64_t here = m_rank[g + 1] - m_rank[g];
+        level.count = satAdd(level.count, satMul(binom(here, level.c), answer.count));
+        level.lo = std::max(level.lo, answer.lo + shift);
+        level.hi = std::min(level.hi, answer.hi + shift);
+        // Taking more of this run leaves every sum above t; their ranges start no lower.
+        if (level.t - shift >= 0 && level.c < level.mm && level.c < here) {
+            ++level.c;
+            answered = false;
+            continue;
+        }
+        answer = {level.lo, level.hi, level.count};
+        rememberSpan(m_countSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(level.mm)],
+                     answer);
+        m_descent.pop_back();
+        if (m_descent.size() == base) {
+            return answer;
+        }
+        answered = true;
     }
-    rememberSpan(spans, result);
-    return result;
 }
 
 // --- totals that can change anything --------------------------------------------------------
@@ -713,51 +750,96 @@ bool FastCuttingEngine::residueMeets(std::int64_t lo, std::int64_t hi, std::int6
     return false;
 }
 
-FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::int64_t t0) {
+// Asked once per level of a descent: inlined, as countAtOnce is.
+[[gnu::always_inline]] inline bool FastCuttingEngine::existsAtOnce(int run, int mm, std::int64_t t0,
+                                                                   Finding& answer) {
     bool covered = false;
     std::int64_t gapLo = 0, gapHi = 0;
     if (mm == 0) {
-        if (inWindows(t0, t0, covered, gapLo, gapHi)) {
-            return {true, 0, 0, run};
-        }
-        return {false, gapLo, gapHi, run};
+        answer = inWindows(t0, t0, covered, gapLo, gapHi) ? Finding{true, 0, 0, run}
+                                                          : Finding{false, gapLo, gapHi, run};
+        return true;
     }
     const std::size_t g = static_cast<std::size_t>(run);
     if (m_avail[g] < mm) {
-        return {false, kSpanLow, kSpanHigh, run};
+        answer = {false, kSpanLow, kSpanHigh, run};
+        return true;
     }
     const std::int64_t least = m_minSum[static_cast<std::size_t>(mm)];
     const std::int64_t most = m_maxSum[g][static_cast<std::size_t>(mm)];
     if (!inWindows(t0 + least, t0 + most, covered, gapLo, gapHi)) {
         // Every total lies in one gap between windows, and stays there while t0 moves a little.
-        return {false, gapLo == kSpanLow ? kSpanLow : gapLo - least,
-                gapHi == kSpanHigh ? kSpanHigh : gapHi - most, run};
+        answer = {false, gapLo == kSpanLow ? kSpanLow : gapLo - least,
+                  gapHi == kSpanHigh ? kSpanHigh : gapHi - most, run};
+        return true;
     }
     if (covered) {
-        return {true, 0, 0, run}; // a member from this run is among them
+        answer = {true, 0, 0, run}; // a member from this run is among them
+        return true;
     }
     if (!residueMeets(t0 + least, t0 + most, m_gcd[g])) {
-        return {false, t0, t0 + 1, run};
+        answer = {false, t0, t0 + 1, run};
+        return true;
     }
-    std::vector<Finding>& spans = m_noneSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
+    const std::vector<Finding>& spans =
+        m_noneSpans[g * (kMaxMembers + 1) + static_cast<std::size_t>(mm)];
     if (const Finding* known = findSpan(spans, t0)) {
-        return *known;
+        answer = *known;
+        return true;
     }
-    const std::int64_t here = m_rank[g + 1] - m_rank[g];
-    Finding none{false, kSpanLow, kSpanHigh, run};
-    // Taking pieces of this run before skipping it: a success then names the first run that
-    // gives a member, as the positions would meet it.
-    for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 0; --c) {
-        const std::int64_t shift = c * m_len[g];
-        const Finding rest = existsFull(run + 1, mm - c, t0 + shift);
-        if (rest.found) {
-            return c > 0 ? Finding{true, 0, 0, run} : rest;
+    return false;
+}
+
+FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::int64_t t0) {
+    Finding answer;
+    if (existsAtOnce(run, mm, t0, answer)) {
+        return answer;
+    }
+    // Each level takes c pieces of its run, from the most down to none, and asks the next run
+    // for the rest: a success then names the first run that gives a member, as the positions
+    // would meet it.
+    const auto takeAtMost = [this](int at, int levelMm) {
+        const std::size_t g = static_cast<std::size_t>(at);
+        return static_cast<std::int16_t>(
+            std::min<std::int64_t>(levelMm, m_rank[g + 1] - m_rank[g]));
+    };
+    const std::size_t base = m_descent.size();
+    m_descent.push_back(
+        {t0, kSpanLow, kSpanHigh, 0, run, static_cast<std::int16_t>(mm), takeAtMost(run, mm)});
+    bool answered = false; // `answer` holds the answer to the top level's branch
+    for (;;) {
+        Descent& level = m_descent.back();
+        const std::int64_t shift = level.c * m_len[static_cast<std::size_t>(level.run)];
+        const int restMm = level.mm - level.c;
+        if (!answered && !existsAtOnce(level.run + 1, restMm, level.t + shift, answer)) {
+            m_descent.push_back({level.t + shift, kSpanLow, kSpanHigh, 0, level.run + 1,
+                                 static_cast<std::int16_t>(restMm),
+                                 takeAtMost(level.run + 1, restMm)});
+            continue;
         }
-        none.lo = std::max(none.lo, rest.lo - shift);
-        none.hi = std::min(none.hi, rest.hi - shift);
+        if (answer.found) {
+            if (level.c > 0) {
+                answer = {true, 0, 0, level.run};
+            }
+        } else {
+            level.lo = std::max(level.lo, answer.lo - shift);
+            level.hi = std::min(level.hi, answer.hi - shift);
+            if (level.c > 0) {
+                --level.c;
+                answered = false;
+                continue;
+            }
+            answer = {false, level.lo, level.hi, level.run};
+            rememberSpan(m_noneSpans[static_cast<std::size_t>(level.run) * (kMaxMembers + 1) +
+                                     static_cast<std::size_t>(level.mm)],
+                         answer);
+        }
+        m_descent.pop_back();
+        if (m_descent.size() == base) {
+            return answer;
+        }
+        answered = true;
     }
-    rememberSpan(spans, none);
-    return none;
 }
 
 // --- the search -----------------------------------------------------------------------------

@@ -100,6 +100,8 @@ private:
         std::int64_t count;
     };
     CountSpan countFull(int run, int mm, std::int64_t t);
+    /// countFull's answer where it needs no later run: false when it does.
+    bool countAtOnce(int run, int mm, std::int64_t t, CountSpan& answer);
 
     // --- what can still change anything ------------------------------------------------------
     void refreshWindows();
@@ -122,6 +124,19 @@ private:
         int run;
     };
     Finding existsFull(int run, int mm, std::int64_t t0);
+    /// existsFull's answer where it needs no later run: false when it does.
+    bool existsAtOnce(int run, int mm, std::int64_t t0, Finding& answer);
+    /// One level of countFull or existsFull: the run, the members still to take, the pieces of
+    /// the run taken in the branch being asked, and what the branches asked so far give.
+    struct Descent {
+        std::int64_t t; ///< the threshold (countFull) or the total so far (existsFull)
+        std::int64_t lo;
+        std::int64_t hi;
+        std::int64_t count;
+        std::int32_t run;
+        std::int16_t mm;
+        std::int16_t c;
+    };
     /// Whether a window holds a total lo + j * step within [lo, hi].
     bool residueMeets(std::int64_t lo, std::int64_t hi, std::int64_t step) const;
 
@@ -169,6 +184,9 @@ private:
     std::int32_t m_free = 0;                            ///< free order pieces (ranks 0..m_free-1)
     std::vector<std::int64_t> m_runSteps; ///< steps(r, first rank of the run), r = 1..19
     std::vector<std::vector<CountSpan>> m_countSpans; ///< per (run, mm), by lo
+    /// The levels of countFull and existsFull, one per run they pass: a job of many lengths
+    /// goes deeper than any thread's stack would hold.
+    std::vector<Descent> m_descent;
 
     // Totals that can take a drum or lower m_nextAllowance.
     std::vector<Window> m_windows;
