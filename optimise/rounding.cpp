@@ -66,44 +66,69 @@ bool listAllPatterns(const CuttingRules& rules, const CuttingCounts& counts, Pat
     bool tooMany = false;
     // Most multisets of pieces visited: many may break the rules, and the visit must stay short.
     std::size_t visitsLeft = 100 * limit;
-    const auto visit = [&](const auto& self, std::size_t type, std::int64_t sum, int k) -> void {
-        if (tooMany || visitsLeft-- == 0) {
-            tooMany = true;
-            return;
-        }
-        if (type == rules.pieceLengths.size()) {
-            if (k == 0) {
-                return;
+    // Every multiset of pieces in turn: for each type its count, 0 first, then 1, 2, ... The levels
+    // live on the heap, as many as there are piece types.
+    struct Level {
+        std::size_t type;
+        std::int64_t sum;
+        int k;
+        int count; ///< the count of this type being visited; -1 before the first
+    };
+    const std::size_t types = rules.pieceLengths.size();
+    std::vector<Level> levels;
+    levels.reserve(types + 1);
+    levels.push_back({0, 0, 0, -1});
+    while (!levels.empty()) {
+        const Level level = levels.back();
+        if (level.count < 0) { // entered
+            if (visitsLeft-- == 0) {
+                tooMany = true;
+                break;
             }
-            for (std::size_t t = 0; t < counts.drums.size(); ++t) {
-                if (counts.drums[t] <= 0) {
+            if (level.type == types) {
+                levels.pop_back();
+                if (level.k == 0) {
                     continue;
                 }
-                Pattern p;
-                p.drum = static_cast<int>(t);
-                p.uses = uses;
-                completePattern(p, rules);
-                if (patternAllowed(p, rules)) {
-                    if (found.size() == limit) {
-                        tooMany = true;
-                        return;
+                for (std::size_t t = 0; t < counts.drums.size() && !tooMany; ++t) {
+                    if (counts.drums[t] <= 0) {
+                        continue;
                     }
-                    found.push_back(std::move(p));
+                    Pattern p;
+                    p.drum = static_cast<int>(t);
+                    p.uses = uses;
+                    completePattern(p, rules);
+                    if (patternAllowed(p, rules)) {
+                        if (found.size() == limit) {
+                            tooMany = true;
+                        } else {
+                            found.push_back(std::move(p));
+                        }
+                    }
                 }
+                if (tooMany) {
+                    break;
+                }
+                continue;
             }
-            return;
+            levels.back().count = 0;
+            levels.push_back({level.type + 1, level.sum, level.k, -1});
+            continue;
         }
-        const std::int64_t length = rules.pieceLengths[type];
-        self(self, type + 1, sum, k);
-        for (int n = 1; n <= counts.pieces[type] && k + n <= CuttingRules::kMaxPiecesPerDrum &&
-                        sum + n * length <= longest;
-             ++n) {
-            uses.emplace_back(static_cast<int>(type), n);
-            self(self, type + 1, sum + n * length, k + n);
+        if (level.count > 0) {
             uses.pop_back();
         }
-    };
-    visit(visit, 0, 0, 0);
+        const int n = level.count + 1;
+        const std::int64_t length = rules.pieceLengths[level.type];
+        if (n <= counts.pieces[level.type] && level.k + n <= CuttingRules::kMaxPiecesPerDrum &&
+            level.sum + n * length <= longest) {
+            levels.back().count = n;
+            uses.emplace_back(static_cast<int>(level.type), n);
+            levels.push_back({level.type + 1, level.sum + n * length, level.k + n, -1});
+            continue;
+        }
+        levels.pop_back();
+    }
     if (tooMany) {
         return false;
     }

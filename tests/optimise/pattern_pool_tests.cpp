@@ -1,8 +1,10 @@
 // The pattern pool: one index per pattern, and pruning by last use.
 #include "optimise/cutting_model.h"
+#include "optimise/rounding.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,92 @@ TEST(PatternPool, PruneKeepsPinnedThenMostRecentlyUsed) {
             }
         }
     }
+}
+
+/// Every allowed pattern of a small job, found by trying every count of every type.
+std::vector<std::pair<int, std::vector<std::pair<int, int>>>>
+everyAllowedPattern(const CuttingRules& rules, const CuttingCounts& counts) {
+    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> all;
+    for (int drum = 0; drum < static_cast<int>(rules.drumLengths.size()); ++drum) {
+        for (int a = 0; a <= counts.pieces[0]; ++a) {
+            for (int b = 0; b <= counts.pieces[1]; ++b) {
+                for (int c = 0; c <= counts.pieces[2]; ++c) {
+                    Pattern p;
+                    p.drum = drum;
+                    for (const auto& [type, n] : {std::pair{0, a}, {1, b}, {2, c}}) {
+                        if (n > 0) {
+                            p.uses.emplace_back(type, n);
+                        }
+                    }
+                    completePattern(p, rules);
+                    if (!p.uses.empty() && patternAllowed(p, rules)) {
+                        all.emplace_back(p.drum, p.uses);
+                    }
+                }
+            }
+        }
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+TEST(ListAllPatterns, FindsEveryAllowedPatternOnce) {
+    CuttingRules rules;
+    rules.drumLengths = {500, 1000};
+    rules.pieceLengths = {420, 300, 90};
+    rules.fixed = 2;
+    rules.variable = 1;
+    rules.maxCutLoss = 10;
+    rules.minRest = 100;
+    const CuttingCounts counts{{1, 2}, {2, 3, 4}, 0};
+    PatternPool pool;
+    ASSERT_TRUE(listAllPatterns(rules, counts, pool, 1000));
+    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> listed;
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        listed.emplace_back(pool[i].drum, pool[i].uses);
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, everyAllowedPattern(rules, counts));
+    EXPECT_FALSE(listed.empty());
+    PatternPool small;
+    EXPECT_FALSE(listAllPatterns(rules, counts, small, 3)); // more than three: none added
+    EXPECT_EQ(small.size(), 0u);
+}
+
+TEST(ListAllPatterns, ManyPieceTypesNeedNoDeepStack) {
+    // As many piece types as a large order has lengths; the listing gives up (too many) without
+    // going as deep into the stack as there are types.
+    constexpr int kTypes = 200'000;
+    CuttingRules rules;
+    rules.drumLengths = {2'000'000};
+    for (int t = 0; t < kTypes; ++t) {
+        rules.pieceLengths.push_back(1'000'000 - t);
+    }
+    rules.maxCutLoss = 10;
+    rules.minRest = 250;
+    const CuttingCounts counts{{1}, std::vector<std::int64_t>(kTypes, 1), 0};
+    struct Work {
+        const CuttingRules* rules;
+        const CuttingCounts* counts;
+        bool listed = true;
+    } work{&rules, &counts};
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 512 * 1024), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void* argument) -> void* {
+                      auto* w = static_cast<Work*>(argument);
+                      PatternPool pool;
+                      w->listed = listAllPatterns(*w->rules, *w->counts, pool, 1000);
+                      return nullptr;
+                  },
+                  &work),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_FALSE(work.listed);
 }
 
 } // namespace
