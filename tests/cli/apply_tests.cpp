@@ -1,5 +1,6 @@
 // reelcut-cli --apply: the stock and the order that the plan leaves, written both or neither.
 #include "cli_run.h"
+#include "support/cut_short_write.h"
 #include "support/test_support.h"
 #include "tables/file_pair.h"
 
@@ -294,21 +295,9 @@ TEST_F(CliApply, AnUpdateThatCutsNothingWritesNothing) {
 
 /// Leaves the test folder as a kill between the two renames of an update leaves it.
 void cutShortBetweenTheRenames(const fs::path& dir) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        setPairStepHook([](PairStep step) {
-            if (step == PairStep::ReplaceSecond) {
-                ::_exit(9);
-            }
-            return 0;
-        });
-        (void)writeFilePair({dir / "St.dat", kStockAfter, std::nullopt},
-                            {dir / "Or.dat", kOrderAfter, std::nullopt}, 1 << 20);
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+    ASSERT_TRUE(cutShortPairWrite({dir / "St.dat", kStockAfter, std::nullopt},
+                                  {dir / "Or.dat", kOrderAfter, std::nullopt},
+                                  PairStep::ReplaceSecond));
     ASSERT_EQ(readBytes(dir / "St.dat"), kStockAfter);
     ASSERT_EQ(readBytes(dir / "Or.dat"), kOrder);
 }

@@ -1,4 +1,5 @@
 // Two files replaced both or neither: whatever step fails, the folder holds the old pair.
+#include "support/cut_short_write.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 #include "tables/file_pair.h"
@@ -379,32 +380,12 @@ TEST_F(FilePairTest, APairThatChangesNothingIsNotWrittenAndItsCopiesStay) {
     EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "Or.dat.prev", "St.dat", "St.dat.prev"}));
 }
 
-/// A pair write in a child process that dies (as from SIGKILL or a power cut) just before the
-/// step; with dropStaged, the staged new files vanish with it (as in a crash before they reached
-/// the disk).
+/// The new pair written in the folder by a write that dies just before the step.
 void killedBefore(const fs::path& folder, PairStep dying, bool dropStaged) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        setPairStepHook([&](PairStep step) {
-            if (step == dying) {
-                if (dropStaged) {
-                    for (const auto& entry : fs::directory_iterator(folder)) {
-                        if (entry.path().filename().string().rfind(".Or.dat.", 0) == 0) {
-                            fs::remove(entry.path());
-                        }
-                    }
-                }
-                ::_exit(9);
-            }
-            return 0;
-        });
-        (void)writeFilePair({folder / "St.dat", kNewStock, std::nullopt},
-                            {folder / "Or.dat", kNewOrder, std::nullopt}, kMax);
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "the write was not cut short";
+    ASSERT_TRUE(test::cutShortPairWrite({folder / "St.dat", kNewStock, std::nullopt},
+                                        {folder / "Or.dat", kNewOrder, std::nullopt}, dying,
+                                        dropStaged))
+        << "the write was not cut short";
 }
 
 TEST_F(FilePairTest, AWriteCutShortIsFinishedOrUndoneAtTheNextStart) {

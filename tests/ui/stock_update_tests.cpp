@@ -1,6 +1,7 @@
 // "Update stock" and its Undo: the stock and the order become what the plan leaves, both files at
 // once with the old ones kept, and Undo puts tables and files back byte for byte.
 #include "app/stock_update.h"
+#include "support/cut_short_write.h"
 #include "tables/file_pair.h"
 #include "tables/table_file.h"
 #include "ui/run_controller.h"
@@ -67,21 +68,9 @@ private slots:
         writeAll(path("St.dat"), QByteArray::fromStdString(oldStock));
         writeAll(path("Or.dat"), QByteArray::fromStdString(oldOrder));
         // Killed between the two renames, as by a power cut.
-        const pid_t child = ::fork();
-        if (child == 0) {
-            setPairStepHook([](PairStep step) {
-                if (step == PairStep::ReplaceSecond) {
-                    ::_exit(9);
-                }
-                return 0;
-            });
-            (void)writeFilePair({dir / "St.dat", newStock, std::nullopt},
-                                {dir / "Or.dat", newOrder, std::nullopt}, kMaxTableFileBytes);
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+        QVERIFY(test::cutShortPairWrite({dir / "St.dat", newStock, std::nullopt},
+                                        {dir / "Or.dat", newOrder, std::nullopt},
+                                        PairStep::ReplaceSecond));
         QVERIFY(QFileInfo::exists(path("St.dat.journal")));
 
         TMainForm1& window = open();
