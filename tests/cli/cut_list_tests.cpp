@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -63,9 +64,13 @@ TEST_F(CliCutList, WritesOneLinePerPieceWithItsDrumReferencesAndRest) {
     ASSERT_GE(r.out.size(), tail.size());
     EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
     expectInputsUntouched();
-    // Without the flag the plan reads as it always did.
+    // Without the flag the plan reads as it always did (but for its duration, which varies).
+    const auto timeless = [](std::string text) {
+        return std::regex_replace(text, std::regex("Duration: +[0-9.]+ s"), "Duration: ? s");
+    };
     const CliRun plain = runOnInputs({});
-    EXPECT_EQ(plain.out + "\nCut list written: " + m_file.string() + "\n", r.out);
+    EXPECT_EQ(timeless(plain.out) + "\nCut list written: " + m_file.string() + "\n",
+              timeless(r.out));
 }
 
 TEST_F(CliCutList, FilesWithoutReferencesGiveEmptyReferenceCells) {
