@@ -831,25 +831,20 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
     try {
         CutListReport cutList;
-        std::string cutListText;
-        if (cutListToOutput) {
+        std::string cutListText; // the cut list for standard output, after the plan
+        if (!cutListPath.empty()) {
             cutList.asked = true;
             cutList.file = cutListPath;
             auto full = sheet ? Expected<PlanSheet>(*sheet)
                               : planSheet(outcome->rows, stock->referenced, order->referenced,
                                           prepared.job.settings);
-            if (full) {
+            if (!full) {
+                cutList.status = full.status();
+            } else if (cutListToOutput) {
                 cutListText = cutListCsv(*full);
             } else {
-                cutList.status = full.status();
+                cutList.status = writeCutList(cutList.file, *full);
             }
-        } else if (!cutListPath.empty()) {
-            cutList.asked = true;
-            cutList.file = cutListPath;
-            auto full = sheet ? Expected<PlanSheet>(*sheet)
-                              : planSheet(outcome->rows, stock->referenced, order->referenced,
-                                          prepared.job.settings);
-            cutList.status = full ? writeCutList(cutList.file, *full) : full.status();
             if (!cutList.status.ok()) {
                 cutList.status =
                     Status::failure(cutList.status.message() +
