@@ -32,6 +32,8 @@ std::int64_t satMul(std::int64_t a, std::int64_t b) {
 constexpr std::int64_t kBinomRows = 1024;
 /// Pieces or drums scanned between two looks at the stop request.
 constexpr std::size_t kScanChunk = std::size_t{1} << 20;
+/// Levels of a descent passed between two looks at the stop request.
+constexpr std::uint32_t kPassesPerLook = 4096;
 
 using BinomialTable = std::array<std::int64_t, kBinomRows*(kMaxMembers + 1)>;
 
@@ -711,8 +713,12 @@ int FastCuttingEngine::firstInterestingRun(int mm, std::int32_t q, std::int64_t 
             const std::size_t at = static_cast<std::size_t>(g);
             const std::int64_t here = m_rank[at + 1] - std::max(q, m_rank[at]);
             for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 1; --c) {
-                if (existsFull(g + 1, mm - c, t0 + c * m_len[at]).found) {
+                const Finding found = existsFull(g + 1, mm - c, t0 + c * m_len[at]);
+                if (found.found) {
                     return g;
+                }
+                if (found.run == kStopped) {
+                    return kStopped;
                 }
             }
         }
@@ -720,17 +726,21 @@ int FastCuttingEngine::firstInterestingRun(int mm, std::int32_t q, std::int64_t 
     }
     if (q == m_rank[static_cast<std::size_t>(run)]) {
         const Finding whole = existsFull(run, mm, t0); // the whole run: remembered
-        return whole.found ? whole.run : -1;
+        return whole.found || whole.run == kStopped ? whole.run : -1;
     }
     const std::int64_t here = m_rank[static_cast<std::size_t>(run) + 1] - q;
     const std::int64_t len = m_len[static_cast<std::size_t>(run)];
     for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 1; --c) {
-        if (existsFull(run + 1, mm - c, t0 + c * len).found) {
+        const Finding found = existsFull(run + 1, mm - c, t0 + c * len);
+        if (found.found) {
             return run;
+        }
+        if (found.run == kStopped) {
+            return kStopped;
         }
     }
     const Finding later = existsFull(run + 1, mm, t0);
-    return later.found ? later.run : -1;
+    return later.found || later.run == kStopped ? later.run : -1;
 }
 
 bool FastCuttingEngine::residueMeets(std::int64_t lo, std::int64_t hi, std::int64_t step) const {
@@ -807,7 +817,13 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
     m_descent.push_back(
         {t0, kSpanLow, kSpanHigh, 0, run, static_cast<std::int16_t>(mm), takeAtMost(run, mm)});
     bool answered = false; // `answer` holds the answer to the top level's branch
-    for (;;) {
+    for (std::uint32_t passes = 1;; ++passes) {
+        // A descent may pass every run many times over: a stop asked meanwhile drops it, with
+        // nothing remembered of the levels left open.
+        if (passes % kPassesPerLook == 0 && m_stopRequested.load(std::memory_order_relaxed)) {
+            m_descent.resize(base);
+            return {false, 0, 0, kStopped};
+        }
         Descent& level = m_descent.back();
         const std::int64_t shift = level.c * m_len[static_cast<std::size_t>(level.run)];
         const int restMm = level.mm - level.c;
@@ -907,7 +923,15 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
                                                    bool pure) {
     const int mm = m_k - p;
     while (q < m_free) {
+        // Finding the next interesting run can take long on a job of many lengths: a stop asked
+        // meanwhile ends the size at the step the plain search would take next, if one is left.
+        if (m_stopRequested.load(std::memory_order_relaxed)) {
+            return steps(mm - 1, q) > 0 && !mayGoOn() ? Outcome::Ended : Outcome::Done;
+        }
         const int run = pure ? -1 : firstInterestingRun(mm, q, sum + m_cut, reachedRuns(mm, q));
+        if (run == kStopped) {
+            continue;
+        }
         if (run < 0) {
             return block(p, q, m_free, sum);
         }
