@@ -32,8 +32,6 @@ std::int64_t satMul(std::int64_t a, std::int64_t b) {
 constexpr std::int64_t kBinomRows = 1024;
 /// Pieces or drums scanned between two looks at the stop request.
 constexpr std::size_t kScanChunk = std::size_t{1} << 20;
-/// Levels of a descent passed between two looks at the stop request.
-constexpr std::uint32_t kPassesPerLook = 4096;
 
 using BinomialTable = std::array<std::int64_t, kBinomRows*(kMaxMembers + 1)>;
 
@@ -817,13 +815,7 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
     m_descent.push_back(
         {t0, kSpanLow, kSpanHigh, 0, run, static_cast<std::int16_t>(mm), takeAtMost(run, mm)});
     bool answered = false; // `answer` holds the answer to the top level's branch
-    for (std::uint32_t passes = 1;; ++passes) {
-        // A descent may pass every run many times over: a stop asked meanwhile drops it, with
-        // nothing remembered of the levels left open.
-        if (passes % kPassesPerLook == 0 && m_stopRequested.load(std::memory_order_relaxed)) {
-            m_descent.resize(base);
-            return {false, 0, 0, kStopped};
-        }
+    for (;;) {
         Descent& level = m_descent.back();
         const std::int64_t shift = level.c * m_len[static_cast<std::size_t>(level.run)];
         const int restMm = level.mm - level.c;
@@ -849,6 +841,12 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
             rememberSpan(m_noneSpans[static_cast<std::size_t>(level.run) * (kMaxMembers + 1) +
                                      static_cast<std::size_t>(level.mm)],
                          answer);
+            // A descent may pass every run many times over: a stop asked meanwhile drops it
+            // with what its finished levels found remembered.
+            if (m_stopRequested.load(std::memory_order_relaxed)) [[unlikely]] {
+                m_descent.resize(base);
+                return {false, 0, 0, kStopped};
+            }
         }
         m_descent.pop_back();
         if (m_descent.size() == base) {
@@ -925,8 +923,8 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
     while (q < m_free) {
         // Finding the next interesting run can take long on a job of many lengths: a stop asked
         // meanwhile ends the size at the step the plain search would take next, if one is left.
-        if (m_stopRequested.load(std::memory_order_relaxed)) {
-            return steps(mm - 1, q) > 0 && !mayGoOn() ? Outcome::Ended : Outcome::Done;
+        if (m_stopRequested.load(std::memory_order_relaxed)) [[unlikely]] {
+            return stoppedAt(mm, q);
         }
         const int run = pure ? -1 : firstInterestingRun(mm, q, sum + m_cut, reachedRuns(mm, q));
         if (run == kStopped) {
@@ -952,6 +950,12 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
         }
     }
     return Outcome::Done;
+}
+
+FastCuttingEngine::Outcome FastCuttingEngine::stoppedAt(int mm, std::int32_t q) {
+    // Every prefix of mm - 1 members has an innermost step: the one at its own last member.
+    const bool stepLeft = m_free - q >= mm - 1;
+    return stepLeft && !mayGoOn() ? Outcome::Ended : Outcome::Done;
 }
 
 FastCuttingEngine::Outcome FastCuttingEngine::child(int p, std::int32_t rank, std::int64_t sum,
