@@ -711,12 +711,8 @@ int FastCuttingEngine::firstInterestingRun(int mm, std::int32_t q, std::int64_t 
             const std::size_t at = static_cast<std::size_t>(g);
             const std::int64_t here = m_rank[at + 1] - std::max(q, m_rank[at]);
             for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 1; --c) {
-                const Finding found = existsFull(g + 1, mm - c, t0 + c * m_len[at]);
-                if (found.found) {
+                if (existsFull(g + 1, mm - c, t0 + c * m_len[at]).found) {
                     return g;
-                }
-                if (found.run == kStopped) {
-                    return kStopped;
                 }
             }
         }
@@ -724,21 +720,17 @@ int FastCuttingEngine::firstInterestingRun(int mm, std::int32_t q, std::int64_t 
     }
     if (q == m_rank[static_cast<std::size_t>(run)]) {
         const Finding whole = existsFull(run, mm, t0); // the whole run: remembered
-        return whole.found || whole.run == kStopped ? whole.run : -1;
+        return whole.found ? whole.run : -1;
     }
     const std::int64_t here = m_rank[static_cast<std::size_t>(run) + 1] - q;
     const std::int64_t len = m_len[static_cast<std::size_t>(run)];
     for (int c = static_cast<int>(std::min<std::int64_t>(mm, here)); c >= 1; --c) {
-        const Finding found = existsFull(run + 1, mm - c, t0 + c * len);
-        if (found.found) {
+        if (existsFull(run + 1, mm - c, t0 + c * len).found) {
             return run;
-        }
-        if (found.run == kStopped) {
-            return kStopped;
         }
     }
     const Finding later = existsFull(run + 1, mm, t0);
-    return later.found || later.run == kStopped ? later.run : -1;
+    return later.found ? later.run : -1;
 }
 
 bool FastCuttingEngine::residueMeets(std::int64_t lo, std::int64_t hi, std::int64_t step) const {
@@ -841,12 +833,6 @@ FastCuttingEngine::Finding FastCuttingEngine::existsFull(int run, int mm, std::i
             rememberSpan(m_noneSpans[static_cast<std::size_t>(level.run) * (kMaxMembers + 1) +
                                      static_cast<std::size_t>(level.mm)],
                          answer);
-            // A descent may pass every run many times over: a stop asked meanwhile drops it
-            // with what its finished levels found remembered.
-            if (m_stopRequested.load(std::memory_order_relaxed)) [[unlikely]] {
-                m_descent.resize(base);
-                return {false, 0, 0, kStopped};
-            }
         }
         m_descent.pop_back();
         if (m_descent.size() == base) {
@@ -922,14 +908,11 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
     const int mm = m_k - p;
     while (q < m_free) {
         // Finding the next interesting run can take long on a job of many lengths: a stop asked
-        // meanwhile ends the size at the step the plain search would take next, if one is left.
+        // before it ends the size at the step the plain search would take next, if one is left.
         if (m_stopRequested.load(std::memory_order_relaxed)) [[unlikely]] {
             return stoppedAt(mm, q);
         }
         const int run = pure ? -1 : firstInterestingRun(mm, q, sum + m_cut, reachedRuns(mm, q));
-        if (run == kStopped) {
-            continue;
-        }
         if (run < 0) {
             return block(p, q, m_free, sum);
         }

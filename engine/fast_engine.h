@@ -24,8 +24,8 @@ namespace reelcut {
 /// - counts of sets whose lengths stay under a threshold, and searches that found nothing, are
 ///   remembered over whole ranges of thresholds until the next placement;
 /// - only the candidates reached before the cap are searched for anything interesting;
-/// - the stop request is polled before every counted stretch and every innermost position, at
-///   every candidate a position looks for, and every level a descent finds holds nothing.
+/// - the stop request is polled before every counted stretch and every innermost position, and
+///   before each search of a position for its next interesting candidate.
 /// Its tables hold a few entries per run of equal length (of drums and of order pieces), never per
 /// piece, so a job of many pieces of few lengths needs little beyond the piece lists; the counts
 /// of free drums and pieces per run also give the pre-check and what remains. Where the used
@@ -48,8 +48,6 @@ protected:
 
 private:
     enum class Outcome { Done, Placed, Ended };
-    /// The run firstInterestingRun and existsFull name when a stop left the answer unknown.
-    static constexpr int kStopped = -2;
     /// What a stretch of the search adds to m_combCalcs and to m_totalCalcs (saturated at kSat).
     struct Costs {
         std::int64_t calcs = 0;
@@ -113,14 +111,13 @@ private:
     bool inWindows(std::int64_t lo, std::int64_t hi, bool& covered, std::int64_t& gapLo,
                    std::int64_t& gapHi) const;
     /// The run of the first candidate, from rank q on and in a run before runEnd, whose
-    /// completions to mm members bring the total t0 into a window; -1 when there is none,
-    /// kStopped when a stop was asked before it was known.
+    /// completions to mm members bring the total t0 into a window; -1 when there is none.
     int firstInterestingRun(int mm, std::int32_t q, std::int64_t t0, int runEnd);
     /// The runs whose candidates (mm positions left, from rank q) can be reached before the
     /// cap: the innermost steps of the earlier ones alone stay within it.
     int reachedRuns(int mm, std::int32_t q) const;
     /// Found (with the run that gives the first member), or the range lo <= t0 < hi over
-    /// which none is found either; not found with run kStopped when a stop came first.
+    /// which none is found either.
     struct Finding {
         bool found;
         std::int64_t lo;
