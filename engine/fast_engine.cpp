@@ -907,6 +907,11 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
                                                    bool pure) {
     const int mm = m_k - p;
     while (q < m_free) {
+        // Finding the next interesting run can take long on a job of many lengths: a stop asked
+        // before it ends the size at the step the plain search would take next, if one is left.
+        if (m_stopRequested.load(std::memory_order_relaxed)) [[unlikely]] {
+            return stoppedAt(mm, q);
+        }
         const int run = pure ? -1 : firstInterestingRun(mm, q, sum + m_cut, reachedRuns(mm, q));
         if (run < 0) {
             return block(p, q, m_free, sum);
@@ -928,6 +933,12 @@ FastCuttingEngine::Outcome FastCuttingEngine::node(int p, std::int32_t q, std::i
         }
     }
     return Outcome::Done;
+}
+
+FastCuttingEngine::Outcome FastCuttingEngine::stoppedAt(int mm, std::int32_t q) {
+    // Every prefix of mm - 1 members has an innermost step: the one at its own last member.
+    const bool stepLeft = m_free - q >= mm - 1;
+    return stepLeft && !mayGoOn() ? Outcome::Ended : Outcome::Done;
 }
 
 FastCuttingEngine::Outcome FastCuttingEngine::child(int p, std::int32_t rank, std::int64_t sum,

@@ -24,7 +24,8 @@ namespace reelcut {
 /// - counts of sets whose lengths stay under a threshold, and searches that found nothing, are
 ///   remembered over whole ranges of thresholds until the next placement;
 /// - only the candidates reached before the cap are searched for anything interesting;
-/// - the stop request is polled before every counted stretch and every innermost position.
+/// - the stop request is polled before every counted stretch and every innermost position, and
+///   before each search of a position for its next interesting candidate.
 /// Its tables hold a few entries per run of equal length (of drums and of order pieces), never per
 /// piece, so a job of many pieces of few lengths needs little beyond the piece lists; the counts
 /// of free drums and pieces per run also give the pre-check and what remains. Where the used
@@ -145,6 +146,9 @@ private:
     Costs childCost(int p, std::int32_t rank, std::int64_t sum);
     Outcome node(int p, std::int32_t q, std::int64_t sum, bool pure);
     Outcome child(int p, std::int32_t rank, std::int64_t sum, bool pure);
+    /// A position (mm members left) from rank q on, once a stop is asked: ended at its next
+    /// innermost step, or done when it has none.
+    [[gnu::noinline, gnu::cold]] Outcome stoppedAt(int mm, std::int32_t q);
     Outcome block(int p, std::int32_t from, std::int32_t end, std::int64_t sum);
     Outcome leaf(std::int32_t rank, std::int64_t sum);
     Outcome freeRun(std::int32_t from, std::int32_t end, int run, std::int64_t sum);

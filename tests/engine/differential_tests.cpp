@@ -63,6 +63,7 @@ struct JobShape {
     bool stopAtPlacement = false; ///< ask for a stop when a random placement is reported
     int unit = 1;                 ///< order lengths are multiples of this
     int maxDrums = 0;             ///< most drums per stock row; 0: maxNumber
+    bool stopAtSizeStart = false; ///< ask for a stop when a random size's search is announced
 };
 
 void PrintTo(const JobShape& shape, std::ostream* out) {
@@ -77,13 +78,21 @@ int rounds() {
     return value > 0 ? value : 1;
 }
 
-/// Stops the engine it watches at its n-th placement, as a Stop press arriving then would.
+/// Stops the engine it watches at its n-th placement, or as the n-th size's search is announced,
+/// as a Stop press arriving then would.
 struct StoppingObserver : RecordingObserver {
     CuttingEngine* engine = nullptr;
     int stopAt = 0;
+    int stopAtSize = 0;
     void placement(const ResultRow& row) override {
         RecordingObserver::placement(row);
         if (engine && static_cast<int>(rows.size()) == stopAt) {
+            engine->requestStop();
+        }
+    }
+    void progress(const std::string& text) override {
+        RecordingObserver::progress(text);
+        if (engine && static_cast<int>(progressTexts.size()) == stopAtSize) {
             engine->requestStop();
         }
     }
@@ -119,14 +128,17 @@ TEST_P(Differential, FastEngineGivesTheSameRun) {
         const CutSettings cut{pick(0, 3), pick(0, 3), maxCut, minRest, pick(1, 25), 1};
         const std::int64_t maxCalcs = pick(0, static_cast<int>(shape.maxCalcs));
         const int stopAt = shape.stopAtPlacement ? pick(1, 4) : 0;
+        // Past the first allowance's sizes too, where the tables hold earlier answers.
+        const int stopAtSize = shape.stopAtSizeStart ? pick(1, 3 * CuttingEngine::kMaxSize) : 0;
 
         StoppingObserver plainSeen, fastSeen;
         ProbedEngine plain(&plainSeen, [] { return std::uint64_t{0}; });
         ProbedFastEngine fast(&fastSeen, [] { return std::uint64_t{0}; });
-        if (stopAt > 0) {
+        if (stopAt > 0 || stopAtSize > 0) {
             plainSeen.engine = &plain;
             fastSeen.engine = &fast;
             plainSeen.stopAt = fastSeen.stopAt = stopAt;
+            plainSeen.stopAtSize = fastSeen.stopAtSize = stopAtSize;
         }
         const Trace expected = run(plain, plainSeen, cut, stock, order, maxCalcs);
         const Trace actual = run(fast, fastSeen, cut, stock, order, maxCalcs);
@@ -143,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JobShape{"mediumUpTo60Pieces", 60, 6, 10, 8, 1500, 5000},
                       JobShape{"manyDrums", 40, 12, 6, 5, 900, 100000},
                       JobShape{"stoppedAtAPlacement", 40, 5, 8, 6, 900, 3000, true},
+                      JobShape{"stoppedAsASizeStarts", 40, 5, 8, 12, 900, 3000, false, 1, 0, true},
                       JobShape{"longRunsOfEqualLengths", 15, 4, 40, 3, 600, 20000},
                       JobShape{"countsBeyondAnyCap", 6, 10, 100, 10, 700, 20000},
                       JobShape{"roundLengths", 40, 6, 10, 8, 1500, 20000, false, 10},
