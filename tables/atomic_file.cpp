@@ -262,6 +262,9 @@ Expected<StagedFile> StagedFile::stage(const std::filesystem::path& requested,
     staged.m_requested = requested;
     staged.m_target = target.path;
     staged.m_durability = options.durability;
+    staged.m_exclusive = options.exclusive;
+    if (options.exclusive && target.kind != TargetKind::Missing)
+        return createFailure(requested, EEXIST);
     if (target.kind == TargetKind::Stream)
         return Status::failure(ErrorKind::FileNotReplaceable, {.path = requested.string()});
     removeStaleTemporaries(target.folder, target.name);
@@ -301,7 +304,8 @@ Expected<StagedFile> StagedFile::stage(const std::filesystem::path& requested,
 StagedFile::StagedFile(StagedFile&& other) noexcept
     : m_requested(std::move(other.m_requested)), m_target(std::move(other.m_target)),
       m_temporary(std::exchange(other.m_temporary, {})),
-      m_folder(std::exchange(other.m_folder, -1)), m_durability(other.m_durability) {}
+      m_folder(std::exchange(other.m_folder, -1)), m_durability(other.m_durability),
+      m_exclusive(other.m_exclusive) {}
 
 StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
     if (this != &other) {
@@ -313,6 +317,7 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
         m_temporary = std::exchange(other.m_temporary, {});
         m_folder = std::exchange(other.m_folder, -1);
         m_durability = other.m_durability;
+        m_exclusive = other.m_exclusive;
     }
     return *this;
 }
@@ -338,12 +343,20 @@ Status StagedFile::commit() {
     if (m_temporary.empty())
         return createFailure(m_requested, ENOENT);
     // Relative to the folder judged at staging; a link planted in the target's place since is
-    // replaced itself, never followed.
-    if (::renameat(m_folder, m_temporary.filename().c_str(), m_folder,
-                   m_target.filename().c_str()) != 0) {
+    // replaced itself, never followed. An exclusive file is linked in, which fails where any
+    // file has appeared meanwhile.
+    const std::string temporary = m_temporary.filename().string();
+    const std::string target = m_target.filename().string();
+    const int placed = m_exclusive
+                           ? ::linkat(m_folder, temporary.c_str(), m_folder, target.c_str(), 0)
+                           : ::renameat(m_folder, temporary.c_str(), m_folder, target.c_str());
+    if (placed != 0) {
         const int error = errno;
         discard();
         return createFailure(m_requested, error);
+    }
+    if (m_exclusive) {
+        discard(); // the file is in place under its own name; the temporary one goes
     }
     m_temporary.clear();
 

@@ -32,6 +32,9 @@ struct WriteOptions {
     /// The new file's permission bits; none: those of the file it replaces, or the usual ones
     /// (0666 less the umask) for a new file.
     std::optional<unsigned> mode{};
+    /// Made only where no file is: the new file takes its place whole, or the write fails with
+    /// EEXIST and whatever is there stays (two programs cannot both make it).
+    bool exclusive = false;
 };
 
 /// Replaces the file at path with data: writes a temporary file in the same folder, flushes it and
@@ -93,6 +96,7 @@ private:
     std::filesystem::path m_temporary; ///< empty once committed or removed
     int m_folder = -1;                 ///< the target's folder, open while the file is staged
     Durability m_durability = Durability::Synced;
+    bool m_exclusive = false;
 };
 
 /// Whether a folder entry is one of the temporary files a write of `name` makes in its folder.

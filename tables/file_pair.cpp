@@ -355,7 +355,11 @@ Expected<PairPrevious> writeFilePair(const PairFile& first, const PairFile& seco
     if (const int error = injected(PairStep::WriteJournal); error != 0) {
         return cannotCreate(journal, error);
     }
-    if (Status written = writeFreshFile(journal, journalText(entries), std::nullopt); !written) {
+    // Made exclusively: of two updates of one folder at once, only one gets to replace the files.
+    if (Status written =
+            writeFileAtomically(journal, journalText(entries),
+                                WriteOptions{.links = LinkPolicy::Replace, .exclusive = true});
+        !written) {
         return written;
     }
     if (Status replaced = replace(first, stagedFirst.value(), PairStep::ReplaceFirst); !replaced) {

@@ -473,5 +473,26 @@ TEST_F(FilePairTest, AJournalThatCannotBeSettledTouchesNothingAndBlocksTheNextWr
     }
 }
 
+TEST_F(FilePairTest, OfTwoWritesAtOnceOnlyOneReplacesThePair) {
+    putOldPair();
+    // Another program's update of the same folder makes its journal just before this one would.
+    const std::string theirs = "Reelcut file pair journal 1\nanother program's\n";
+    setPairStepHook([this, &theirs](PairStep step) {
+        if (step == PairStep::WriteJournal) {
+            writeBytes(m_folder / "St.dat.journal", theirs);
+        }
+        return 0;
+    });
+    const auto previous = writeNewPair();
+    ASSERT_FALSE(previous.ok());
+    EXPECT_EQ(previous.message(),
+              "Cannot create file \"" + (m_folder / "St.dat.journal").string() + "\". File exists");
+    EXPECT_EQ(readBytes(m_folder / "St.dat.journal"), theirs);
+    EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+    EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
+    EXPECT_EQ(m_folder.entries(),
+              (Names{"Or.dat", "Or.dat.prev", "St.dat", "St.dat.journal", "St.dat.prev"}));
+}
+
 } // namespace
 } // namespace reelcut
