@@ -163,6 +163,10 @@ SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, con
     return SaveDecision::Write;
 }
 
+FileStamp stampTableFile(const std::filesystem::path& path) {
+    return stampFile(path, kMaxTableFileBytes);
+}
+
 bool fileChangedOutside(const TableFileState& state, const std::filesystem::path& path) {
     const FileStamp now = stampFile(path, kMaxTableFileBytes);
     return now.kind == FileStamp::Kind::Regular && now != state.stamp;
@@ -218,26 +222,6 @@ Status savePastedTable(const PasteRead& pasted, const std::filesystem::path& pat
     return Status::success();
 }
 
-namespace {
-
-constexpr const char* kMethodKey = "CBMethod_Value";
-constexpr const char* kTimeLimitKey = "ETimeLimit_Value";
-
-} // namespace
-
-const char* methodName(PlanMethod method) {
-    return method == PlanMethod::Optimise ? "optimise" : "sweep";
-}
-
-std::optional<PlanMethod> methodNamed(std::string_view name) {
-    for (const PlanMethod method : {PlanMethod::Sweep, PlanMethod::Optimise}) {
-        if (name == methodName(method)) {
-            return method;
-        }
-    }
-    return std::nullopt;
-}
-
 SettingsRead readSettingsFile(const std::filesystem::path& path) {
     SettingsRead read;
     IniFile ini;
@@ -252,24 +236,25 @@ SettingsRead readSettingsFile(const std::filesystem::path& path) {
         }
     }
     const MethodSettings defaults;
-    if (const auto name = ini.value(kSettingsSection, kMethodKey)) {
+    if (const auto name = ini.value(kSettingsSection, kMethodSetting.key)) {
         if (const auto method = methodNamed(*name)) {
             read.method.method = *method;
         } else {
             read.methodProblems.push_back(
                 {Status::failure(
                      ErrorKind::InvalidSettingChoice,
-                     {.field = "sweep, optimise", .setting = kMethodKey, .text = *name}),
+                     {.field = kMethodNames, .setting = kMethodSetting.key, .text = *name}),
                  methodName(defaults.method)});
         }
     }
     // Read without a floor: a time the Time field cannot show is reported, not changed quietly.
-    auto seconds = readIntSetting(ini, kSettingsSection, kTimeLimitKey, defaults.timeLimitSeconds,
-                                  std::numeric_limits<std::int32_t>::min());
+    auto seconds =
+        readIntSetting(ini, kSettingsSection, kTimeLimitSetting.key, defaults.timeLimitSeconds,
+                       std::numeric_limits<std::int32_t>::min());
     if (seconds && (*seconds < MethodSettings::kMinTimeLimitSeconds ||
                     *seconds > MethodSettings::kMaxTimeLimitSeconds)) {
         seconds = Status::failure(ErrorKind::SettingOutOfRange,
-                                  {.setting = kTimeLimitKey,
+                                  {.setting = kTimeLimitSetting.key,
                                    .value = *seconds,
                                    .minimum = MethodSettings::kMinTimeLimitSeconds,
                                    .maximum = MethodSettings::kMaxTimeLimitSeconds});
@@ -306,8 +291,8 @@ Status writeMethodSettings(const std::filesystem::path& path, const MethodSettin
     if (now.method == method) {
         return Status::success();
     }
-    ini.setValue(kSettingsSection, kMethodKey, methodName(method.method));
-    ini.setValue(kSettingsSection, kTimeLimitKey, std::to_string(method.timeLimitSeconds));
+    ini.setValue(kSettingsSection, kMethodSetting.key, methodName(method.method));
+    ini.setValue(kSettingsSection, kTimeLimitSetting.key, std::to_string(method.timeLimitSeconds));
     return ini.modified() ? ini.save(path) : Status::success();
 }
 

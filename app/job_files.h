@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/method_settings.h"
 #include "app/plan_sheet.h"
 #include "engine/job.h"
 #include "tables/file_stamp.h"
@@ -95,6 +96,9 @@ enum class SaveDecision {
 /// Decides from what was known of the file, the table's revision now and the file now.
 SaveDecision decideSave(const TableFileState& state, std::uint64_t revision, const FileStamp& now);
 
+/// What a stock or order file holds now, read within the table files' size limit.
+FileStamp stampTableFile(const std::filesystem::path& path);
+
 /// Whether the file is no longer what was last loaded or saved: another program wrote it.
 bool fileChangedOutside(const TableFileState& state, const std::filesystem::path& path);
 
@@ -130,30 +134,6 @@ struct SettingProblem {
     Status status = Status::success();
     std::string defaultText; ///< the value used instead, as the file would hold it
 };
-
-/// The planning method of a run.
-enum class PlanMethod {
-    Sweep,   ///< the allowance sweep: quick, greedy
-    Optimise ///< the sweep's plan improved by optimisation, with its distance to the best
-};
-
-/// How the window plans, beside the six cut settings.
-struct MethodSettings {
-    /// The time limit's range in seconds, in the settings file and in the window's Time field: a
-    /// second to a day.
-    static constexpr std::int32_t kMinTimeLimitSeconds = 1;
-    static constexpr std::int32_t kMaxTimeLimitSeconds = 86400;
-
-    PlanMethod method = PlanMethod::Sweep;
-    std::int32_t timeLimitSeconds = 10; ///< longest time an optimisation may take
-
-    bool operator==(const MethodSettings&) const = default;
-};
-
-/// "sweep" or "optimise", as the settings file and reelcut-cli's --method name a method.
-const char* methodName(PlanMethod method);
-/// The method of that name; none for another text.
-std::optional<PlanMethod> methodNamed(std::string_view name);
 
 /// The settings file as the program reads it.
 struct SettingsRead {

@@ -1,23 +1,26 @@
+// One run with the chosen method: the sweep, then for Optimise the optimisation of its plan.
 #include "app/plan_run.h"
 
+#include "app/after_run.h"
+
 #include <chrono>
+#include <limits>
 
 namespace reelcut {
 
-OptimiseLimits optimiseLimits(std::int32_t timeLimitSeconds) {
+OptimiseLimits optimiseLimits(std::optional<double> timeLimitSeconds) {
     OptimiseLimits limits;
-    limits.timeLimitMs = static_cast<std::uint64_t>(std::max(timeLimitSeconds, 1)) * 1000;
+    limits.timeLimitMs = timeLimitMilliseconds(timeLimitSeconds)
+                             .value_or(std::numeric_limits<std::uint64_t>::max() / 2);
     return limits;
 }
 
-Expected<RunOutcome> runPlan(CuttingEngine& engine, const CuttingJob& job,
-                             const RunOptions& options, const PlanControl& control) {
-    Expected<RunOutcome> swept = runCalculation(engine, job, options);
-    if (!swept || control.method == PlanMethod::Sweep || !swept->ran) {
-        return swept;
-    }
-    RunOutcome outcome = std::move(swept).value();
+namespace {
+
+/// The sweep's plan improved by optimisation.
+void optimise(PlanEnd& end, const CuttingJob& job, const PlanControl& control) {
     static const std::atomic<bool> kNever{false};
+    RunOutcome& outcome = end.outcome;
     const auto started = std::chrono::steady_clock::now();
     OptimiseOutcome optimised = optimisePlan(
         job, outcome.rows, control.limits, control.stop ? *control.stop : kNever, control.observer);
@@ -28,13 +31,31 @@ Expected<RunOutcome> runPlan(CuttingEngine& engine, const CuttingJob& job,
     outcome.rows = std::move(optimised.rows);
     outcome.summary = summarizePlan(job, outcome.rows);
     outcome.stopped = outcome.stopped || optimised.stopped;
-    outcome.proof = PlanProof{optimised.score.lostMaterial, optimised.bound.lostMaterial,
-                              optimised.score.placedLength, optimised.bound.placeableLength,
-                              optimised.bound.proven,       optimised.timedOut};
-    if (options.appDir && outcome.resultSaved.ok()) {
-        outcome.resultSaved = saveResultFile(outcome.rows, *options.appDir / "Result.dat");
+    end.bound = PlanProof{optimised.score.lostMaterial, optimised.bound.lostMaterial,
+                          optimised.score.placedLength, optimised.bound.placeableLength,
+                          optimised.bound.proven,       optimised.timedOut};
+}
+
+} // namespace
+
+Expected<std::shared_ptr<const CalculatedPlan>> runPlan(CuttingEngine& engine,
+                                                        const CuttingJob& job, JobAtStart start,
+                                                        const RunOptions& options,
+                                                        const PlanControl& control) {
+    Expected<RunOutcome> swept = runCalculation(engine, job, options);
+    if (!swept) {
+        return swept.status();
     }
-    return outcome;
+    PlanEnd end{std::move(swept).value(), std::nullopt, Status::success()};
+    if (control.method == PlanMethod::Optimise && end.outcome.ran) {
+        optimise(end, job, control);
+    }
+    if (options.appDir && end.outcome.ran) {
+        end.resultSaved = saveResultFile(end.outcome.rows, resultFilePath(*options.appDir));
+    }
+    start.settings = job.settings;
+    return std::shared_ptr<const CalculatedPlan>(
+        std::make_shared<CalculatedPlan>(std::move(end), std::move(start)));
 }
 
 } // namespace reelcut

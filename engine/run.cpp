@@ -1,7 +1,5 @@
 #include "engine/run.h"
 
-#include "tables/table_file.h"
-
 #include <utility>
 
 namespace reelcut {
@@ -26,19 +24,6 @@ std::vector<InputRow> inputRows(const RecordTable& table) {
         rows.push_back(InputRow{integer(row, numberField), integer(row, lengthField)});
     }
     return rows;
-}
-
-Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path) {
-    RecordTable table = makeResultTable();
-    table.open();
-    for (const ResultRow& row : rows) {
-        if (Status s = table.appendRecord({std::int64_t(row.Drumrest), std::int64_t(row.Drum),
-                                           formatLengths(row.pieces), std::int64_t(row.Total)});
-            !s) {
-            return s;
-        }
-    }
-    return saveTableFile(table, path);
 }
 
 Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job,
@@ -78,9 +63,6 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job
     outcome.elapsedMs = engine.elapsedMs();
     outcome.progress = engine.progressText();
     outcome.logSaved = logRefused.ok() ? engine.logStatus() : logRefused;
-    if (options.appDir) {
-        outcome.resultSaved = saveResultFile(engine.m_result, *options.appDir / "Result.dat");
-    }
     outcome.summary = summarize(engine);
     // The rows go to the outcome rather than being copied: a large plan holds millions.
     outcome.rows = std::exchange(engine.m_result, {});

@@ -16,7 +16,8 @@ inline constexpr std::int64_t kMaxLoggedPieces = 2'000'000;
 
 /// Where a run keeps its files.
 struct RunOptions {
-    /// The program's folder: Result.dat and Logs/ live in it. Without one nothing is written.
+    /// The program's folder: Logs/ (and, written by app/'s runPlan, Result.dat) live in it.
+    /// Without one nothing is written.
     std::optional<std::filesystem::path> appDir;
 };
 
@@ -30,18 +31,6 @@ struct CuttingJob {
     bool operator==(const CuttingJob&) const = default;
 };
 
-/// What an optimised plan shows beside it: how far no plan can go.
-struct PlanProof {
-    std::int64_t lostMaterial = 0;    ///< the plan's cut loss and scrap, every cut counted
-    std::int64_t lossBound = 0;       ///< no plan that places as much loses less
-    std::int64_t placedLength = 0;    ///< order length the plan places
-    std::int64_t placeableLength = 0; ///< no plan places more
-    bool proven = false;              ///< the plan meets both: nothing better exists
-    bool timedOut = false;            ///< the time limit ended the search
-
-    bool operator==(const PlanProof&) const = default;
-};
-
 /// The outcome of one calculation: everything a front end shows of it once it has ended.
 struct RunOutcome {
     bool ran = false;            ///< false when the stock or the order held no piece
@@ -50,15 +39,13 @@ struct RunOutcome {
     Summary summary;             ///< the totals, the remaining stock and order, the plan figures
     std::int64_t totalCalcs = 0;
     std::uint64_t elapsedMs = 0;
-    std::string progress;                   ///< the last progress text; empty when nothing ran
-    Status resultSaved = Status::success(); ///< writing Result.dat
-    Status logSaved = Status::success();    ///< writing the calculation log
-    std::optional<PlanProof> proof;         ///< an optimised plan's bound; none for the sweep
+    std::string progress;                ///< the last progress text; empty when nothing ran
+    Status logSaved = Status::success(); ///< writing the calculation log
 };
 
 /// One run of an accepted job: resets the engine (a stop already requested stays requested; see
 /// CuttingEngine::clearStop), prepares the job, and when both stock and order hold pieces runs the
-/// sweep, saves Result.dat and builds the summary. The job has been checked and the old log files
+/// sweep and builds the summary. The job has been checked and the old log files
 /// cleared by prepareRun; a job that was not checked and is refused all the same (the engine's
 /// own guard) fails before anything is written.
 Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job,
@@ -66,8 +53,5 @@ Expected<RunOutcome> runCalculation(CuttingEngine& engine, const CuttingJob& job
 
 /// The Number and Length of every record of a stock or order table, in table order.
 std::vector<InputRow> inputRows(const RecordTable& table);
-
-/// Saves result rows as the result table file.
-Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path);
 
 } // namespace reelcut

@@ -51,10 +51,15 @@ struct PlanBound {
     bool operator==(const PlanBound&) const = default;
 };
 
+/// The time limit of an optimisation when none is set, in seconds.
+inline constexpr std::int32_t kDefaultTimeLimitSeconds = 10;
+/// The optimiser counts time in milliseconds.
+inline constexpr std::uint64_t kMillisecondsPerSecond = 1000;
+
 /// Limits of one optimisation. The work limits decide the plan whenever the time limit is not
 /// reached, so that the same job and settings always give the same plan.
 struct OptimiseLimits {
-    std::uint64_t timeLimitMs = 10'000;
+    std::uint64_t timeLimitMs = kDefaultTimeLimitSeconds * kMillisecondsPerSecond;
     std::int64_t maxPricingRounds = 2'000; ///< column-generation rounds
     std::int64_t maxBranchNodes = 20'000;  ///< integer search nodes in all
     std::int64_t maxNeighbourhoods = 200;  ///< neighbourhood searches after the first plan

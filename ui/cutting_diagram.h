@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/plan_sheet.h"
-#include "engine/run.h"
+#include "app/calculated_plan.h"
 #include "engine/summary.h"
 
 #include <QDialog>

@@ -1,13 +1,12 @@
 #include "ui/main_window.h"
 
+#include "app/after_run.h"
 #include "app/job_files.h"
 #include "app/run_preparation.h"
 #include "engine/calc_log.h"
 #include "i18n/help.h"
 #include "i18n/language_kit.h"
 #include "i18n/texts.h"
-#include "tables/file_pair.h"
-#include "tables/table_file.h"
 #include "ui/dialogs.h"
 #include "ui/error_text.h"
 #include "ui/folder_lock.h"
@@ -97,10 +96,10 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     // The cut list and the labels are for other people and programs: offered in the user's
     // documents rather than among the program's own files.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    std::vector<JobFile> jobFiles = jobFilesIn(std::filesystem::path(m_folder.dir.toStdString()));
-    jobFiles.push_back({m_iniFile.toStdString(), "the settings file"});
-    m_resultPane->setOutputFolder(QDir(documents).exists() ? documents : m_folder.dir,
-                                  std::move(jobFiles));
+    const std::filesystem::path folder(m_folder.dir.toStdString());
+    m_resultPane->setOutputFolder(
+        QDir(documents).exists() ? documents : m_folder.dir,
+        ownFilesOf({folder / "St.dat", folder / "Or.dat", m_iniFile.toStdString(), folder}));
     m_stockUpdater = new StockUpdater(this, ui->BUpdateStock, ui->BUndoStock, *m_stockPane,
                                       *m_orderPane, m_resultPane->resultTable(), m_folder);
 
@@ -218,9 +217,8 @@ void TMainForm1::FormShow() {
 }
 
 void TMainForm1::settleCutShortUpdate() {
-    const auto settled =
-        settleFilePair(m_folder.path(QStringLiteral("St.dat")),
-                       m_folder.path(QStringLiteral("Or.dat")), kMaxTableFileBytes);
+    const auto settled = settleStockUpdate(m_folder.path(QStringLiteral("St.dat")),
+                                           m_folder.path(QStringLiteral("Or.dat")));
     if (!settled) {
         Dialogs::error(this, errorText(settled.status()));
     } else if (*settled == PairSettlement::Finished) {
@@ -341,9 +339,9 @@ void TMainForm1::startRun() {
     if (!prepared.hasWork) {
         return;
     }
-    m_resultPane->setReferences(m_stockPane->referencedRows(), m_orderPane->referencedRows(),
-                                prepared.job.settings);
-    m_stockUpdater->runStarted(prepared.job.settings);
+    JobAtStart atStart{prepared.job.settings, m_stockPane->referencedRows(),
+                       m_orderPane->referencedRows()};
+    m_stockUpdater->runStarted();
     setRunning(true);
     // A read-only window writes neither Result.dat nor the log.
     RunOptions options;
@@ -351,7 +349,7 @@ void TMainForm1::startRun() {
         options.appDir = m_folder.path({});
     }
     m_run->start(std::move(prepared.job), std::move(options), m_logEnabled && m_logUsable,
-                 decimalSeparator(), m_settings->method());
+                 decimalSeparator(), m_settings->method(), std::move(atStart));
 }
 
 void TMainForm1::showOptimiseProgress(int stage, qint64 bestLoss, qint64 lossBound) {
@@ -373,14 +371,14 @@ void TMainForm1::stopRun() {
 void TMainForm1::runFinished(const RunResult& result) {
     ui->Button4->setEnabled(false);
     QStringList errors;
-    if (!result.outcome) {
+    if (!result.plan) {
         errors << result.error;
     } else {
-        const RunOutcome& outcome = *result.outcome;
+        const RunOutcome& outcome = result.plan->outcome();
         ui->EDuration->setText(seconds(outcome.elapsedMs));
         ui->ETotCalc->setText(QLocale().toString(outcome.totalCalcs));
-        m_resultPane->showOutcome(outcome);
-        for (const Status* status : {&outcome.logSaved, &outcome.resultSaved}) {
+        m_resultPane->showPlan(result.plan);
+        for (const Status* status : {&outcome.logSaved, &result.plan->resultSaved()}) {
             if (!status->ok()) {
                 errors << errorText(*status);
             }
@@ -388,8 +386,8 @@ void TMainForm1::runFinished(const RunResult& result) {
     }
     setRunning(false);
     m_resultPane->runEnded();
-    if (result.outcome) {
-        m_stockUpdater->runFinished(*result.outcome);
+    if (result.plan) {
+        m_stockUpdater->runFinished(result.plan);
     }
     if (!errors.isEmpty()) {
         Dialogs::error(this, errors.join(QLatin1Char('\n')));
@@ -399,8 +397,8 @@ void TMainForm1::runFinished(const RunResult& result) {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    if (result.outcome) {
-        Dialogs::inform(this, result.outcome->stopped ? texts::stopped() : texts::finished());
+    if (result.plan) {
+        Dialogs::inform(this, result.plan->stopped() ? texts::stopped() : texts::finished());
     }
 }
 

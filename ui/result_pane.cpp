@@ -111,8 +111,7 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
     connect(form.JvSpeedItem2, &QToolButton::clicked, this, &ResultPane::print);
 }
 
-void ResultPane::setOutputFolder(const QString& folder,
-                                 std::vector<JobFile> jobFiles) {
+void ResultPane::setOutputFolder(const QString& folder, std::vector<JobFile> jobFiles) {
     m_outputFolder = folder;
     m_jobFiles = std::move(jobFiles);
 }
@@ -145,12 +144,7 @@ void ResultPane::setRunning(bool running) {
 void ResultPane::clear() {
     m_result.empty();
     m_rows.clear();
-    m_sheet.reset();
-    m_stockRows.clear();
-    m_orderRows.clear();
-    m_hasReferences = false;
-    m_figures = PlanFigures{};
-    m_proof.reset();
+    m_plan.reset();
     showProof();
     refreshDiagram();
     m_remainingStock.empty();
@@ -158,56 +152,31 @@ void ResultPane::clear() {
     showOutputState();
 }
 
-void ResultPane::setReferences(std::vector<ReferencedRow> stock, std::vector<ReferencedRow> order,
-                               const CutSettings& settings) {
-    const auto some = [](const std::vector<ReferencedRow>& rows) {
-        return std::any_of(rows.begin(), rows.end(),
-                           [](const ReferencedRow& row) { return !row.reference.empty(); });
-    };
-    m_sheet.reset();
-    m_hasReferences = some(stock) || some(order);
-    m_stockRows = std::move(stock);
-    m_orderRows = std::move(order);
-    m_settings = settings;
-}
-
-const PlanSheet* ResultPane::sheet() {
-    if (m_rows.empty()) {
-        return nullptr;
-    }
-    if (!m_sheet) {
-        auto made = planSheet(m_rows, m_stockRows, m_orderRows, m_settings);
-        if (!made) {
-            return nullptr; // a plan of these rows never uses more than they hold
-        }
-        m_sheet = std::move(made).value();
-    }
-    return &*m_sheet;
+const PlanSheet* ResultPane::sheet() const {
+    return m_plan && !m_running ? m_plan->sheet() : nullptr;
 }
 
 void ResultPane::addPlacement(const ResultRow& row) {
     (void)m_resultModel->appendRecord({std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
                                        formatLengths(row.pieces), std::int64_t{row.Total}});
     m_rows.push_back(row);
-    m_sheet.reset();
     refreshDiagram();
 }
 
 void ResultPane::replacePlan(const std::vector<ResultRow>& rows) {
     m_result.empty();
     m_rows.clear();
-    m_sheet.reset();
     for (const ResultRow& row : rows) {
         addPlacement(row);
     }
 }
 
-void ResultPane::showOutcome(const RunOutcome& outcome) {
+void ResultPane::showPlan(std::shared_ptr<const CalculatedPlan> plan) {
+    const RunOutcome& outcome = plan->outcome();
     if (outcome.rows != m_rows) {
         replacePlan(outcome.rows); // the plan as it ended, whatever reached the grid on the way
     }
-    m_figures = outcome.summary.figures;
-    m_proof = outcome.proof;
+    m_plan = std::move(plan);
     showProof();
     m_form.ECutlosstotal->setText(QString::number(outcome.summary.totalScrap));
     m_form.EBacktostock->setText(QString::number(outcome.summary.backToStock));
@@ -275,12 +244,13 @@ void ResultPane::showDiagram() {
     }
     m_diagramRefreshPending = false;
     const std::int64_t minRest = m_minRest();
-    PlanFigures figures = m_figures;
+    PlanFigures figures = m_plan ? m_plan->outcome().summary.figures : PlanFigures{};
     if (m_running || figures.drumsUsed != std::ssize(m_rows)) {
         // While a run goes on, the figures of the drums cut so far.
         figures = planFigures(m_rows, minRest, {});
     }
-    m_diagramWindow->showPlan(m_rows, minRest, figures, m_proof, sheet());
+    m_diagramWindow->showPlan(m_rows, minRest, figures,
+                              m_plan ? m_plan->bound() : std::optional<PlanProof>(), sheet());
     m_diagramWindow->show();
     m_diagramWindow->raise();
 }
@@ -300,12 +270,12 @@ void ResultPane::refreshDiagram() {
 
 void ResultPane::showProof() {
     QString text;
-    if (m_proof) {
+    if (const std::optional<PlanProof> proof = m_plan ? m_plan->bound() : std::nullopt) {
         const std::int64_t saving =
-            std::max<std::int64_t>(0, m_proof->lostMaterial - m_proof->lossBound);
+            std::max<std::int64_t>(0, proof->lostMaterial - proof->lossBound);
         const std::int64_t more =
-            std::max<std::int64_t>(0, m_proof->placeableLength - m_proof->placedLength);
-        if (m_proof->proven || (more == 0 && saving == 0)) {
+            std::max<std::int64_t>(0, proof->placeableLength - proof->placedLength);
+        if (proof->proven || (more == 0 && saving == 0)) {
             text = QCoreApplication::translate("TMainForm1", "Optimal");
         } else if (more > 0) {
             text = QCoreApplication::translate("TMainForm1", "At most %1 more could be placed")
@@ -346,7 +316,7 @@ void ResultPane::saveLabels() {
 }
 
 QString ResultPane::referencesOf(int row) {
-    if (!m_hasReferences) {
+    if (!m_plan || !m_plan->hasReferences()) {
         return {};
     }
     // The rows of a run are its records 1, 2, 3, ... in the plan's order, whatever the user

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/calculated_plan.h"
 #include "app/job_files.h"
-#include "app/plan_sheet.h"
 #include "engine/job.h"
 #include "engine/run.h"
 #include "engine/summary.h"
@@ -11,6 +11,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& printing,
                std::function<std::int64_t()> minRest);
     /// Where the cut list and the labels are first offered to be saved, and the job's own files
-    /// (the stock, the order, the result), which they are never saved over.
+    /// (ownFilesOf), which they are never saved over.
     void setOutputFolder(const QString& folder, std::vector<JobFile> jobFiles);
     ~ResultPane() override;
 
@@ -50,23 +51,19 @@ public:
     void setRunning(bool running);
     /// Before a run: the views, the figures and the diagram are emptied.
     void clear();
-    /// The stock and order rows of the run about to start, with their references, and its
-    /// settings, as they are at Start: a result row's tooltip names the references of its drum
-    /// and its pieces, and the diagram, the cut list and the labels name them too.
-    void setReferences(std::vector<ReferencedRow> stock, std::vector<ReferencedRow> order,
-                       const CutSettings& settings);
     /// A drum cut by the running job.
     void addPlacement(const ResultRow& row);
     /// A better plan of a running optimisation: it replaces the rows shown.
     void replacePlan(const std::vector<ResultRow>& rows);
-    /// What the run left: the totals, the remaining stock and order, the plan figures, and for an
-    /// optimised plan its distance to the best possible.
-    void showOutcome(const RunOutcome& outcome);
+    /// The plan the run ended with: its rows, the totals, the remaining stock and order, the plan
+    /// figures, and for an optimised plan its distance to the best possible. A result row's
+    /// tooltip, the diagram, the cut list and the labels name its references.
+    void showPlan(std::shared_ptr<const CalculatedPlan> plan);
     /// After a run: the diagram follows, and the cursor goes to the first result row.
     void runEnded();
     /// The plan of the last run with its stock and order rows; null when there is none (no run
-    /// yet, or one that placed nothing).
-    const PlanSheet* sheet();
+    /// yet, one going on, or one that placed nothing).
+    const PlanSheet* sheet() const;
     /// Texts built here follow the language.
     void retranslate();
 
@@ -101,23 +98,17 @@ private:
     RecordTableModel* m_resultModel;
     RecordTableModel* m_remainingStockModel;
     RecordTableModel* m_remainingOrderModel;
-    QMenu* PopView;                           ///< the View button's menu of result views
-    QAction* Lengths1;                        ///< view: the result rows
-    QAction* Remainingstock1;                 ///< view: the remaining stock
-    QAction* Remainingorder1;                 ///< view: the remaining order
-    QToolButton* Diagram1;                    ///< result tool bar: the cutting diagram
-    DiagramWindow* m_diagramWindow = nullptr; ///< made on first use
-    PlanFigures m_figures;                    ///< of the last finished run
-    std::optional<PlanProof> m_proof;         ///< of the last finished run, when optimised
+    QMenu* PopView;                               ///< the View button's menu of result views
+    QAction* Lengths1;                            ///< view: the result rows
+    QAction* Remainingstock1;                     ///< view: the remaining stock
+    QAction* Remainingorder1;                     ///< view: the remaining order
+    QToolButton* Diagram1;                        ///< result tool bar: the cutting diagram
+    DiagramWindow* m_diagramWindow = nullptr;     ///< made on first use
+    std::shared_ptr<const CalculatedPlan> m_plan; ///< of the last finished run
     bool m_diagramRefreshPending = false;
-    std::vector<ReferencedRow> m_stockRows; ///< of the current run, as they were at its Start
-    std::vector<ReferencedRow> m_orderRows;
-    bool m_hasReferences = false;     ///< some row of them has a reference
-    CutSettings m_settings;           ///< of the current run
-    std::optional<PlanSheet> m_sheet; ///< of m_rows, made when first asked for
-    QToolButton* BCutList;            ///< result tool bar: save the cut list
-    QToolButton* BLabels;             ///< result tool bar: the labels' menu
-    QMenu* PopLabels;                 ///< print the labels, or save them as a PDF
+    QToolButton* BCutList; ///< result tool bar: save the cut list
+    QToolButton* BLabels;  ///< result tool bar: the labels' menu
+    QMenu* PopLabels;      ///< print the labels, or save them as a PDF
     QAction* LabelsPrint1;
     QAction* LabelsSave1;
     QString m_outputFolder;

@@ -24,7 +24,7 @@ RunController::~RunController() {
 }
 
 void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
-                          char decimalSeparator, MethodSettings method) {
+                          char decimalSeparator, MethodSettings method, JobAtStart atStart) {
     if (m_thread) {
         return;
     }
@@ -37,16 +37,17 @@ void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
     }
     m_engine->log().setEnabled(logEnabled);
     m_engine->log().setDecimalSeparator(decimalSeparator);
-    m_thread = QThread::create([this, job = std::move(job), options = std::move(options), method] {
+    m_thread = QThread::create([this, job = std::move(job), options = std::move(options), method,
+                                atStart = std::move(atStart)]() mutable {
         RunResult result;
         try {
             const PlanControl control{method.method, optimiseLimits(method.timeLimitSeconds),
                                       &m_stop, static_cast<OptimiseObserver*>(this)};
-            auto outcome = runPlan(*m_engine, job, options, control);
-            if (outcome) {
-                result.outcome = std::move(outcome).value();
+            auto plan = runPlan(*m_engine, job, std::move(atStart), options, control);
+            if (plan) {
+                result.plan = std::move(plan).value();
             } else {
-                result.error = errorText(outcome.status());
+                result.error = errorText(plan.status());
             }
         } catch (const std::bad_alloc&) {
             result.error = QCoreApplication::translate(

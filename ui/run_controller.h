@@ -16,8 +16,8 @@ namespace reelcut {
 
 /// What a finished run hands back to the window.
 struct RunResult {
-    std::optional<RunOutcome> outcome; ///< empty when the job was refused
-    QString error;                     ///< why it was refused
+    std::shared_ptr<const CalculatedPlan> plan; ///< null when the job was refused
+    QString error;                              ///< why it was refused
 };
 
 /// Runs the engine on a worker thread. Progress, placements and counters reach the window through
@@ -32,9 +32,9 @@ public:
 
     bool isRunning() const { return m_thread != nullptr; }
     /// Starts a run of a job that prepareRun accepted; the job is a copy, so later edits do not
-    /// reach it.
+    /// reach it. atStart holds the stock and order rows with their references, for the plan.
     void start(CuttingJob job, RunOptions options, bool logEnabled, char decimalSeparator,
-               MethodSettings method = {});
+               MethodSettings method = {}, JobAtStart atStart = {});
     /// Runs later jobs with the plain engine, which tries every combination in turn (the same
     /// plan, only slower); for checks that need a run that lasts. Ignored during a run.
     void usePlainEngine();

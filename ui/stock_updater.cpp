@@ -34,29 +34,24 @@ StockUpdater::StockUpdater(QWidget* window, QToolButton* update, QToolButton* un
 void StockUpdater::forget() {
     m_plan.reset();
     m_undo.reset();
-    m_startedWith.reset();
+    m_started = false;
     showState();
 }
 
-void StockUpdater::runStarted(const CutSettings& settings) {
-    m_startedWith = settings;
+void StockUpdater::runStarted() {
+    m_started = true;
     m_startStockRevision = m_stock.table().revision();
     m_startOrderRevision = m_order.table().revision();
     showState();
 }
 
-void StockUpdater::runFinished(const RunOutcome& outcome) {
-    if (!m_startedWith) {
+void StockUpdater::runFinished(std::shared_ptr<const CalculatedPlan> plan) {
+    if (!m_started) {
         return;
     }
-    m_plan = Plan{outcome.rows,
-                  *m_startedWith,
-                  !outcome.stopped,
-                  m_startStockRevision,
-                  m_startOrderRevision,
-                  m_result.revision(),
+    m_plan = Plan{std::move(plan), m_startStockRevision, m_startOrderRevision, m_result.revision(),
                   false};
-    m_startedWith.reset();
+    m_started = false;
     showState();
 }
 
@@ -71,26 +66,28 @@ void StockUpdater::showState() {
 }
 
 QString StockUpdater::refusal() const {
-    if (m_folder.readOnly) {
+    const UpdateCircumstances now{m_folder.readOnly, m_result.revision() != m_plan->resultRevision,
+                                  m_stock.table().revision() != m_plan->stockRevision ||
+                                      m_order.table().revision() != m_plan->orderRevision};
+    switch (stockUpdateRefusal(*m_plan->plan, now)) {
+    case UpdateRefusal::None:
+        break;
+    case UpdateRefusal::FolderReadOnly:
         return QCoreApplication::translate(
             "TMainForm1",
             "This window only looks at the data folder, which another window holds: the "
             "stock is not updated.");
-    }
-    if (!m_plan->finished) {
+    case UpdateRefusal::PlanStopped:
         return QCoreApplication::translate(
             "TMainForm1",
             "The calculation was stopped, so its plan is not complete: the stock is not "
             "updated from it. Start the calculation again and let it finish.");
-    }
-    if (m_result.revision() != m_plan->resultRevision) {
+    case UpdateRefusal::PlanEdited:
         return QCoreApplication::translate(
             "TMainForm1",
             "The result was changed in the grid, so it is no longer the calculated plan: "
             "the stock is not updated from it. Start the calculation again.");
-    }
-    if (m_stock.table().revision() != m_plan->stockRevision ||
-        m_order.table().revision() != m_plan->orderRevision) {
+    case UpdateRefusal::TablesChanged:
         return QCoreApplication::translate(
             "TMainForm1",
             "The stock or the order was changed after the calculation, so the plan no "
@@ -114,12 +111,7 @@ void StockUpdater::update() {
         QCoreApplication::translate("TMainForm1", "The stock was not updated.");
     const RecordTable& stock = m_stock.table();
     const RecordTable& order = m_order.table();
-    auto sheet = planSheetOf(m_plan->rows, stock, order, m_plan->settings);
-    if (!sheet) {
-        Dialogs::error(m_window, errorText(sheet.status()) + QLatin1Char('\n') + notUpdated);
-        return;
-    }
-    auto updated = stockAfterPlan(stock, order, *sheet);
+    auto updated = stockUpdateOf(*m_plan->plan, stock, order);
     if (!updated) {
         Dialogs::error(m_window, errorText(updated.status()) + QLatin1Char('\n') + notUpdated);
         return;

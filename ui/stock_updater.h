@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/after_run.h"
 #include "app/stock_update.h"
-#include "engine/job.h"
-#include "engine/run.h"
 #include "tables/file_pair.h"
 #include "tables/record_table.h"
 
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,10 +32,10 @@ public:
 
     /// Start was pressed: the last plan and what Undo would restore are forgotten.
     void forget();
-    /// A run of this job begins, on the stock and order tables as they are now.
-    void runStarted(const CutSettings& settings);
-    /// The run has ended with this outcome, shown in the result view as it is now.
-    void runFinished(const RunOutcome& outcome);
+    /// A run begins, on the stock and order tables as they are now.
+    void runStarted();
+    /// The run has ended with this plan, shown in the result view as it is now.
+    void runFinished(std::shared_ptr<const CalculatedPlan> plan);
     /// While a run goes on neither button works.
     void setRunning(bool running);
 
@@ -49,11 +49,9 @@ private:
     QString refusal() const;
     void showState();
 
-    /// The last plan and what it was made from.
+    /// The last plan, and the revisions of the tables it was made from and shown in.
     struct Plan {
-        std::vector<ResultRow> rows;
-        CutSettings settings;
-        bool finished = false;           ///< the run ended by itself: not stopped
+        std::shared_ptr<const CalculatedPlan> plan;
         std::uint64_t stockRevision = 0; ///< the tables as the run read them
         std::uint64_t orderRevision = 0;
         std::uint64_t resultRevision = 0; ///< the result view as the run left it
@@ -80,7 +78,7 @@ private:
     const RecordTable& m_result;
     const DataFolder& m_folder;
     bool m_running = false;
-    std::optional<CutSettings> m_startedWith; ///< the settings of the run going on
+    bool m_started = false; ///< a run of the tables going on
     std::uint64_t m_startStockRevision = 0;
     std::uint64_t m_startOrderRevision = 0;
     std::optional<Plan> m_plan;

@@ -4,7 +4,6 @@
 #include "engine/run.h"
 #include "i18n/texts.h"
 #include "tables/clipboard_text.h"
-#include "tables/table_file.h"
 #include "ui/app_dir.h"
 #include "ui/dialogs.h"
 #include "ui/error_text.h"
@@ -218,7 +217,7 @@ bool TablePane::saveOnClose() {
     // An end request of the system can also come while a question below is open: it dismisses
     // the question, and the answer it leaves is no one's, so the table is kept aside as if no one
     // had been asked.
-    switch (decideSave(m_file, m_table.revision(), stampFile(path, kMaxTableFileBytes))) {
+    switch (decideSave(m_file, m_table.revision(), stampTableFile(path))) {
     case SaveDecision::LeaveFile:
         return true;
     case SaveDecision::AskLoadFailed: {

@@ -1,4 +1,5 @@
 // The calculation log: the switch, the line formats, the file and its replacement.
+#include "app/plan_run.h"
 #include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
@@ -23,6 +24,12 @@ Expected<RunOutcome> pressStart(CuttingEngine& engine, CuttingJob job, const fs:
         return prepared.refusal;
     }
     return runCalculation(engine, prepared.job, RunOptions{appDir});
+}
+
+/// One run as the front ends make it, the sweep, with Result.dat written once at its end.
+Expected<std::shared_ptr<const CalculatedPlan>>
+sweepRun(CuttingEngine& engine, const CuttingJob& job, const fs::path& appDir) {
+    return runPlan(engine, job, {}, RunOptions{appDir}, {});
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -219,7 +226,7 @@ TEST(LogFile, ARunCanLeaveTheOldLogFiles) {
     const PreparedRun prepared = prepareRun({CutSettings{}, singles({1000}), singles({600})},
                                             OldLogClearing::forCli(dir.path(), false));
     ASSERT_TRUE(prepared.accepted());
-    auto outcome = runCalculation(engine, prepared.job, RunOptions{dir.path()});
+    auto outcome = sweepRun(engine, prepared.job, dir.path());
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(readBytes(logFolder(dir.path()) / "notes.txt"), "n");
     EXPECT_TRUE(fs::exists(dir.path() / "Result.dat"));
@@ -251,14 +258,15 @@ std::vector<ResultRow> planWithoutLog(const CutSettings& cut, const std::vector<
 
 /// A run whose log could not be written: the plan is whole, the log's failure names its file, and
 /// Result.dat was written.
-void expectRunWentOnWithoutItsLog(const Expected<RunOutcome>& outcome,
+void expectRunWentOnWithoutItsLog(const Expected<std::shared_ptr<const CalculatedPlan>>& run,
                                   const std::vector<ResultRow>& plan) {
-    ASSERT_TRUE(outcome.ok());
-    EXPECT_FALSE(outcome->stopped);
-    EXPECT_EQ(outcome->rows, plan);
-    EXPECT_FALSE(outcome->logSaved.ok());
-    EXPECT_NE(outcome->logSaved.message().find("logfile.txt"), std::string::npos);
-    EXPECT_TRUE(outcome->resultSaved.ok());
+    ASSERT_TRUE(run.ok());
+    const RunOutcome& outcome = (*run)->outcome();
+    EXPECT_FALSE(outcome.stopped);
+    EXPECT_EQ(outcome.rows, plan);
+    EXPECT_FALSE(outcome.logSaved.ok());
+    EXPECT_NE(outcome.logSaved.message().find("logfile.txt"), std::string::npos);
+    EXPECT_TRUE((*run)->resultSaved().ok());
 }
 
 TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
@@ -274,7 +282,7 @@ TEST(LogFile, ALogThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
     for (const TempFolder* dir : {&missing, &occupied}) {
         CuttingEngine engine;
         engine.log().setEnabled(true);
-        auto outcome = runCalculation(engine, {cut, stock, order}, RunOptions{dir->path()});
+        auto outcome = sweepRun(engine, {cut, stock, order}, dir->path());
         expectRunWentOnWithoutItsLog(outcome, plan);
         EXPECT_TRUE(fs::exists(dir->path() / "Result.dat"));
     }
@@ -311,10 +319,10 @@ TEST(LogFile, ALogThatFillsTheDiskMidwayKeepsWholeLinesAndTheRunGoesOn) {
     ASSERT_TRUE(prepareLogFolder(dir.path(), true).ok());
     CuttingEngine engine;
     engine.log().setEnabled(true);
-    Expected<RunOutcome> outcome = Status::failure("not run");
+    Expected<std::shared_ptr<const CalculatedPlan>> outcome = Status::failure("not run");
     {
         const FileSizeLimit limit(300); // the listings fit, the whole log does not
-        outcome = runCalculation(engine, {cut, stock, order}, RunOptions{dir.path()});
+        outcome = sweepRun(engine, {cut, stock, order}, dir.path());
     }
     expectRunWentOnWithoutItsLog(outcome, plan);
 
@@ -409,9 +417,9 @@ TEST(LogFile, AnAppendThatFailsPartWayIsCutBackToWholeLines) {
 TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
     TempFolder dir;
     CuttingEngine engine;
-    auto outcome = runCalculation(
+    auto outcome = sweepRun(
         engine, {settings(1, 1, 10, 100), singles({500, 1000}), singles({600, 396, 300, 100})},
-        RunOptions{dir.path()});
+        dir.path());
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(
         readBytes(dir.path() / "Result.dat"),
@@ -419,12 +427,12 @@ TEST(ResultFile, WrittenAfterEveryRunThatPassedTheGuard) {
 
     fs::remove(dir.path() / "Result.dat");
     fs::create_directory(dir.path() / "Result.dat"); // cannot be replaced by a file
-    auto failed = runCalculation(engine, {settings(1, 1, 10, 100), singles({500}), singles({400})},
-                                 RunOptions{dir.path()});
+    auto failed =
+        sweepRun(engine, {settings(1, 1, 10, 100), singles({500}), singles({400})}, dir.path());
     ASSERT_TRUE(failed.ok());
-    EXPECT_FALSE(failed->resultSaved.ok());
-    EXPECT_NE(failed->resultSaved.message().find("Result.dat"), std::string::npos);
-    EXPECT_EQ(failed->summary.backToStock, 100); // the summary is still complete
+    EXPECT_FALSE((*failed)->resultSaved().ok());
+    EXPECT_NE((*failed)->resultSaved().message().find("Result.dat"), std::string::npos);
+    EXPECT_EQ((*failed)->outcome().summary.backToStock, 100); // the summary is still complete
 }
 
 } // namespace

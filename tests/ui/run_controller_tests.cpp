@@ -24,11 +24,12 @@ private slots:
         QVERIFY(finished.wait(60'000));
 
         const auto result = finished.first().first().value<RunResult>();
-        QVERIFY(result.outcome.has_value());
-        QVERIFY(result.outcome->stopped);
+        QVERIFY(result.plan != nullptr);
+        QVERIFY(result.plan->stopped());
         QVERIFY(rows.size() <= RunController::kRowsInFlight + 1);
-        QCOMPARE(result.outcome->summary.figures.drumsUsed, rows.size()); // every row arrived
-        QCOMPARE(result.outcome->rows.size(), std::size_t(rows.size()));
+        QCOMPARE(result.plan->outcome().summary.figures.drumsUsed,
+                 rows.size()); // every row arrived
+        QCOMPARE(result.plan->rows().size(), std::size_t(rows.size()));
     }
 };
 

@@ -1,0 +1,74 @@
+// The rules after a run: the result file, the job's own files, the stock update's conditions.
+#include "app/after_run.h"
+
+#include "tables/table_file.h"
+
+namespace reelcut {
+
+std::filesystem::path resultFilePath(const std::filesystem::path& folder) {
+    return folder / "Result.dat";
+}
+
+Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path) {
+    RecordTable table = makeResultTable();
+    table.open();
+    for (const ResultRow& row : rows) {
+        if (Status s = table.appendRecord({std::int64_t(row.Drumrest), std::int64_t(row.Drum),
+                                           formatLengths(row.pieces), std::int64_t(row.Total)});
+            !s) {
+            return s;
+        }
+    }
+    return saveTableFile(table, path);
+}
+
+std::vector<JobFile> ownFilesOf(const JobPaths& job) {
+    std::vector<JobFile> files = tableFilesOf(job.stock, true);
+    for (JobFile& file : tableFilesOf(job.order, false)) {
+        files.push_back(std::move(file));
+    }
+    if (job.settings) {
+        files.push_back({*job.settings, "the settings file"});
+    }
+    if (job.folder) {
+        for (JobFile& file : jobFilesIn(*job.folder)) {
+            files.push_back(std::move(file));
+        }
+    }
+    return files;
+}
+
+std::optional<JobFile> ownFileAt(const std::filesystem::path& target, const JobPaths& job) {
+    return jobFileAt(target, ownFilesOf(job));
+}
+
+UpdateRefusal stockUpdateRefusal(const CalculatedPlan& plan, const UpdateCircumstances& now) {
+    if (now.folderReadOnly) {
+        return UpdateRefusal::FolderReadOnly;
+    }
+    if (plan.stopped()) {
+        return UpdateRefusal::PlanStopped;
+    }
+    if (now.planEdited) {
+        return UpdateRefusal::PlanEdited;
+    }
+    if (now.tablesChanged) {
+        return UpdateRefusal::TablesChanged;
+    }
+    return UpdateRefusal::None;
+}
+
+Expected<StockUpdate> stockUpdateOf(const CalculatedPlan& plan, const RecordTable& stock,
+                                    const RecordTable& order) {
+    if (plan.sheet() == nullptr) {
+        return plan.sheetStatus();
+    }
+    return stockAfterPlan(stock, order, *plan.sheet());
+}
+
+Expected<PairSettlement> settleStockUpdate(const std::filesystem::path& stock,
+                                           const std::filesystem::path& order) {
+    return settleFilePair(stock, order, kMaxTableFileBytes);
+}
+
+} // namespace reelcut

@@ -1,0 +1,16 @@
+#pragma once
+// reelcut-cli's plan as one JSON object.
+#include "app/calculated_plan.h"
+#include "cli/outputs.h"
+
+#include <iosfwd>
+
+namespace reelcut {
+
+/// The JSON of a plan; with the references of its drums and pieces when the files hold any, and
+/// what --apply and --cut-list did when they were asked for. Returns whether a text was not
+/// UTF-8 (a file name, a reference) and had its bad bytes replaced.
+bool printJson(std::ostream& out, const CalculatedPlan& plan, const ApplyReport& apply,
+               const CutListReport& cutList);
+
+} // namespace reelcut

@@ -1,0 +1,43 @@
+#pragma once
+// What reelcut-cli makes of a plan besides printing it: the updated stock (--apply) and the cut
+// list (--cut-list), each with its report.
+#include "app/after_run.h"
+
+#include <filesystem>
+#include <string>
+
+namespace reelcut {
+
+/// What --cut-list did: the file written, or why it was not.
+struct CutListReport {
+    bool asked = false;
+    std::filesystem::path file;
+    Status status = Status::success();
+    std::string text; ///< the cut list for standard output, printed after the plan
+};
+
+/// What --apply did: the figures of the update, or why it was not made.
+struct ApplyReport {
+    bool asked = false;
+    bool written = false; ///< the files were replaced: the stock is updated
+    Status status = Status::success();
+    UpdateCounts counts;
+    std::filesystem::path stockFile;
+    std::filesystem::path orderFile;
+};
+
+/// A stock or order file as the run read it, for an update that may write over it.
+struct ReadTable {
+    const TableLoad& load;
+    std::filesystem::path path;
+};
+
+/// Updates the stock and the order in the output folder from the plan, both or neither; a file
+/// the run read is not written over when another program changed it since.
+ApplyReport applyPlan(const CalculatedPlan& plan, const ReadTable& stock, const ReadTable& order,
+                      const std::filesystem::path& outDir);
+
+/// Makes the cut list: into a file, or as text for standard output when the path is "-".
+CutListReport makeCutList(const CalculatedPlan& plan, const std::string& path);
+
+} // namespace reelcut

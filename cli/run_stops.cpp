@@ -1,0 +1,190 @@
+// A reelcut-cli run: the engine chosen, its progress line, and the stops (time limit, signals).
+#include "cli/run_stops.h"
+
+#include "engine/fast_engine.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <iomanip>
+#include <mutex>
+#include <ostream>
+#include <pthread.h>
+#include <thread>
+
+namespace reelcut {
+
+namespace {
+
+/// Stops a run when its time is up: at the next size, or from a watcher thread during a long one.
+class TimeLimit {
+public:
+    TimeLimit(CuttingEngine& engine, std::optional<double> seconds) : m_engine(engine) {
+        const std::optional<std::uint64_t> milliseconds = timeLimitMilliseconds(seconds);
+        if (!milliseconds) {
+            return;
+        }
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(*milliseconds);
+        m_watcher = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            if (!m_cv.wait_until(lock, *m_deadline, [this] { return m_done; })) {
+                m_engine.requestStop();
+            }
+        });
+    }
+    ~TimeLimit() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_all();
+        if (m_watcher.joinable()) {
+            m_watcher.join();
+        }
+    }
+    /// Called before each size: a request that came before the run began counts too.
+    void check() {
+        if (m_deadline && std::chrono::steady_clock::now() >= *m_deadline) {
+            m_engine.requestStop();
+        }
+    }
+
+private:
+    CuttingEngine& m_engine;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_watcher;
+};
+
+/// Ctrl+C (SIGINT) or SIGTERM (sent by `timeout`, a service manager, a shutdown) during a run
+/// stops it as Stop does in the window: the run ends with its plan so far, which is printed as
+/// usual (and marked stopped). A second one ends the program at once.
+class InterruptStop {
+public:
+    explicit InterruptStop(CuttingEngine& engine) {
+        s_stop.store(false);
+        s_engine.store(&engine);
+        struct sigaction action {};
+        action.sa_handler = &InterruptStop::onInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaddset(&action.sa_mask, SIGINT);
+        sigaddset(&action.sa_mask, SIGTERM);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], &action, &m_previous[i]);
+        }
+    }
+    ~InterruptStop() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i) {
+            sigaction(kSignals[i], &m_previous[i], nullptr);
+        }
+        s_engine.store(nullptr);
+    }
+    InterruptStop(const InterruptStop&) = delete;
+    InterruptStop& operator=(const InterruptStop&) = delete;
+    const std::atomic<bool>* flag() const { return &s_stop; }
+
+private:
+    static void onInterrupt(int) {
+        // The second signal, of either kind, is not caught.
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        sigemptyset(&plain.sa_mask);
+        for (const int signal : kSignals) {
+            sigaction(signal, &plain, nullptr);
+        }
+        s_stop.store(true);
+        if (CuttingEngine* engine = s_engine.load()) {
+            engine->requestStop();
+        }
+    }
+    static constexpr std::array<int, 2> kSignals{SIGINT, SIGTERM};
+    static_assert(std::atomic<bool>::is_always_lock_free &&
+                  std::atomic<CuttingEngine*>::is_always_lock_free);
+    static inline std::atomic<bool> s_stop{false};
+    static inline std::atomic<CuttingEngine*> s_engine{nullptr};
+    std::array<struct sigaction, 2> m_previous{};
+};
+
+/// Shows the live progress line on a terminal and enforces the time limit.
+class CliObserver : public EngineObserver {
+public:
+    CliObserver(std::ostream& err, bool live) : m_err(err), m_live(live) {}
+    void setTimeLimit(TimeLimit* limit) { m_limit = limit; }
+
+    void progress(const std::string& text) override {
+        m_progress = text;
+        if (m_limit) {
+            m_limit->check();
+        }
+    }
+    void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override {
+        if (m_live) {
+            m_err << '\r' << std::left << std::setw(14) << m_progress << std::right << std::setw(10)
+                  << formatSeconds2(elapsedMs) << " s " << std::setw(18)
+                  << formatGrouped(totalCalcs) << " calculations" << std::flush;
+            m_shown = true;
+        }
+    }
+    void finish() {
+        if (m_shown) {
+            m_err << '\n';
+        }
+    }
+
+private:
+    std::ostream& m_err;
+    bool m_live;
+    bool m_shown = false;
+    std::string m_progress;
+    TimeLimit* m_limit = nullptr;
+};
+
+} // namespace
+
+SignalsHeld::SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+}
+
+SignalsHeld::~SignalsHeld() {
+    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+}
+
+Expected<std::shared_ptr<const CalculatedPlan>>
+runWithStops(const CliRun& run, const CuttingJob& job, JobAtStart start, const RunOptions& options,
+             std::ostream& err) {
+    CliObserver observer(err, run.liveProgress);
+    std::unique_ptr<CuttingEngine> engine;
+    if (run.referenceEngine) {
+        engine = std::make_unique<CuttingEngine>(&observer);
+    } else {
+        engine = std::make_unique<FastCuttingEngine>(&observer);
+    }
+    engine->log().setEnabled(run.log);
+    const InterruptStop interrupt(*engine);
+    const PlanMethod method = run.settings.method.method;
+    PlanControl control{method, {}, interrupt.flag(), nullptr};
+    std::optional<double> sweepLimit = run.settings.sweepTimeLimit;
+    if (method == PlanMethod::Optimise) {
+        // The sweep runs whole, as in the window; the time limit is the optimisation's.
+        control.limits = optimiseLimits(run.settings.optimiseTimeLimit);
+        sweepLimit.reset();
+    }
+    Expected<std::shared_ptr<const CalculatedPlan>> plan = Status::failure("not run");
+    {
+        TimeLimit limit(*engine, sweepLimit);
+        observer.setTimeLimit(&limit);
+        plan = runPlan(*engine, job, std::move(start), options, control);
+        observer.setTimeLimit(nullptr);
+    }
+    observer.finish();
+    return plan;
+}
+
+} // namespace reelcut

@@ -1,0 +1,16 @@
+#pragma once
+// reelcut-cli's plan as text, and the report of a stock update.
+#include "app/calculated_plan.h"
+#include "cli/outputs.h"
+
+#include <iosfwd>
+
+namespace reelcut {
+
+/// The plan as text; with the references of its drums and pieces when the files hold any.
+void printPlan(std::ostream& out, const CalculatedPlan& plan);
+
+/// What --apply wrote, or that the plan cut nothing and nothing was written.
+void printApplied(std::ostream& out, const ApplyReport& apply);
+
+} // namespace reelcut
