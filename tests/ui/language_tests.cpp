@@ -245,11 +245,16 @@ private slots:
     }
 
     void everyTextIsTranslatedInEveryShippedLanguage() {
-        // The sources as they are now, read by lupdate, against every shipped translation.
+        // The sources as they are now (the libraries' failure texts too), read by lupdate, against
+        // every shipped translation.
         const QString fresh = path("fresh_nl.ts");
         const QString source = QStringLiteral(REELCUT_SOURCE_DIR);
-        QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"),
-                              QStringLiteral("none")};
+        QStringList arguments{QStringLiteral("-silent"),
+                              QStringLiteral("-locations"),
+                              QStringLiteral("none"),
+                              QStringLiteral("-tr-function-alias"),
+                              QStringLiteral("QT_TRANSLATE_NOOP+=REELCUT_TRANSLATABLE"),
+                              source + QStringLiteral("/tables/error_messages.cpp")};
         for (const QString& folder : {QStringLiteral("/ui"), QStringLiteral("/i18n")}) {
             const QDir dir(source + folder);
             for (const QString& file : dir.entryList(
