@@ -210,6 +210,69 @@ TEST(Cli, OptimiseGivesItsPlanWithTheBoundAndTheSweepStaysAsItWas) {
     EXPECT_EQ(withMethod({"--method", "best"}).code, 2);
 }
 
+TEST(Cli, TheSettingsFileChoosesTheMethodAndTheFlagsOverrideIt) {
+    const std::string data = std::string(REELCUT_TEST_DATA_DIR) + "/sample-job/";
+    TempFolder dir;
+    const auto withIni = [&](const std::string& methodLines, std::vector<std::string> extra) {
+        std::vector<std::string> args{"--stock",
+                                      data + "St.dat",
+                                      "--order",
+                                      data + "Or.dat",
+                                      "--json",
+                                      "--ini",
+                                      put(dir, "Reelcut.ini", "[MainForm1]\r\n" + methodLines)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    };
+    struct Case {
+        const char* name;
+        std::string methodLines;
+        std::vector<std::string> flags;
+        int code;
+        bool optimised;
+        const char* message; ///< part of the message on stderr
+    };
+    const std::vector<Case> cases{
+        {"optimise from the file",
+         "CBMethod_Value=optimise\r\nETimeLimit_Value=5\r\n",
+         {},
+         0,
+         true,
+         ""},
+        {"the flag wins", "CBMethod_Value=optimise\r\n", {"--method", "sweep"}, 0, false, ""},
+        {"the sweep by default", "ETimeLimit_Value=5\r\n", {}, 0, false, ""},
+        {"a method the file gets wrong",
+         "CBMethod_Value=best\r\n",
+         {},
+         2,
+         false,
+         "'best' is not a valid value for setting 'CBMethod_Value'; it may be sweep, optimise"},
+        {"a time limit out of its range",
+         "CBMethod_Value=optimise\r\nETimeLimit_Value=0\r\n",
+         {},
+         2,
+         false,
+         "setting 'ETimeLimit_Value'; it must be from 1 to 86400"},
+        {"the time flag over a bad file value",
+         "ETimeLimit_Value=0\r\n",
+         {"--time-limit", "5"},
+         2,
+         false,
+         "ETimeLimit_Value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = withIni(c.methodLines, c.flags);
+        ASSERT_EQ(r.code, c.code) << r.err;
+        if (c.code != 0) {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("Reelcut.ini"), std::string::npos) << r.err;
+            continue;
+        }
+        EXPECT_EQ(nlohmann::json::parse(r.out).contains("bound"), c.optimised) << r.out;
+    }
+}
+
 TEST(Cli, NothingToCutJson) {
     TempFolder dir;
     const CliRun r = run({"--stock", put(dir, "St.dat", kStock), "--order",
