@@ -12,6 +12,7 @@
 #include "optimise/optimiser.h"
 
 #include "optimise/cutting_model.h"
+#include "optimise/figure_bounds.h"
 #include "optimise/master.h"
 #include "optimise/neighbourhood.h"
 #include "optimise/pricing.h"
@@ -21,7 +22,6 @@
 
 #include <CoinError.hpp>
 #include <algorithm>
-#include <array>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -36,37 +36,8 @@ std::timed_mutex& optimisationMutex() {
     return mutex;
 }
 
-/// The bound is kept per figure of a plan, each a tier to minimise: the length placed and the
-/// pieces placed (negated), the lost material, the drums cut. Bounding them one by one, each under
-/// the best plan's earlier figures, proves more than bounding the search's joined tiers: a
-/// fractional loss no longer hides the drum count behind it.
-constexpr std::size_t kFigures = 4;
 /// Most bits of each subset-sum set of the slack bounds (4 MB): the stock's length in units.
 constexpr std::int64_t kSlackBits = std::int64_t{1} << 25;
-constexpr std::array<Tier, kFigures> kFigureTiers{Tier{-1, 0, 0, 0}, Tier{0, -1, 0, 0},
-                                                  Tier{0, 0, 1, 0}, Tier{0, 0, 0, 1}};
-
-std::array<std::int64_t, kFigures> figuresOf(const PlanScore& score) {
-    return {-score.placedLength, -score.placedPieces, score.lostMaterial, score.drumsCut};
-}
-
-/// The figures a search tier orders plans by.
-std::vector<std::size_t> figuresOfTier(const Objective& objective, std::size_t tier) {
-    std::vector<std::vector<std::size_t>> byTier;
-    if (objective.joinedPlacement) {
-        byTier.push_back({0, 1});
-    } else {
-        byTier.push_back({0});
-        byTier.push_back({1});
-    }
-    if (objective.joinedLoss) {
-        byTier.push_back({2, 3});
-    } else {
-        byTier.push_back({2});
-        byTier.push_back({3});
-    }
-    return byTier[tier];
-}
 
 /// One optimisation: the model of the job, the bound, the integer plan and the neighbourhood
 /// search, each under the same work budget, with the best plan and the bound kept between them.
@@ -147,13 +118,8 @@ private:
     bool m_poolComplete = false; ///< every pattern of the job is in the pool
     std::int64_t m_totalLength = 0;
     std::int64_t m_totalPieces = 0;
-    PlanScore m_everything; ///< every piece placed, nothing lost, no drum cut
-
-    /// Per figure: the whole lower bound, and the earlier figures' limits it was made under (it
-    /// holds for the best plan while that plan keeps within them).
-    std::array<std::int64_t, kFigures> m_figureBound{};
-    std::array<std::vector<std::int64_t>, kFigures> m_figureBasis;
-    std::array<std::int64_t, kFigures> m_bestFigures{};
+    FigureBounds m_figureBounds;
+    FigureValues m_bestFigures{};
     OptimiseStage m_stage = OptimiseStage::Bounding;
 };
 
@@ -176,8 +142,6 @@ bool Optimiser::readModel() {
         m_totalLength += m_counts.pieces[i] * m_rules.pieceLengths[i];
         m_totalPieces += m_counts.pieces[i];
     }
-    m_everything.placedLength = m_totalLength;
-    m_everything.placedPieces = m_totalPieces;
     PlanBound& bound = m_outcome.bound;
     bound.placeableLength = m_totalLength;
     bound.placeablePieces = m_totalPieces;
@@ -200,7 +164,7 @@ bool Optimiser::readModel() {
 
 void Optimiser::bound() {
     // No plan places more than the whole order, loses less than nothing or cuts fewer than none.
-    m_figureBound = figuresOf(m_everything);
+    m_figureBounds = FigureBounds(m_totalLength, m_totalPieces);
     refreshBound();
     report(OptimiseStage::Bounding);
     m_slack.emplace(m_rules, m_counts, kSlackBits);
@@ -271,14 +235,12 @@ std::vector<TierLimit> Optimiser::figureLimitsBefore(std::size_t figure) const {
 
 void Optimiser::takeBound(std::size_t figure, std::int64_t bound,
                           const std::vector<TierLimit>& basis) {
-    // The earlier bound, if it still holds, was made for at least the plans this one is.
     std::vector<std::int64_t> values;
     for (const TierLimit& limit : basis) {
         values.push_back(limit.limit);
     }
     const PlanBound before = m_outcome.bound;
-    m_figureBound[figure] = std::max(m_figureBound[figure], bound);
-    m_figureBasis[figure] = std::move(values);
+    m_figureBounds.take(figure, bound, std::move(values));
     refreshBound();
     if (!(m_outcome.bound == before)) {
         report(m_stage);
@@ -286,7 +248,7 @@ void Optimiser::takeBound(std::size_t figure, std::int64_t bound,
 }
 
 void Optimiser::boundFigure(std::size_t figure, std::int64_t maxRounds) {
-    if (m_figureBound[figure] >= m_bestFigures[figure]) {
+    if (m_figureBounds.met(figure, m_bestFigures)) {
         return; // met already
     }
     const std::vector<TierLimit> limits = figureLimitsBefore(figure);
@@ -301,9 +263,7 @@ void Optimiser::boundFigure(std::size_t figure, std::int64_t maxRounds) {
 
 void Optimiser::renewBounds() {
     for (std::size_t figure = 0; figure < kFigures && !finished(); ++figure) {
-        const std::vector<std::int64_t> basis(m_bestFigures.begin(),
-                                              m_bestFigures.begin() + std::ptrdiff_t(figure));
-        if (m_figureBound[figure] < m_bestFigures[figure] && m_figureBasis[figure] != basis) {
+        if (m_figureBounds.worthRenewing(figure, m_bestFigures)) {
             boundFigure(figure, std::max<std::int64_t>(1, m_budget.pricingRounds() / 4));
         }
     }
@@ -365,27 +325,7 @@ void Optimiser::searchTier(std::size_t tier, std::int64_t nodes) {
 }
 
 void Optimiser::refreshBound() {
-    for (std::size_t f = 0; f < kFigures; ++f) {
-        // A figure's bound holds for the plans within its basis; a better plan may leave it.
-        for (std::size_t i = 0; i < m_figureBasis[f].size(); ++i) {
-            if (m_bestFigures[i] > m_figureBasis[f][i]) {
-                m_figureBound[f] = figuresOf(m_everything)[f];
-                m_figureBasis[f].clear();
-                break;
-            }
-        }
-        // The best plan is one of the plans bounded: a bound above it is a rounding error.
-        m_figureBound[f] = std::min(m_figureBound[f], m_bestFigures[f]);
-    }
-    const PlanScore& best = m_outcome.score;
-    PlanBound& bound = m_outcome.bound;
-    bound.placeableLength = std::clamp(-m_figureBound[0], best.placedLength, m_totalLength);
-    bound.placeablePieces = std::clamp(-m_figureBound[1], best.placedPieces, m_totalPieces);
-    bound.lostMaterial = std::clamp<std::int64_t>(m_figureBound[2], 0, best.lostMaterial);
-    bound.fewestDrums = std::clamp<std::int64_t>(m_figureBound[3], 0, best.drumsCut);
-    bound.proven = bound.placeableLength == best.placedLength &&
-                   bound.placeablePieces == best.placedPieces &&
-                   bound.lostMaterial == best.lostMaterial && bound.fewestDrums == best.drumsCut;
+    m_outcome.bound = m_figureBounds.boundOf(m_outcome.score);
 }
 
 void Optimiser::takeSlackBounds() {
