@@ -88,6 +88,7 @@ private:
     bool offer(const PatternCounts& plan);
     /// The integer search on one tier, over the pool.
     void searchTier(std::size_t tier, std::int64_t nodes);
+    /// The bound beside the best plan, from each figure's bound that still holds for it.
     void refreshBound();
     /// Takes the bounds from the slack of the stock (see SlackBounds) for the best plan.
     void takeSlackBounds();
