@@ -6,7 +6,6 @@
 #include "app/run_preparation.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
-#include "tables/table_file.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace reelcut {
 
@@ -56,31 +57,36 @@ PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest
     return figures;
 }
 
-Summary summarize(const CuttingEngine& engine) {
+Summary planSummary(const std::vector<ResultRow>& rows, std::int64_t minRest,
+                    std::vector<CountedLength> freeDrums, std::vector<CountedLength> freePieces) {
     Summary summary;
-    for (const ResultRow& row : engine.m_result) {
-        if (row.Drumrest < engine.m_minRest) {
+    for (const ResultRow& row : rows) {
+        if (row.Drumrest < minRest) {
             summary.totalScrap += row.Drumrest;
         } else {
             summary.backToStock += row.Drumrest;
         }
     }
 
-    summary.remainingStock = engine.freeDrums();
+    summary.remainingStock = std::move(freeDrums);
     LengthCounter stock(summary.remainingStock);
-    for (const ResultRow& row : engine.m_result) {
-        if (row.Drumrest >= engine.m_minRest) {
+    for (const ResultRow& row : rows) {
+        if (row.Drumrest >= minRest) {
             stock.add(row.Drumrest);
         }
     }
 
-    summary.remainingOrder = engine.freePieces();
-    summary.figures = planFigures(engine.m_result, engine.m_minRest, {});
+    summary.remainingOrder = std::move(freePieces);
+    summary.figures = planFigures(rows, minRest, {});
     for (const CountedLength& row : summary.remainingOrder) {
         summary.figures.piecesUnplaced += row.Number;
         summary.figures.unplacedLength += std::int64_t{row.Number} * row.Length;
     }
     return summary;
+}
+
+Summary summarize(const CuttingEngine& engine) {
+    return planSummary(engine.m_result, engine.m_minRest, engine.freeDrums(), engine.freePieces());
 }
 
 } // namespace reelcut

@@ -57,6 +57,12 @@ struct Summary {
     bool operator==(const Summary&) const = default;
 };
 
+/// What a plan leaves, from its rows and what it left unused: the totals, the remaining stock
+/// (the free drums, then each rest of at least the minimum rest length, equal lengths joined),
+/// the remaining order (the free pieces) and the figures. Every method's plan ends here.
+Summary planSummary(const std::vector<ResultRow>& rows, std::int64_t minRest,
+                    std::vector<CountedLength> freeDrums, std::vector<CountedLength> freePieces);
+
 /// Builds the totals and the remaining tables from the engine's result and piece lists.
 Summary summarize(const CuttingEngine& engine);
 

@@ -1,5 +1,7 @@
 #include "optimise/cutting_model.h"
 
+#include "engine/engine.h"
+
 #include <algorithm>
 
 namespace reelcut {
@@ -204,6 +206,69 @@ Objective objectiveFor(const CuttingRules& rules, const CuttingCounts& counts) {
         objective.tiers.push_back(Tier{0, 0, 0, 1});
     }
     return objective;
+}
+
+void markPlanUsed(PatternPool& pool, const PatternCounts& plan) {
+    for (const auto& [index, count] : plan) {
+        pool.markUsed(index);
+    }
+}
+
+bool readJob(const CuttingJob& job, CuttingRules& rules, CuttingCounts& counts) {
+    const std::vector<CountedLength> drums = piecesByLength(job.stock, false);
+    const std::vector<CountedLength> pieces = piecesByLength(job.order, true);
+    const CutSettings& s = job.settings;
+    rules.fixed = s.fixedCutLoss;
+    rules.variable = s.variableCutLoss;
+    rules.maxCutLoss = s.maxCutLoss;
+    rules.minRest = s.minRest;
+    for (const CountedLength& row : drums) {
+        rules.drumLengths.push_back(row.Length);
+        counts.drums.push_back(row.Number);
+    }
+    for (const CountedLength& row : pieces) {
+        rules.pieceLengths.push_back(row.Length);
+        counts.pieces.push_back(row.Number);
+    }
+    return !drums.empty() && !pieces.empty();
+}
+
+std::optional<PatternCounts> patternsOfRows(const std::vector<ResultRow>& rows,
+                                            const CuttingRules& rules, const CuttingCounts& counts,
+                                            PatternPool& pool) {
+    std::map<std::int64_t, int> drumType, pieceType;
+    for (std::size_t t = 0; t < rules.drumLengths.size(); ++t) {
+        drumType[rules.drumLengths[t]] = static_cast<int>(t);
+    }
+    for (std::size_t i = 0; i < rules.pieceLengths.size(); ++i) {
+        pieceType[rules.pieceLengths[i]] = static_cast<int>(i);
+    }
+    std::map<std::size_t, std::int64_t> uses;
+    CuttingCounts left = counts;
+    for (const ResultRow& row : rows) {
+        const auto drum = drumType.find(row.Drum);
+        if (drum == drumType.end() || --left.drums[std::size_t(drum->second)] < 0) {
+            return std::nullopt;
+        }
+        std::map<int, int> pieceCounts;
+        for (const std::int32_t length : row.pieces) {
+            const auto type = pieceType.find(length);
+            if (type == pieceType.end() || --left.pieces[std::size_t(type->second)] < 0) {
+                return std::nullopt;
+            }
+            ++pieceCounts[type->second];
+        }
+        Pattern pattern;
+        pattern.drum = drum->second;
+        pattern.uses.assign(pieceCounts.begin(), pieceCounts.end());
+        completePattern(pattern, rules);
+        if (!patternAllowed(pattern, rules) ||
+            row.Drumrest != row.Drum - pattern.sum - rules.cutLoss(pattern.pieces)) {
+            return std::nullopt;
+        }
+        ++uses[pool.add(std::move(pattern)).first];
+    }
+    return PatternCounts(uses.begin(), uses.end());
 }
 
 } // namespace reelcut

@@ -1,15 +1,15 @@
 #pragma once
 
 // The optimiser's own view of a job: lengths by type with counts, cutting patterns and the pool
-// that keeps them, the objective's tiers, and the limits an optimisation works within.
+// that keeps them, and the objective's tiers.
 
 #include "engine/job.h"
-#include "optimise/optimiser.h"
+#include "engine/run.h"
+#include "optimise/plan_score.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -105,6 +105,19 @@ PlanScore scoreCounts(const PatternCounts& plan, const PatternPool& pool);
 std::vector<ResultRow> rowsOf(const PatternCounts& plan, const PatternPool& pool,
                               const CuttingRules& rules);
 
+/// Marks every pattern of a plan as used now.
+void markPlanUsed(PatternPool& pool, const PatternCounts& plan);
+
+/// The rules and the counts of a job: drum types by ascending length, piece types by descending
+/// length. False when it has no drum or no piece, so nothing to cut.
+bool readJob(const CuttingJob& job, CuttingRules& rules, CuttingCounts& counts);
+/// A plan's rows as patterns of the pool (added where new), by ascending index; none when the rows
+/// are not a plan of the job: a length it does not have, more drums or pieces than it has, a
+/// pattern against the rules or a rest that does not follow from the pieces.
+std::optional<PatternCounts> patternsOfRows(const std::vector<ResultRow>& rows,
+                                            const CuttingRules& rules, const CuttingCounts& counts,
+                                            PatternPool& pool);
+
 /// One tier of the objective, to be minimised: a weight on placed length, placed pieces, lost
 /// material and drums cut.
 struct Tier {
@@ -141,45 +154,5 @@ struct Objective {
 
 /// The tiers for a problem of these rules and counts.
 Objective objectiveFor(const CuttingRules& rules, const CuttingCounts& counts);
-
-/// Ends the work: a stop request, the time limit, and the work limits, which alone decide the
-/// plan whenever the time limit is not reached.
-class WorkBudget {
-public:
-    WorkBudget(const std::atomic<bool>& stop, std::chrono::steady_clock::time_point deadline,
-               const OptimiseLimits& limits)
-        : m_stop(stop), m_deadline(deadline), m_pricingRounds(limits.maxPricingRounds),
-          m_branchNodes(limits.maxBranchNodes), m_neighbourhoods(limits.maxNeighbourhoods) {}
-
-    /// A stop request or the time limit has ended the optimisation.
-    bool interrupted() {
-        if (m_stopped || m_timedOut) {
-            return true;
-        }
-        if (m_stop.load(std::memory_order_relaxed)) {
-            m_stopped = true;
-        } else if (std::chrono::steady_clock::now() >= m_deadline) {
-            m_timedOut = true;
-        }
-        return m_stopped || m_timedOut;
-    }
-    bool stopped() const { return m_stopped; }
-    bool timedOut() const { return m_timedOut; }
-    std::chrono::steady_clock::time_point deadline() const { return m_deadline; }
-    const std::atomic<bool>& stopFlag() const { return m_stop; }
-
-    std::int64_t& pricingRounds() { return m_pricingRounds; }
-    std::int64_t& branchNodes() { return m_branchNodes; }
-    std::int64_t& neighbourhoods() { return m_neighbourhoods; }
-
-private:
-    const std::atomic<bool>& m_stop;
-    std::chrono::steady_clock::time_point m_deadline;
-    std::int64_t m_pricingRounds;
-    std::int64_t m_branchNodes;
-    std::int64_t m_neighbourhoods;
-    bool m_stopped = false;
-    bool m_timedOut = false;
-};
 
 } // namespace reelcut

@@ -4,6 +4,7 @@
 // by dynamic programming over the exact length sum and the piece count.
 
 #include "optimise/cutting_model.h"
+#include "optimise/work_budget.h"
 
 #include <cstdint>
 #include <limits>
