@@ -1,3 +1,4 @@
+// The settings file: an ini file whose keys are set with every other line and its encoding kept.
 #pragma once
 
 #include "tables/status.h"

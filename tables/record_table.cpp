@@ -1,3 +1,4 @@
+// The record table's records, cursor and editing, and the stock, order and result tables it makes.
 #include "tables/record_table.h"
 
 #include "tables/integer.h"
