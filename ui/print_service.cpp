@@ -1,3 +1,4 @@
+// The window's printer, its page settings kept, and grids printed through the preview.
 #include "ui/print_service.h"
 
 #include "ui/dialogs.h"

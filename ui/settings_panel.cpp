@@ -1,3 +1,4 @@
+// The Settings panel's fields: filled from the settings file, read for a run, the method kept.
 #include "ui/settings_panel.h"
 
 #include "ui/dialogs.h"
