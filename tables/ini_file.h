@@ -1,4 +1,4 @@
-// The settings file: an ini file whose keys are set with every other line and its encoding kept.
+// The settings file: an ini file whose keys are set while every other line and its encoding stay.
 #pragma once
 
 #include "tables/status.h"

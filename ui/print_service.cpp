@@ -1,4 +1,4 @@
-// The window's printer, its page settings kept, and grids printed through the preview.
+// The kept printer turned to each print's orientation, and a grid printed through the preview.
 #include "ui/print_service.h"
 
 #include "ui/dialogs.h"

@@ -1,4 +1,4 @@
-// The Settings panel's fields: filled from the settings file, read for a run, the method kept.
+// The Settings panel: its fields filled from the settings file and read back for a run.
 #include "ui/settings_panel.h"
 
 #include "ui/dialogs.h"
