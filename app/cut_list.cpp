@@ -1,3 +1,4 @@
+// The cut list as CSV: fields quoted, text cells guarded against formulas, written in one piece.
 #include "app/cut_list.h"
 
 #include "tables/atomic_file.h"

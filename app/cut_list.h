@@ -1,5 +1,5 @@
-#pragma once
 // The cut list: the plan as a spreadsheet reads it, one line per piece, for the cutting table.
+#pragma once
 #include "app/plan_sheet.h"
 #include "tables/status.h"
 

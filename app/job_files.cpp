@@ -1,3 +1,4 @@
+// Loading, saving and pasting the stock and order files, and reading and writing Reelcut.ini.
 #include "app/job_files.h"
 
 #include "app/stock_update.h"

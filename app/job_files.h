@@ -1,3 +1,4 @@
+// The job's files as every front end reads them: stock and order files, saves, paste, settings.
 #pragma once
 
 #include "app/method_settings.h"

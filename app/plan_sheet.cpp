@@ -1,3 +1,4 @@
+// Mapping a plan onto its stock and order rows: each length's rows handed out in row order.
 #include "app/plan_sheet.h"
 
 #include <map>

@@ -1,7 +1,8 @@
+// The plan as the cutting table and the stock keeper need it, with the rows it comes from.
 #pragma once
-// The plan as the cutting table and the stock keeper need it: every cut drum with its stock row
-// and reference, every piece with its order row and reference, and what becomes of each rest.
-// The cut list, the labels, the cut sheet and the stock update all read it.
+// Every cut drum with its stock row and reference, every piece with its order row and reference,
+// and what becomes of each rest. The cut list, the labels, the cut sheet and the stock update all
+// read it.
 #include "engine/job.h"
 #include "engine/run.h"
 

@@ -1,3 +1,4 @@
+// Preparing a run: the job checked, whether it holds work, and the old log files cleared by rule.
 #include "app/run_preparation.h"
 
 #include "engine/calc_log.h"

@@ -1,3 +1,4 @@
+// The one preparation of a run for every front end: refusals, work to do, old log files cleared.
 #pragma once
 
 #include "engine/job.h"

@@ -1,3 +1,4 @@
+// The stock and the order a plan leaves, the references of rests, and their pair save and undo.
 #include "app/stock_update.h"
 
 #include "tables/table_file.h"

@@ -1,5 +1,5 @@
-#pragma once
 // The stock and the order once a plan is cut: what the stock keeper keeps after "Update stock".
+#pragma once
 #include "app/job_files.h"
 #include "app/plan_sheet.h"
 #include "engine/job.h"

@@ -1,3 +1,4 @@
+// Drawing the families' jobs from a seed, the same on every platform and standard library.
 #include "job_families.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Seeded jobs of the kinds a cable wholesaler sees: site orders, feeders, tight stock, projects.
 #pragma once
 
 #include "engine/run.h"

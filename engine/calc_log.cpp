@@ -1,3 +1,4 @@
+// Saving the calculation log (replaced at a run's first save, appended after) and the log folder.
 #include "engine/calc_log.h"
 
 #include "tables/atomic_file.h"

@@ -1,3 +1,4 @@
+// The calculation log: a run's lines kept in memory and saved to Logs/logfile.txt as it goes.
 #pragma once
 
 #include "tables/status.h"

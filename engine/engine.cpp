@@ -1,3 +1,4 @@
+// The plain cutting engine, the reference for the fast one: job checks, sweep, search and fit test.
 #include "engine/engine.h"
 
 #include "engine/summary.h"

@@ -1,3 +1,4 @@
+// The cutting engine: a job's piece lists and the combination search that places pieces on drums.
 #pragma once
 
 #include "engine/calc_log.h"

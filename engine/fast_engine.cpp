@@ -1,3 +1,4 @@
+// The fast engine's tables over runs of equal length, its counted stretches and its fit test.
 #include "engine/fast_engine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The fast engine: the plain engine's plan, counters and log, searched over runs of equal length.
 #pragma once
 
 #include "engine/engine.h"

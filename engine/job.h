@@ -1,3 +1,4 @@
+// A cutting job's parts: the six settings, the stock and order rows, pieces and result rows.
 #pragma once
 
 #include "tables/status.h"

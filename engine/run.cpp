@@ -1,3 +1,4 @@
+// One run of a checked job, from the engine's reset to the summary, and a table's rows for it.
 #include "engine/run.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// One run of a checked job: runCalculation and the RunOutcome that every front end shows.
 #pragma once
 
 #include "engine/engine.h"

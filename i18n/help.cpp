@@ -1,3 +1,4 @@
+// Choosing the help document for a language, refusing a name that could lead outside its folder.
 #include "i18n/help.h"
 
 #include <QFileInfo>

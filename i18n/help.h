@@ -1,3 +1,4 @@
+// The help document for a language, never a file outside the resource folder.
 #pragma once
 
 #include <QString>

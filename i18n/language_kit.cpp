@@ -1,3 +1,4 @@
+// Reading the language folder and installing a language's translators (Qt's own too).
 #include "i18n/language_kit.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The language kit: the translations found in Languages/ and switching between them while running.
 #pragma once
 
 #include <QList>

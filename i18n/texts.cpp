@@ -1,3 +1,4 @@
+// The program's message texts, translated at the moment they are shown (context PrjConst).
 #include "i18n/texts.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The program's message texts outside the window layout, loaded in the active language when shown.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Replacing a file whole or not at all, through its open folder so that no link can redirect it.
 #include "tables/atomic_file.h"
 
 #include "tables/text_util.h"

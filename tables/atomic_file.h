@@ -1,3 +1,4 @@
+// Replacing a file whole or not at all: written beside it, flushed, renamed over it, mode kept.
 #pragma once
 
 #include "tables/status.h"

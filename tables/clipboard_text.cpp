@@ -1,3 +1,4 @@
+// Copying a table as spreadsheet text, and cutting pasted text into lines of a table file.
 #include "tables/clipboard_text.h"
 
 #include "tables/text_util.h"

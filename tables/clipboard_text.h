@@ -1,3 +1,4 @@
+// A table as spreadsheet text for the clipboard, and pasted text cut into lines of a table file.
 #pragma once
 
 #include "tables/record_table.h"

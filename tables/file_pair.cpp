@@ -1,3 +1,4 @@
+// Two files replaced both or neither, and the journal that settles a pair write cut short.
 #include "tables/file_pair.h"
 
 #include "tables/atomic_file.h"

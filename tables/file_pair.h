@@ -1,6 +1,5 @@
+// Two files replaced both or neither (the stock and the order after an update), old ones kept.
 #pragma once
-// Two files that belong together (the stock and the order after an update) are replaced both or
-// neither, with the old ones kept beside them.
 #include "tables/file_stamp.h"
 #include "tables/status.h"
 

@@ -1,3 +1,4 @@
+// Stamping a file's bytes (size and hash) to see later whether another program changed it.
 #include "tables/file_stamp.h"
 
 #include "tables/text_util.h"

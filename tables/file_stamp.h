@@ -1,3 +1,4 @@
+// What a file held at one moment, to tell later whether another program changed it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The ini file's lines, keys set in place, and its encodings (8-bit, UTF-8 with a mark, UTF-16).
 #include "tables/ini_file.h"
 
 #include "tables/atomic_file.h"

@@ -1,3 +1,4 @@
+// The settings file: an ini file whose keys are set while every other line and its encoding stay.
 #pragma once
 
 #include "tables/status.h"

@@ -1,3 +1,4 @@
+// The strict whole-number parser, values made printable for messages, and grouped numbers.
 #include "tables/integer.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// The one strict whole-number parser, values made safe to show in messages, and grouped numbers.
 #pragma once
 
 #include <cstdint>

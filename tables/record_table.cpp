@@ -1,3 +1,4 @@
+// The record table's records, cursor and editing, and the fields of the stock, order and result.
 #include "tables/record_table.h"
 
 #include "tables/integer.h"

@@ -1,3 +1,4 @@
+// The record table: typed nullable fields, a record number, one sorted field, dataset-like editing.
 #pragma once
 
 #include "tables/status.h"

@@ -1,3 +1,4 @@
+// A failure made from its kind and values, its English text filled from the one table of templates.
 #include "tables/status.h"
 
 #include "tables/error_messages.h"

@@ -1,3 +1,4 @@
+// What the libraries return: Status and Expected, a failure's kind, values and English text.
 #pragma once
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// Reading and writing the table text file: UTF-8, UTF-16 or Windows-1252 lines, values at TAB.
 #include "tables/table_file.h"
 
 #include "tables/atomic_file.h"

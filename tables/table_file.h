@@ -1,3 +1,4 @@
+// The table text file: St.dat, Or.dat and Result.dat read and written, with encodings and limits.
 #pragma once
 
 #include "tables/file_stamp.h"

@@ -1,3 +1,4 @@
+// The table library's own helpers: case folding, trimming, line splitting and the one file reader.
 #include "tables/text_util.h"
 
 #include <cerrno>

@@ -1,6 +1,5 @@
-#pragma once
-
 // Helpers shared by the table library's sources; not part of its public interface.
+#pragma once
 
 #include "tables/status.h"
 

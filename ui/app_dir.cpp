@@ -1,3 +1,4 @@
+// Choosing the data and resource folders, and a first start's sample stock and order.
 #include "ui/app_dir.h"
 
 #include <QCoreApplication>

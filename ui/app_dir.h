@@ -1,3 +1,4 @@
+// Where the program keeps its files: beside a portable copy, per user for an installed one.
 #pragma once
 
 #include <QString>

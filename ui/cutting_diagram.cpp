@@ -1,3 +1,4 @@
+// Grouping drums, the plan figures' lines, and the one painter routine of the cutting diagram.
 #include "ui/cutting_diagram.h"
 
 #include <QCoreApplication>

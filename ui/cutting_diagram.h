@@ -1,3 +1,4 @@
+// The cutting diagram: identical drums grouped, drawn to scale on screen and on the cut sheet.
 #pragma once
 
 #include "app/plan_sheet.h"

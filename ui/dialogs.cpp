@@ -1,3 +1,4 @@
+// Message boxes, choices, print previews and save dialogs, and their test and unattended answers.
 #include "ui/dialogs.h"
 
 #include <QApplication>

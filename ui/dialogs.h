@@ -1,3 +1,4 @@
+// The one seam for message boxes, choices, previews and the desktop, answered by tests or itself.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Filling a failure's translated template with its values as the window shows them.
 #include "ui/error_text.h"
 
 #include "tables/error_messages.h"

@@ -1,3 +1,4 @@
+// A library's failure as the window shows it: its template translated and filled with its values.
 #pragma once
 
 #include "tables/status.h"

@@ -1,3 +1,4 @@
+// Taking the data folder's lock, or letting the user look read-only or quit.
 #include "ui/folder_lock.h"
 
 #include "ui/dialogs.h"

@@ -1,3 +1,4 @@
+// The data folder's lock: one window writes there, another looks read-only or quits.
 #pragma once
 
 #include "ui/app_dir.h"

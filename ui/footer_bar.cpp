@@ -1,3 +1,4 @@
+// The footer under a grid: sums and counts of its columns, painted under their header sections.
 #include "ui/footer_bar.h"
 
 #include <QHeaderView>

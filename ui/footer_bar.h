@@ -1,3 +1,4 @@
+// The sums and counts under a grid, aligned with its columns.
 #pragma once
 
 #include <QPointer>

@@ -1,3 +1,4 @@
+// Building a grid's printed document in its look, and printing it page by page.
 #include "ui/grid_printer.h"
 
 #include <QAbstractItemModel>

@@ -1,3 +1,4 @@
+// A grid printed: its title and rows as a paged document in the grid's look.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Setting a grid up in the window's look, its new rows, and the keys that add them.
 #include "ui/grid_setup.h"
 
 #include "ui/dialogs.h"

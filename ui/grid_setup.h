@@ -1,3 +1,4 @@
+// A grid's look and editing in the window, and the keys that add rows (Down, Insert).
 #pragma once
 
 #include <QObject>

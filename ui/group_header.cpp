@@ -1,3 +1,4 @@
+// Painting a region's heading: the caption in bold, then a bevel line to the edge.
 #include "ui/group_header.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// A region's heading in the form: its caption and a bevel line.
 #pragma once
 
 #include <QWidget>

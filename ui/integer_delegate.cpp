@@ -1,3 +1,4 @@
+// The whole-number cell editor: only a sign and digits can be typed.
 #include "ui/integer_delegate.h"
 
 #include <QLineEdit>

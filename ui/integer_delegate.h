@@ -1,3 +1,4 @@
+// The cell editor of the grids' whole-number columns.
 #pragma once
 
 #include <QStyledItemDelegate>

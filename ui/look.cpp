@@ -1,3 +1,4 @@
+// The window's look: Fusion in light blue, the font, and the main form's colours and bars.
 #include "ui/look.h"
 
 #include "ui_main_window.h"

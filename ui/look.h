@@ -1,3 +1,4 @@
+// The window's look: style, palette and font, and the fixed colours of the main form.
 #pragma once
 
 class QApplication;

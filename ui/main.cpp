@@ -1,3 +1,4 @@
+// The window program's start: look, languages, main window, and a close on SIGTERM or SIGINT.
 #include "engine/calc_log.h"
 #include "i18n/language_kit.h"
 #include "ui/app_dir.h"

@@ -1,3 +1,4 @@
+// The main window's start-up (lock, settings, tables), its close, Start and Stop, the language.
 #include "ui/main_window.h"
 
 #include "app/after_run.h"

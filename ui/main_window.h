@@ -1,3 +1,4 @@
+// The main window: start-up and close, Start and Stop, the language and help, over its panes.
 #pragma once
 
 #include "tables/record_table.h"

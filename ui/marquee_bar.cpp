@@ -1,3 +1,4 @@
+// The progress bar's moving chunk, painted under its text.
 #include "ui/marquee_bar.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// The progress bar of a run: a chunk moving back and forth while the work's length is unknown.
 #pragma once
 
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// The kept printer turned to each print's orientation, and a grid printed through the preview.
 #include "ui/print_service.h"
 
 #include "ui/dialogs.h"

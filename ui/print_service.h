@@ -1,3 +1,4 @@
+// The window's printer, its page settings kept, and grids printed through the preview.
 #pragma once
 
 #include <QString>

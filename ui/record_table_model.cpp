@@ -1,3 +1,4 @@
+// The grid model over a record table: cells, typed values, new rows, the table's changes followed.
 #include "ui/record_table_model.h"
 
 #include "ui/error_text.h"

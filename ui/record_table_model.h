@@ -1,3 +1,4 @@
+// A record table in a grid: its columns, its editing, and the row still being typed.
 #pragma once
 
 #include "tables/record_table.h"

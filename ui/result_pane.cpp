@@ -1,3 +1,4 @@
+// The result pane: a run's rows as they come, the plan it ends with, and what is made of that plan.
 #include "ui/result_pane.h"
 
 #include "i18n/texts.h"

@@ -1,3 +1,4 @@
+// The result of a run in the window: its views, copy and print, totals, diagram, cut list, labels.
 #pragma once
 
 #include "app/calculated_plan.h"

@@ -1,3 +1,4 @@
+// The worker thread of a run, and the flow of placements to the window that keeps Stop prompt.
 #include "ui/run_controller.h"
 
 #include "ui/error_text.h"

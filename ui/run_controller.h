@@ -1,3 +1,4 @@
+// A run on a worker thread, its progress and placements reaching the window through queued signals.
 #pragma once
 
 #include "app/plan_run.h"

@@ -1,3 +1,4 @@
+// The Settings panel: its fields filled from the settings file and read back for a run.
 #include "ui/settings_panel.h"
 
 #include "ui/dialogs.h"

@@ -1,3 +1,4 @@
+// The Settings panel: the six cut settings and the Method row, shown from the file, read for a run.
 #pragma once
 
 #include "app/job_files.h"

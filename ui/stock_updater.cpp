@@ -1,3 +1,4 @@
+// Update stock and Undo: the refusals, the pair save, and the old tables and files put back.
 #include "ui/stock_updater.h"
 
 #include "ui/app_dir.h"

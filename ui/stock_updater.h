@@ -1,3 +1,4 @@
+// Update stock and Undo: the stock and order become what the plan leaves, both files or neither.
 #pragma once
 
 #include "app/after_run.h"

@@ -1,3 +1,4 @@
+// The stock or order pane: its file loaded and saved without losing anyone's work, its tool bar.
 #include "ui/table_pane.h"
 
 #include "app/stock_update.h"

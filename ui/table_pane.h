@@ -1,3 +1,4 @@
+// The stock or the order pane: its table and file, its grid with sums, and its tool bar.
 #pragma once
 
 #include "app/job_files.h"

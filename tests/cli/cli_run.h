@@ -1,5 +1,5 @@
-#pragma once
 // reelcut-cli run in process, its output and exit code kept for a test.
+#pragma once
 #include "cli/cli.h"
 
 #include <sstream>

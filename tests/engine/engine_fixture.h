@@ -1,3 +1,4 @@
+// Shared helpers of the engine tests: jobs of single pieces, a recording observer, stepping ticks.
 #pragma once
 
 #include "engine/engine.h"

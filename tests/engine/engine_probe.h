@@ -1,3 +1,4 @@
+// The engine with its protected steps and state opened for the engine tests, and only for them.
 #pragma once
 
 #include "engine/engine.h"

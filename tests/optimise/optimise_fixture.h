@@ -1,3 +1,4 @@
+// Shared helpers of the optimiser tests: seeded and tiny jobs, plan checks, every plan of a job.
 #pragma once
 
 #include "engine/fast_engine.h"

@@ -1,6 +1,6 @@
+// A pair write cut short, as a kill or a power cut leaves it: for the tests of its journal.
 #pragma once
-// A pair write cut short, as a kill or a power cut between its steps leaves it: for the tests of
-// the journal that settles it. Plain C++, no test framework.
+// Plain C++, no test framework.
 #include "tables/file_pair.h"
 
 #include <filesystem>

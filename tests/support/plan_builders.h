@@ -1,6 +1,5 @@
+// Plans written by hand for the tests: a result row, and a drum of a plan's references.
 #pragma once
-// Plans written by hand for the tests: a result row from its drum, rest and pieces, and a drum of
-// a plan's references.
 #include "app/plan_sheet.h"
 #include "engine/run.h"
 

@@ -1,3 +1,4 @@
+// The plan rule checker, counting drums and pieces by length and sharing no planning code.
 #include "support/plan_rules.h"
 
 #include <cstdint>

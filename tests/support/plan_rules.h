@@ -1,3 +1,4 @@
+// The plan rule checker: every cutting rule a plan breaks, worked out from the job alone.
 #pragma once
 
 #include "engine/job.h"

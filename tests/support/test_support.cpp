@@ -1,3 +1,4 @@
+// The tests' temporary folders, file bytes read and written, and tables shown row by row.
 #include "support/test_support.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Shared helpers of the tests: a temporary folder per test, file bytes, a table's rows as text.
 #pragma once
 
 #include "tables/record_table.h"

@@ -1,3 +1,4 @@
+// The safe file write: no leftovers, links and modes kept, what it may replace, devices as streams.
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 

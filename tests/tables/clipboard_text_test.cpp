@@ -1,3 +1,4 @@
+// Copying tables as spreadsheet text, and which pasted lines and values are read.
 #include "support/test_support.h"
 #include "tables/clipboard_text.h"
 #include "tables/table_file.h"

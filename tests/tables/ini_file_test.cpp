@@ -1,3 +1,4 @@
+// The ini file: lookups ignoring case, keys set in place, encodings and line ends kept, settings.
 #include "support/test_support.h"
 #include "tables/ini_file.h"
 

@@ -1,3 +1,4 @@
+// The strict integer parser, its message, and control characters escaped for a terminal.
 #include "tables/integer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The record table: record numbers, sorted posting, editing and its cursor, types and limits.
 #include "support/test_support.h"
 #include "tables/record_table.h"
 

@@ -1,3 +1,4 @@
+// The table text file: saving, decoding, loading and its errors, unknown columns and references.
 #include "support/test_support.h"
 #include "tables/table_file.h"
 

@@ -1,6 +1,6 @@
+// A plan made by hand for the label and cut list tests, and printed labels read back.
 #pragma once
-// Plans made by hand for the label and cut list tests, and reading printed labels back: a PDF page
-// rendered on white paper, and its QR codes read by zbarimg.
+// A PDF page is rendered on white paper and its QR codes read by zbarimg.
 #include "app/plan_sheet.h"
 #include "support/plan_builders.h"
 

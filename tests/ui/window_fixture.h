@@ -1,6 +1,5 @@
+// The window tests' set-up: a fresh program folder per test, dialogs answered, controls by name.
 #pragma once
-// Shared set-up of the window tests: a fresh program folder per test, dialogs answered by the
-// test, controls found by their object names.
 #include "engine/run.h"
 #include "i18n/language_kit.h"
 #include "i18n/texts.h"
