@@ -1,6 +1,6 @@
-#pragma once
 // The rules after a run, the same for every front end: where Result.dat goes, which files an
 // output may never replace, and whether a plan may update the stock.
+#pragma once
 #include "app/calculated_plan.h"
 #include "app/job_files.h"
 #include "app/stock_update.h"

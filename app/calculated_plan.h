@@ -1,5 +1,5 @@
-#pragma once
 // The plan of one run as it ended: made once, then read by every output after the run.
+#pragma once
 #include "app/plan_sheet.h"
 #include "engine/run.h"
 

@@ -1,6 +1,6 @@
-#pragma once
 // How a run plans: the method and its time limit, settings beside the six cut settings that the
 // window and reelcut-cli read from the same settings file.
+#pragma once
 #include "optimise/optimiser.h"
 
 #include <array>

@@ -1,5 +1,5 @@
-#pragma once
 // One run with the chosen method, ending in the one calculated plan every output reads.
+#pragma once
 #include "app/calculated_plan.h"
 #include "app/method_settings.h"
 #include "engine/engine.h"

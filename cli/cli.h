@@ -1,3 +1,4 @@
+// reelcut-cli's entry: the command-line calculator run on its arguments and streams, and its exit codes.
 #pragma once
 
 #include <iosfwd>

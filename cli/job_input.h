@@ -1,6 +1,6 @@
-#pragma once
 // What reelcut-cli reads before it runs: an update cut short settled, the settings, the stock and
 // order files, the job prepared and the program folder made ready.
+#pragma once
 #include "app/after_run.h"
 #include "app/run_preparation.h"
 #include "cli/options.h"

@@ -1,5 +1,5 @@
-#pragma once
 // reelcut-cli's plan as one JSON object.
+#pragma once
 #include "app/calculated_plan.h"
 #include "cli/outputs.h"
 

@@ -1,3 +1,4 @@
+// reelcut-cli's main: runs the calculator on the process's arguments and standard streams.
 #include "cli/cli.h"
 
 #include <iostream>

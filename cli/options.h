@@ -1,6 +1,6 @@
-#pragma once
 // reelcut-cli's command line: its flags, their checks, and the settings they and the settings
 // file give.
+#pragma once
 #include "app/method_settings.h"
 #include "engine/job.h"
 

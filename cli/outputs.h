@@ -1,6 +1,6 @@
-#pragma once
 // What reelcut-cli makes of a plan besides printing it: the updated stock (--apply) and the cut
 // list (--cut-list), each with its report.
+#pragma once
 #include "app/after_run.h"
 
 #include <filesystem>

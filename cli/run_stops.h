@@ -1,5 +1,5 @@
-#pragma once
 // A reelcut-cli run and what ends it early: the time limit, Ctrl+C and SIGTERM; its progress line.
+#pragma once
 #include "app/plan_run.h"
 #include "cli/options.h"
 

@@ -1,5 +1,5 @@
-#pragma once
 // reelcut-cli's plan as text, and the report of a stock update.
+#pragma once
 #include "app/calculated_plan.h"
 #include "cli/outputs.h"
 

@@ -1,3 +1,4 @@
+// The summary of a plan: totals, remaining stock and order, and the plan figures.
 #include "engine/summary.h"
 
 #include "engine/engine.h"

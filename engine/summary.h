@@ -1,3 +1,4 @@
+// The summary of a plan: totals, remaining stock and order, and the plan figures, for every method.
 #pragma once
 
 #include "engine/job.h"

@@ -1,3 +1,4 @@
+// The optimiser's view of a job built from it: drum and piece types, patterns, the starting plan.
 #include "optimise/cutting_model.h"
 
 #include "engine/engine.h"

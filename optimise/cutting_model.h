@@ -1,7 +1,6 @@
-#pragma once
-
 // The optimiser's own view of a job: lengths by type with counts, cutting patterns and the pool
 // that keeps them, and the objective's tiers.
+#pragma once
 
 #include "engine/job.h"
 #include "engine/run.h"

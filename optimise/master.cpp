@@ -1,3 +1,4 @@
+// The master programme in CLP: column generation over the pattern pool and its Lagrangian bound.
 #include "optimise/master.h"
 
 #include <ClpEventHandler.hpp>

@@ -1,7 +1,6 @@
-#pragma once
-
 // The master problem: how many drums to cut by each pattern of the pool, as a linear programme
 // solved by CLP, and the column generation that grows the pool from its prices.
+#pragma once
 
 #include "optimise/cutting_model.h"
 #include "optimise/pricing.h"

@@ -1,3 +1,4 @@
+// The optimising method's interface: optimisePlan, its limits, its observer and its bound.
 #pragma once
 
 #include "engine/job.h"

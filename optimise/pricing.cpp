@@ -1,3 +1,4 @@
+// Pricing of cutting patterns by a table over the exact length sum and the piece count.
 #include "optimise/pricing.h"
 
 #include <algorithm>

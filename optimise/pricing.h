@@ -1,7 +1,6 @@
-#pragma once
-
 // Pricing: the most valuable cutting pattern of each drum type under the master problem's prices,
 // by dynamic programming over the exact length sum and the piece count.
+#pragma once
 
 #include "optimise/cutting_model.h"
 #include "optimise/work_budget.h"

@@ -1,3 +1,4 @@
+// Whole plans from the master programme: every pattern listed, a dive with backtracking, CBC.
 #include "optimise/rounding.h"
 
 #include <CbcEventHandler.hpp>

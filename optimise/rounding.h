@@ -1,7 +1,6 @@
-#pragma once
-
 // From the master programme to whole plans: every pattern of a small problem listed, a dive that
 // fixes patterns one at a time with column generation between, and CBC over the pool's patterns.
+#pragma once
 
 #include "optimise/master.h"
 

@@ -1,3 +1,4 @@
+// Bounds from the stock's slack: where no rest can go back to stock, every rest is scrap.
 #include "optimise/slack_bound.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#pragma once
 // Bounds from the slack of the stock: what the cut drums of a plan hold beyond the pieces it
 // places. Where that slack is too small for any rest to go back to stock, every rest is scrap,
 // so that the material lost is the slack itself and each drum's share of it is at most its cut
 // loss and the largest scrap. The linear programme cannot see this (it mixes cutting patterns
 // in fractions); on stock that barely holds the order it is much the stronger bound.
+#pragma once
 #include "optimise/cutting_model.h"
 
 #include <cstdint>
