@@ -10,8 +10,9 @@
 
 namespace reelcut {
 
-/// The words of the labels, %1 and %2 as QString::arg fills them. The window passes them in the
-/// user's language; the defaults are English.
+/// The words of the labels, their %1 and %2 filled as QString::arg fills them (a %L1 too, but
+/// without digit grouping). The window passes them in the user's language; the defaults are
+/// English.
 struct LabelWords {
     std::string pieceOf = "Piece %1 of %2";  ///< %1 the piece on its drum, %2 the drum's pieces
     std::string length = "Length %1";        ///< %1 the length
