@@ -138,6 +138,11 @@ std::string englishText(ErrorKind kind, const ErrorValues& v, const Status* inne
     case ErrorKind::LogTooLarge:
         return "The calculation log is off for this run: it lists every piece, and this job has " +
                grouped(v.count) + ", more than the " + grouped(v.maximum) + " the log takes";
+    case ErrorKind::ModuleNotFound:
+        return "The module \"" + str(v.path) + "\" is missing (looked in " + str(v.text) +
+               "); install the program again";
+    case ErrorKind::ModuleNotLoaded:
+        return "The module \"" + str(v.path) + "\" cannot be loaded: " + str(v.text);
     case ErrorKind::InFile:
         return str(v.path) + ": " + (v.line ? "line " + str(v.line) + ": " : std::string()) +
                (inner ? inner->message() : std::string());

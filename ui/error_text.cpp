@@ -243,6 +243,14 @@ QString errorText(const Status& status) {
                    "Errors", "The calculation log is off for this run: it lists every piece, and "
                              "this job has %1, more than the %2 the log takes")
             .arg(grouped(v.count), grouped(v.maximum));
+    case ErrorKind::ModuleNotFound:
+        return QCoreApplication::translate(
+                   "Errors",
+                   "The module \"%1\" is missing (looked in %2); install the program again")
+            .arg(path, verbatim(v.text));
+    case ErrorKind::ModuleNotLoaded:
+        return QCoreApplication::translate("Errors", "The module \"%1\" cannot be loaded: %2")
+            .arg(path, verbatim(v.text));
     case ErrorKind::InFile: {
         const QString inner = status.inner() ? errorText(*status.inner()) : QString();
         if (!v.line) {
