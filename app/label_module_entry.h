@@ -39,8 +39,8 @@ enum ReelcutLabelsResult : int {
     kLabelsNotDrawn = 2, ///< the labels could not be drawn
 };
 
-/// The module's file stem and its entry point's name.
-inline constexpr const char* kLabelModule = "reelcut_labels_module";
+/// The module's file and its entry point's name.
+inline constexpr const char* kLabelModule = "reelcut_labels.so";
 inline constexpr const char* kWriteLabelsPdfSymbol = "reelcut_write_labels_pdf";
 
 } // namespace reelcut

@@ -53,14 +53,15 @@ extern "C" Q_DECL_EXPORT int reelcut_write_labels_pdf(const ReelcutLabel* labels
     }
     const QuietMessages quiet;
     // Fonts need a QGuiApplication; one made here lives for this call only, on the offscreen
-    // platform, which needs no display.
+    // platform, which needs no display. It takes its options out of argv, so each call hands it
+    // a fresh one.
+    char name[] = "reelcut-cli";
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char* argv[] = {name, platformOption, platform, nullptr};
+    int argc = 3;
     std::unique_ptr<QGuiApplication> application;
     if (QCoreApplication::instance() == nullptr) {
-        static char name[] = "reelcut-cli";
-        static char platformOption[] = "-platform";
-        static char platform[] = "offscreen";
-        static char* argv[] = {name, platformOption, platform, nullptr};
-        static int argc = 3;
         application = std::make_unique<QGuiApplication>(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Reelcut"));
     } else if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {

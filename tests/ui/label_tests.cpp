@@ -203,6 +203,51 @@ private slots:
         }
     }
 
+    void theCalculatorWritesTheLabelsTheWindowSaves_data() {
+        QTest::addColumn<LabelLayout>("layout");
+        QTest::addColumn<bool>("ownProcess");
+        QTest::newRow("sheet, beside the window") << LabelLayout::Sheet << false;
+        QTest::newRow("roll, beside the window") << LabelLayout::Roll << false;
+        QTest::newRow("sheet, a process without Qt") << LabelLayout::Sheet << true;
+        QTest::newRow("roll, a process without Qt") << LabelLayout::Roll << true;
+    }
+    void theCalculatorWritesTheLabelsTheWindowSaves() {
+        QFETCH(LabelLayout, layout);
+        QFETCH(bool, ownProcess);
+        const QString file = path(QStringLiteral("module.pdf"));
+        QFile::remove(file);
+        if (ownProcess) {
+            // As the calculator does: the module makes its own offscreen application.
+            QProcess writer;
+            writer.setProcessChannelMode(QProcess::ForwardedChannels);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            writer.setProcessEnvironment(environment);
+            writer.start(QStringLiteral(REELCUT_LABEL_PDF_WRITER),
+                         {file, layout == LabelLayout::Roll ? QStringLiteral("roll")
+                                                            : QStringLiteral("sheet")});
+            QVERIFY(writer.waitForFinished(60000));
+            QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer.exitCode(), 0);
+        } else {
+            const Status written = writeLabelsPdfFile(
+                file.toStdString(), planLabels(samplePlan(), LabelWords{}), layout);
+            QVERIFY2(written.ok(), written.message().c_str());
+        }
+        QFile module(file);
+        QVERIFY(module.open(QIODevice::ReadOnly));
+        const PdfDrawing written = pdfDrawing(module.readAll());
+        const PdfDrawing saved =
+            pdfDrawing(labelsPdf(planLabels(samplePlan()), layout, QStringLiteral("Labels")));
+        QCOMPARE(written.pages.size(), layout == LabelLayout::Roll ? 5 : 1);
+        QCOMPARE(written.pages.size(), saved.pages.size());
+        for (qsizetype i = 0; i < saved.pages.size(); ++i) {
+            QVERIFY2(saved.pages[i].size() > 100 && written.pages[i] == saved.pages[i],
+                     qPrintable(QString::number(i + 1)));
+        }
+        QCOMPARE(written.fonts, saved.fonts);
+    }
+
     void aSheetHoldsTwentyFourLabelsAPageAndARollOne_data() {
         QTest::addColumn<LabelLayout>("layout");
         QTest::addColumn<int>("labels");
