@@ -166,6 +166,13 @@ constexpr ErrorMessage kErrorMessages[] = {
      REELCUT_TRANSLATABLE("Errors", "The calculation log is off for this run: it lists every "
                                     "piece, and this job has %1, more than the %2 the log takes"),
      {grouped(Count), grouped(Maximum)}},
+    {ErrorKind::ModuleNotFound,
+     REELCUT_TRANSLATABLE("Errors",
+                          "The module \"%1\" is missing (looked in %2); install the program again"),
+     {verbatim(Path), verbatim(Text)}},
+    {ErrorKind::ModuleNotLoaded,
+     REELCUT_TRANSLATABLE("Errors", "The module \"%1\" cannot be loaded: %2"),
+     {verbatim(Path), verbatim(Text)}},
     {ErrorKind::InFile,
      REELCUT_TRANSLATABLE("Errors", "%1: line %2: %3"),
      {verbatim(Path), number(Line), kInnerText},

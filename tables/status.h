@@ -60,6 +60,9 @@ enum class ErrorKind {
     TooManyPieces,       ///< table, count, maximum
     OutOfMemory,
     LogTooLarge, ///< count (pieces), maximum (pieces the log takes)
+    // A module of the program, opened when a feature needs it.
+    ModuleNotFound,  ///< path (the module's file name), text (the folders looked in)
+    ModuleNotLoaded, ///< path (the module's file), text (the loader's reason)
     // A failure placed in a file: path, line (none: the file as a whole), and the inner failure.
     InFile,
 };

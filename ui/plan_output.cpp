@@ -44,8 +44,7 @@ std::filesystem::path localPath(const QString& path) {
 
 /// Refuses, saying so, a chosen file that is one of the job's own (or a link to one): the cut
 /// list or the labels would replace the stock, the order or the result.
-bool isJobFile(QWidget* parent, const QString& path,
-               const std::vector<JobFile>& jobFiles) {
+bool isJobFile(QWidget* parent, const QString& path, const std::vector<JobFile>& jobFiles) {
     if (jobFileAt(localPath(path), jobFiles)) {
         Dialogs::error(parent, QCoreApplication::translate(
                                    "CutList", "%1 is one of the program's own files (the "
@@ -140,6 +139,8 @@ bool printLabels(QWidget* parent, const PlanSheet& sheet) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(labelsTitle());
     Dialogs::printPreview(parent, &printer, labelsTitle(), [&chosen](QPrinter* paper) {
+        // The labels are placed on the paper itself: a printer's page is its paper.
+        paper->setFullPage(true);
         paintLabels(*paper, chosen->first, chosen->second);
     });
     return true;

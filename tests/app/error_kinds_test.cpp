@@ -385,6 +385,27 @@ const Case kCases[] = {
      {.maximum = kMaxLoggedPieces, .count = kMaxLoggedPieces + 1},
      "The calculation log is off for this run: it lists every piece, and this job has "
      "2,000,001, more than the 2,000,000 the log takes"},
+    {"a module that is not installed",
+     [](const fs::path&) {
+         return Status::failure(
+             ErrorKind::ModuleNotFound,
+             {.path = "reelcut_optimise.so", .text = "/opt/reelcut/bin, /opt/reelcut/lib/reelcut"});
+     },
+     ErrorKind::ModuleNotFound,
+     {.path = "reelcut_optimise.so", .text = "/opt/reelcut/bin, /opt/reelcut/lib/reelcut"},
+     "The module \"reelcut_optimise.so\" is missing (looked in /opt/reelcut/bin, "
+     "/opt/reelcut/lib/reelcut); install the program again"},
+    {"a module that does not load",
+     [](const fs::path&) {
+         return Status::failure(ErrorKind::ModuleNotLoaded,
+                                {.path = "/opt/reelcut/lib/reelcut/reelcut_optimise.so",
+                                 .text = "libCbc.so.3: cannot open shared object file"});
+     },
+     ErrorKind::ModuleNotLoaded,
+     {.path = "/opt/reelcut/lib/reelcut/reelcut_optimise.so",
+      .text = "libCbc.so.3: cannot open shared object file"},
+     "The module \"/opt/reelcut/lib/reelcut/reelcut_optimise.so\" cannot be loaded: "
+     "libCbc.so.3: cannot open shared object file"},
     {"a bad line of a stock file",
      [](const fs::path& dir) {
          writeBytes(dir / "St.dat", "Number\tLength\r\n1\t20\r\n2\tabc\r\n");

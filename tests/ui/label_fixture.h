@@ -1,28 +1,18 @@
-// A plan made by hand for the label and cut list tests, and printed labels read back.
+// Plans made by hand for the label and cut list tests, and reading printed labels back: a PDF page
+// rendered on white paper, its QR codes read by zbarimg, and what a PDF draws.
 #pragma once
-// A PDF page is rendered on white paper and its QR codes read by zbarimg.
-#include "app/plan_sheet.h"
-#include "support/plan_builders.h"
+#include "label_plans.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <string>
 #include <vector>
 
 using reelcut::test::sheetDrum;
-
-/// Two drums: the first gives three pieces and keeps its rest, the second one piece and scraps
-/// its rest; a third gives no piece.
-inline reelcut::PlanSheet samplePlan() {
-    return {
-        {sheetDrum(0, 2000, "shelf 4", 891, true,
-                   {{500, 1, ""}, {300, 0, "circuit A"}, {300, 0, "Gr\xC3\xBCn \xE2\x82\xAC 5"}}),
-         sheetDrum(1, 1000, "", 5, false, {{995, 2, "circuit B"}}),
-         sheetDrum(2, 750, "idle", 750, true, {})}};
-}
 
 /// A page of a PDF on white paper, at dpi dots per inch.
 inline QImage renderPage(QPdfDocument& document, int page, double dpi) {
@@ -54,4 +44,34 @@ inline QString readQrCode(const QImage& image, const QString& folder) {
         return QStringLiteral("<zbarimg did not run>");
     }
     return QString::fromUtf8(zbar.readAllStandardOutput());
+}
+
+/// What a PDF draws, without what varies from one run to the next (its creation date, the order
+/// in which its fonts and their subsets are written): each page's drawing and the fonts it uses.
+struct PdfDrawing {
+    QList<QByteArray> pages; ///< each page's content stream, as stored
+    QStringList fonts;       ///< the fonts' names, sorted
+};
+
+inline PdfDrawing pdfDrawing(const QByteArray& pdf) {
+    PdfDrawing drawing;
+    const QString text = QString::fromLatin1(pdf);
+    static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
+    for (const QRegularExpressionMatch& page : contents.globalMatch(text)) {
+        const qsizetype object = pdf.indexOf("\n" + page.captured(1).toLatin1() + " 0 obj");
+        const qsizetype start = pdf.indexOf("stream\n", object);
+        const qsizetype end = pdf.indexOf("\nendstream", start);
+        if (object < 0 || start < 0 || end < 0) {
+            drawing.pages << QByteArray("<no stream>");
+            continue;
+        }
+        drawing.pages << pdf.mid(start + 7, end - start - 7);
+    }
+    static const QRegularExpression font(QStringLiteral("/BaseFont /([^\\s/]+)"));
+    for (const QRegularExpressionMatch& name : font.globalMatch(text)) {
+        drawing.fonts << name.captured(1);
+    }
+    drawing.fonts.removeDuplicates();
+    drawing.fonts.sort();
+    return drawing;
 }

@@ -86,6 +86,87 @@ private slots:
                                                                            "Lager"));
     }
 
+    void theWindowsEnglishWordsAreTheDefaults() {
+        // The CLI labels with the defaults: in English its labels are the window's.
+        const LabelWords window = labelWords();
+        const LabelWords defaults;
+        QCOMPARE(QString::fromStdString(window.pieceOf), QString::fromStdString(defaults.pieceOf));
+        QCOMPARE(QString::fromStdString(window.length), QString::fromStdString(defaults.length));
+        QCOMPARE(QString::fromStdString(window.drum), QString::fromStdString(defaults.drum));
+        QCOMPARE(QString::fromStdString(window.restToStock),
+                 QString::fromStdString(defaults.restToStock));
+    }
+
+    void wordsAndReferencesAreReadAsQtReadsThem_data() {
+        QTest::addColumn<QString>("drumWords");
+        QTest::addColumn<QByteArray>("reference");
+        const QByteArray x78(78, 'x');
+        const QByteArray face("\xF0\x9F\x98\x80"); // two UTF-16 code units
+        QTest::newRow("plain") << QStringLiteral("Drum %1, length %2") << QByteArray("shelf 4");
+        QTest::newRow("controls") << QStringLiteral("%2 / %1")
+                                  << QByteArray("a\tb\nc\rd\x7F"
+                                                "e\xC2\x85"
+                                                "f\x1B\xC2\xA0g");
+        QTest::newRow("nul") << QStringLiteral("%1 %1 %2") << QByteArray("a\0b", 3);
+        QTest::newRow("stray bytes") << QStringLiteral("none")
+                                     << QByteArray("a\xFF"
+                                                   "b\xC3(c\x80");
+        QTest::newRow("cut short at the end")
+            << QStringLiteral("%3 and %2") << QByteArray("ab\xE2\x82");
+        QTest::newRow("overlong") << QStringLiteral("%01 %2")
+                                  << QByteArray("\xC0\xAF\xE0\x80\xAF"
+                                                "x");
+        QTest::newRow("surrogate") << QStringLiteral("%%1 100% %2")
+                                   << QByteArray("\xED\xA0\x80"
+                                                 "y");
+        QTest::newRow("beyond U+10FFFF") << QStringLiteral("%L %1%2")
+                                         << QByteArray("\xF4\x90\x80\x80"
+                                                       "z");
+        QTest::newRow("byte-order mark") << QStringLiteral("%0 %1")
+                                         << QByteArray("\xEF\xBB\xBF"
+                                                       "abc");
+        QTest::newRow("80 units") << QStringLiteral("Drum %1, length %2") << QByteArray(80, 'x');
+        QTest::newRow("81 units") << QStringLiteral("Drum %1, length %2") << QByteArray(81, 'x');
+        QTest::newRow("pair across the cut")
+            << QStringLiteral("Drum %1, length %2") << x78 + face + "yyy";
+        QTest::newRow("pair before the cut")
+            << QStringLiteral("Drum %1, length %2") << x78.left(77) + face + "yy";
+        QTest::newRow("pair ends at 80") << QStringLiteral("Drum %1, length %2") << x78 + face;
+        QTest::newRow("long, several bytes")
+            << QStringLiteral("Drum %1, length %2") << QByteArray(150, 'r') + "\xC5\x82\xC4\x87";
+    }
+    void wordsAndReferencesAreReadAsQtReadsThem() {
+        QFETCH(QString, drumWords);
+        QFETCH(QByteArray, reference);
+        const std::string bytes = reference.toStdString();
+        LabelWords words;
+        words.drum = drumWords.toStdString();
+        const std::vector<LabelText> labels =
+            planLabels({{sheetDrum(6, 2000, bytes, 0, false, {{600, 0, bytes}})}}, words);
+        QCOMPARE(labels.size(), std::size_t{1});
+        const std::vector<LabelTextLine>& lines = labels[0].lines;
+        QCOMPARE(lines.size(), std::size_t{5});
+
+        // The reference as QString reads the bytes, with its control characters as spaces and
+        // cut after kLabelReferenceLimit code units, never inside a pair.
+        QString expected = QString::fromStdString(bytes);
+        for (QChar& c : expected) {
+            if (c.category() == QChar::Other_Control) {
+                c = QLatin1Char(' ');
+            }
+        }
+        if (expected.size() > kLabelReferenceLimit) {
+            qsizetype keep = kLabelReferenceLimit - 1;
+            if (expected.at(keep - 1).isHighSurrogate()) {
+                --keep;
+            }
+            expected = expected.left(keep) + QChar(0x2026);
+        }
+        QCOMPARE(QString::fromStdString(lines[2].text), expected);
+        QCOMPARE(QString::fromStdString(lines[4].text), expected);
+        QCOMPARE(QString::fromStdString(lines[3].text), drumWords.arg(7).arg(2000));
+    }
+
     void qrCodesReadBackAsTheLabelsTexts_data() {
         QTest::addColumn<LabelLayout>("layout");
         QTest::newRow("sheet") << LabelLayout::Sheet;
@@ -120,6 +201,51 @@ private slots:
                 image.copy(QRectF(rect.topLeft() * dotsPerMm, rect.size() * dotsPerMm).toRect());
             QCOMPARE(readQrCode(cell, m_dir.path()), labels[i].text());
         }
+    }
+
+    void theCalculatorWritesTheLabelsTheWindowSaves_data() {
+        QTest::addColumn<LabelLayout>("layout");
+        QTest::addColumn<bool>("ownProcess");
+        QTest::newRow("sheet, beside the window") << LabelLayout::Sheet << false;
+        QTest::newRow("roll, beside the window") << LabelLayout::Roll << false;
+        QTest::newRow("sheet, a process without Qt") << LabelLayout::Sheet << true;
+        QTest::newRow("roll, a process without Qt") << LabelLayout::Roll << true;
+    }
+    void theCalculatorWritesTheLabelsTheWindowSaves() {
+        QFETCH(LabelLayout, layout);
+        QFETCH(bool, ownProcess);
+        const QString file = path(QStringLiteral("module.pdf"));
+        QFile::remove(file);
+        if (ownProcess) {
+            // As the calculator does: the module makes its own offscreen application.
+            QProcess writer;
+            writer.setProcessChannelMode(QProcess::ForwardedChannels);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            writer.setProcessEnvironment(environment);
+            writer.start(QStringLiteral(REELCUT_LABEL_PDF_WRITER),
+                         {file, layout == LabelLayout::Roll ? QStringLiteral("roll")
+                                                            : QStringLiteral("sheet")});
+            QVERIFY(writer.waitForFinished(60000));
+            QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer.exitCode(), 0);
+        } else {
+            const Status written = writeLabelsPdfFile(
+                file.toStdString(), planLabels(samplePlan(), LabelWords{}), layout);
+            QVERIFY2(written.ok(), written.message().c_str());
+        }
+        QFile module(file);
+        QVERIFY(module.open(QIODevice::ReadOnly));
+        const PdfDrawing written = pdfDrawing(module.readAll());
+        const PdfDrawing saved =
+            pdfDrawing(labelsPdf(planLabels(samplePlan()), layout, QStringLiteral("Labels")));
+        QCOMPARE(written.pages.size(), layout == LabelLayout::Roll ? 5 : 1);
+        QCOMPARE(written.pages.size(), saved.pages.size());
+        for (qsizetype i = 0; i < saved.pages.size(); ++i) {
+            QVERIFY2(saved.pages[i].size() > 100 && written.pages[i] == saved.pages[i],
+                     qPrintable(QString::number(i + 1)));
+        }
+        QCOMPARE(written.fonts, saved.fonts);
     }
 
     void aSheetHoldsTwentyFourLabelsAPageAndARollOne_data() {
