@@ -34,9 +34,13 @@ int report(const CliOptions& options, const CliJob& job, const CalculatedPlan& p
         if (!options.cutListPath.empty()) {
             cutList = makeCutList(plan, options.cutListPath);
         }
+        LabelsReport labels;
+        if (!options.labelsPath.empty()) {
+            labels = makeLabels(plan, options.labelsPath, options.labelLayout);
+        }
         bool textReplaced = false;
         if (options.json) {
-            textReplaced = printJson(out, plan, applied, cutList);
+            textReplaced = printJson(out, plan, applied, cutList, labels);
         } else {
             if (!plan.outcome().ran) {
                 out << "Nothing to cut: the stock or the order holds no piece.\n";
@@ -49,6 +53,7 @@ int report(const CliOptions& options, const CliJob& job, const CalculatedPlan& p
             if (cutList.asked && cutList.status.ok() && !options.cutListToOutput()) {
                 out << "\nCut list written: " << escapedControls(cutList.file.string()) << '\n';
             }
+            printLabelsWritten(out, labels);
         }
         out << cutList.text;
         int code = kExitOk;
@@ -66,7 +71,7 @@ int report(const CliOptions& options, const CliJob& job, const CalculatedPlan& p
         const Status sheetStatus = plan.hasReferences() ? plan.sheetStatus() : Status::success();
         for (const Status* status : std::initializer_list<const Status*>{
                  &job.logFolder, &plan.resultSaved(), &plan.outcome().logSaved, &sheetStatus,
-                 &applied.status, &cutList.status}) {
+                 &applied.status, &cutList.status, &labels.status}) {
             if (!status->ok()) {
                 err << status->message() << '\n';
                 code = kExitWriteError;

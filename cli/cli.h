@@ -1,4 +1,4 @@
-// reelcut-cli's entry: the command-line calculator run on its arguments and streams, and its exit codes.
+// reelcut-cli's entry: the command-line calculator on its arguments and streams; its exit codes.
 #pragma once
 
 #include <iosfwd>

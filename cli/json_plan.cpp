@@ -19,7 +19,7 @@ nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
 } // namespace
 
 bool printJson(std::ostream& out, const CalculatedPlan& plan, const ApplyReport& apply,
-               const CutListReport& cutList) {
+               const CutListReport& cutList, const LabelsReport& labels) {
     const RunOutcome& outcome = plan.outcome();
     const PlanSheet* sheet = plan.hasReferences() ? plan.sheet() : nullptr;
     nlohmann::ordered_json json;
@@ -80,6 +80,9 @@ bool printJson(std::ostream& out, const CalculatedPlan& plan, const ApplyReport&
     }
     if (cutList.asked) {
         json["cut_list"] = {{"file", cutList.file.string()}, {"written", cutList.status.ok()}};
+    }
+    if (labels.asked) {
+        json["labels"] = {{"file", labels.file.string()}, {"written", labels.written}};
     }
     std::string text;
     bool replaced = false;

@@ -100,24 +100,35 @@ bool checkFlags(const CLI::App& app, CliOptions& options, const std::string& tim
         return false;
     }
     // A name given empty would quietly mean "none": refused, as a missing file would be.
-    for (const char* flag : {"--stock", "--order", "--ini", "--out", "--cut-list"}) {
+    for (const char* flag : {"--stock", "--order", "--ini", "--out", "--cut-list", "--labels"}) {
         if (app.count(flag) > 0 && app[flag]->as<std::string>().empty()) {
             err << flag << ": the file or folder name is empty\n";
             return false;
         }
     }
-    if (!options.cutListPath.empty() && !options.cutListToOutput()) {
-        // The cut list never replaces a file the run reads or writes, nor a copy an update keeps.
-        JobPaths job{options.stockPath, options.orderPath, std::nullopt, std::nullopt};
-        if (!options.iniPath.empty()) {
-            job.settings = options.iniPath;
+    // The cut list and the labels never replace a file the run reads or writes, nor a copy an
+    // update keeps.
+    JobPaths job{options.stockPath, options.orderPath, std::nullopt, std::nullopt};
+    if (!options.iniPath.empty()) {
+        job.settings = options.iniPath;
+    }
+    if (!options.outDir.empty()) {
+        job.folder = options.outDir;
+    }
+    const struct {
+        const char* flag;
+        const std::string& path;
+        const char* refusal; ///< what is not done to that file
+    } outputs[] = {{"--cut-list", options.cutListToOutput() ? std::string() : options.cutListPath,
+                    "the cut list is not written over it"},
+                   {"--labels", options.labelsPath, "the labels are not written over it"}};
+    for (const auto& output : outputs) {
+        if (output.path.empty()) {
+            continue;
         }
-        if (!options.outDir.empty()) {
-            job.folder = options.outDir;
-        }
-        if (const auto file = ownFileAt(options.cutListPath, job)) {
-            err << "--cut-list: \"" << escapedControls(options.cutListPath) << "\" is "
-                << file->what << "; the cut list is not written over it. Choose another file.\n";
+        if (const auto file = ownFileAt(output.path, job)) {
+            err << output.flag << ": \"" << escapedControls(output.path) << "\" is " << file->what
+                << "; " << output.refusal << ". Choose another file.\n";
             return false;
         }
     }
@@ -176,6 +187,15 @@ std::variant<CliOptions, int> parseCommandLine(int argc, const char* const* argv
                    "CSV (UTF-8 with BOM, separator ','), one line per piece with its drum, "
                    "references and the drum's rest")
         ->type_name("FILE");
+    app.add_option("--labels", options.labelsPath,
+                   "Write the plan's labels to FILE as a PDF (one per piece, one per rest back to "
+                   "stock, each with a QR code of its text), as the window saves them")
+        ->type_name("FILE");
+    std::string layoutText = "sheet";
+    app.add_option("--label-layout", layoutText,
+                   "sheet (default): A4 sheets of 3 x 8 labels of 70 x 37 mm; roll: a roll of "
+                   "single labels of 62 x 29 mm")
+        ->check(CLI::IsMember({"sheet", "roll"}));
     std::string engineName = "fast";
     app.add_option(
            "--engine", engineName,
@@ -191,6 +211,7 @@ std::variant<CliOptions, int> parseCommandLine(int argc, const char* const* argv
         return static_cast<int>(kExitBadInput);
     }
     options.referenceEngine = engineName == "reference";
+    options.labelLayout = layoutText == "roll" ? LabelLayout::Roll : LabelLayout::Sheet;
     if (app.count("--method") > 0) {
         options.method = methodNamed(methodText);
     }

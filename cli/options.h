@@ -1,6 +1,7 @@
 // reelcut-cli's command line: its flags, their checks, and the settings they and the settings
 // file give.
 #pragma once
+#include "app/labels.h"
 #include "app/method_settings.h"
 #include "engine/job.h"
 
@@ -23,7 +24,7 @@ struct CliOptions {
     bool apply = false;
     std::string cutListPath; ///< empty: none; "-": standard output, after the plan
     std::string labelsPath;  ///< empty: none
-    std::string labelLayout = "sheet";
+    LabelLayout labelLayout = LabelLayout::Sheet;
     bool referenceEngine = false;
     /// --time-limit as given: none when not given; a given limit of none means no limit.
     std::optional<std::optional<double>> timeLimit;

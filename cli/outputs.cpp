@@ -88,4 +88,26 @@ CutListReport makeCutList(const CalculatedPlan& plan, const std::string& path) {
     return report;
 }
 
+LabelsReport makeLabels(const CalculatedPlan& plan, const std::string& path, LabelLayout layout) {
+    LabelsReport report;
+    report.asked = true;
+    report.file = path;
+    const PlanSheet* sheet = plan.sheet();
+    if (sheet == nullptr) {
+        report.status = withConsequence(plan.sheetStatus(), "The labels were not written.");
+        return report;
+    }
+    const std::vector<LabelText> labels = planLabels(*sheet, LabelWords{});
+    if (labels.empty()) {
+        return report;
+    }
+    report.status = writeLabelsPdfFile(report.file, labels, layout);
+    if (!report.status.ok()) {
+        report.status = withConsequence(report.status, "The labels were not written.");
+        return report;
+    }
+    report.written = true;
+    return report;
+}
+
 } // namespace reelcut

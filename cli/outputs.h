@@ -2,6 +2,7 @@
 // list (--cut-list), each with its report.
 #pragma once
 #include "app/after_run.h"
+#include "app/labels.h"
 
 #include <filesystem>
 #include <string>
@@ -26,6 +27,14 @@ struct ApplyReport {
     std::filesystem::path orderFile;
 };
 
+/// What --labels did: the file written, or why it was not.
+struct LabelsReport {
+    bool asked = false;
+    bool written = false; ///< false too when the plan cuts no pieces (nothing to label)
+    std::filesystem::path file;
+    Status status = Status::success();
+};
+
 /// A stock or order file as the run read it, for an update that may write over it.
 struct ReadTable {
     const TableLoad& load;
@@ -39,5 +48,9 @@ ApplyReport applyPlan(const CalculatedPlan& plan, const ReadTable& stock, const 
 
 /// Makes the cut list: into a file, or as text for standard output when the path is "-".
 CutListReport makeCutList(const CalculatedPlan& plan, const std::string& path);
+
+/// Writes the plan's labels as the window saves them, in English; a plan that cuts no pieces
+/// writes none.
+LabelsReport makeLabels(const CalculatedPlan& plan, const std::string& path, LabelLayout layout);
 
 } // namespace reelcut

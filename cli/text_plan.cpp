@@ -142,4 +142,15 @@ void printApplied(std::ostream& out, const ApplyReport& apply) {
         << ")\n";
 }
 
+void printLabelsWritten(std::ostream& out, const LabelsReport& labels) {
+    if (!labels.asked || !labels.status.ok()) {
+        return;
+    }
+    if (labels.written) {
+        out << "\nLabels written: " << escapedControls(labels.file.string()) << '\n';
+    } else {
+        out << "\nNo labels written: the plan cuts no pieces\n";
+    }
+}
+
 } // namespace reelcut

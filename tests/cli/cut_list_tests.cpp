@@ -125,18 +125,39 @@ TEST_F(CliCutList, NeverReplacesAFileTheRunReadsOrWrites) {
         {out / "St.dat.journal", "the journal of a stock update"},
         {m_dir / "dangling", "the stock file"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.target.string());
-        const CliRun r = runOnInputs({"--ini", (m_dir / "Reelcut.ini").string(), "--out",
-                                      out.string(), "--apply", "--cut-list", c.target.string()});
-        EXPECT_EQ(r.code, 2);
-        EXPECT_EQ(r.err, "--cut-list: \"" + c.target.string() + "\" is " + c.what +
-                             "; the cut list is not written over it. Choose another file.\n");
-        EXPECT_EQ(r.out, "");
-        expectInputsUntouched();
-        EXPECT_EQ(readBytes(out / "Result.dat"), "kept");
-        EXPECT_FALSE(fs::exists(out / "St.dat"));
+    const struct {
+        const char* flag;
+        const char* refusal;
+    } outputs[] = {{"--cut-list", "the cut list is not written over it"},
+                   {"--labels", "the labels are not written over it"}};
+    for (const auto& output : outputs) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(output.flag) + " " + c.target.string());
+            const CliRun r = runOnInputs({"--ini", (m_dir / "Reelcut.ini").string(), "--out",
+                                          out.string(), "--apply", output.flag, c.target.string()});
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(r.err, std::string(output.flag) + ": \"" + c.target.string() + "\" is " +
+                                 c.what + "; " + output.refusal + ". Choose another file.\n");
+            EXPECT_EQ(r.out, "");
+            expectInputsUntouched();
+            EXPECT_EQ(readBytes(out / "Result.dat"), "kept");
+            EXPECT_FALSE(fs::exists(out / "St.dat"));
+        }
     }
+}
+
+TEST_F(CliCutList, APlanThatCutsNoPiecesWritesNoLabels) {
+    writeBytes(m_dir / "Or.dat", "Number\tLength\r\n1\t5000\r\n");
+    const fs::path labels = m_dir.path() / "labels.pdf";
+    const CliRun text = runOnInputs({"--labels", labels.string()});
+    EXPECT_EQ(text.code, 0) << text.err;
+    EXPECT_NE(text.out.find("\nNo labels written: the plan cuts no pieces\n"), std::string::npos)
+        << text.out;
+    const CliRun json = runOnInputs({"--labels", labels.string(), "--json"});
+    EXPECT_EQ(json.code, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["labels"],
+              nlohmann::json({{"file", labels.string()}, {"written", false}}));
+    EXPECT_FALSE(fs::exists(labels));
 }
 
 TEST_F(CliCutList, AFileThatCannotBeWrittenIsReportedAfterThePlan) {
@@ -215,7 +236,7 @@ TEST(CliNames, AnEmptyFileOrFolderNameIsRefused) {
     TempFolder dir;
     writeBytes(dir / "St.dat", "Number\tLength\r\n1\t100\r\n");
     writeBytes(dir / "Or.dat", "Number\tLength\r\n1\t50\r\n");
-    for (const char* flag : {"--cut-list", "--out", "--ini", "--stock"}) {
+    for (const char* flag : {"--cut-list", "--labels", "--out", "--ini", "--stock"}) {
         SCOPED_TRACE(flag);
         std::vector<std::string> args{"--stock", (dir / "St.dat").string(), "--order",
                                       (dir / "Or.dat").string()};

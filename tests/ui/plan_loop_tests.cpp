@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRadioButton>
+#include <QToolButton>
 #include <set>
 
 namespace {
@@ -43,6 +46,59 @@ class PlanLoopTest : public WindowFixture {
 private slots:
     void init() { setUpFolder(); }
     void cleanup() { tearDownWindow(); }
+
+    void theCalculatorWritesTheLabelsTheWindowSaves_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("sheet") << QStringLiteral("sheet");
+        QTest::newRow("roll") << QStringLiteral("roll");
+    }
+    void theCalculatorWritesTheLabelsTheWindowSaves() {
+        QFETCH(QString, layout);
+        writeAll(path("St.dat"), "Number\tLength\tReference\r\n1\t1000\tD-7\r\n"
+                                 "2\t500\tshelf 4\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\tReference\r\n2\t300\tcircuit L1\r\n"
+                                 "1\t396\t\r\n1\t120\tpump\r\n");
+        open();
+        QCOMPARE(child<QToolButton>("BLabels")->text(), QStringLiteral("Labels"));
+        click("Button2");
+        waitForRun();
+        if (layout == QLatin1String("roll")) {
+            Dialogs::setOnShown([this](const Dialogs::Shown& shown) {
+                if (shown.kind == Dialogs::Kind::Form) {
+                    m_window->findChild<QRadioButton*>(QStringLiteral("RBLabelRoll"))->click();
+                }
+            });
+        }
+        const QString windows = path(QStringLiteral("window.pdf"));
+        Dialogs::queueFileName(windows);
+        trigger("LabelsSave1");
+        Dialogs::setOnShown({});
+        QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
+
+        // The calculator on the same files, in a process of its own without a display.
+        const QString calculators = path(QStringLiteral("calculator.pdf"));
+        QProcess cli;
+        cli.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(REELCUT_CLI_BINARY),
+                  {QStringLiteral("--stock"), path("St.dat"), QStringLiteral("--order"),
+                   path("Or.dat"), QStringLiteral("--labels"), calculators,
+                   QStringLiteral("--label-layout"), layout});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(cli.readAllStandardOutput().contains("Labels written: "));
+
+        const PdfDrawing saved = pdfDrawing(readAll(windows));
+        const PdfDrawing written = pdfDrawing(readAll(calculators));
+        QVERIFY(!saved.pages.isEmpty());
+        QCOMPARE(written.pages.size(), saved.pages.size());
+        for (qsizetype i = 0; i < saved.pages.size(); ++i) {
+            QVERIFY2(written.pages[i] == saved.pages[i], qPrintable(QString::number(i + 1)));
+        }
+        QCOMPARE(written.fonts, saved.fonts);
+    }
 
     void fromReferencesToTheUpdatedStockAndBack() {
         writeAll(path("St.dat"), kOneRow);
