@@ -2,6 +2,7 @@
 #include "app/module_loader.h"
 
 #include <algorithm>
+#include <cassert>
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
@@ -68,6 +69,7 @@ std::vector<fs::path> moduleFolders() {
 }
 
 Expected<void*> loadModuleSymbol(const std::string& module, const char* symbol) {
+    assert(!module.empty() && module.find('/') == std::string::npos);
     std::lock_guard lock(modulesMutex());
     auto& modules = loadedModules();
     auto found = modules.find(module);

@@ -1,5 +1,7 @@
 #include "app/plan_run.h"
 
+#include "app/optimiser_module.h"
+
 #include <chrono>
 
 namespace reelcut {
@@ -12,6 +14,12 @@ OptimiseLimits optimiseLimits(std::int32_t timeLimitSeconds) {
 
 Expected<RunOutcome> runPlan(CuttingEngine& engine, const CuttingJob& job,
                              const RunOptions& options, const PlanControl& control) {
+    if (control.method == PlanMethod::Optimise) {
+        // A missing optimiser fails the run before the sweep writes its files.
+        if (Status loaded = loadOptimiser(); !loaded) {
+            return loaded;
+        }
+    }
     Expected<RunOutcome> swept = runCalculation(engine, job, options);
     if (!swept || control.method == PlanMethod::Sweep || !swept->ran) {
         return swept;
@@ -19,8 +27,12 @@ Expected<RunOutcome> runPlan(CuttingEngine& engine, const CuttingJob& job,
     RunOutcome outcome = std::move(swept).value();
     static const std::atomic<bool> kNever{false};
     const auto started = std::chrono::steady_clock::now();
-    OptimiseOutcome optimised = optimisePlan(
+    Expected<OptimiseOutcome> optimisedOrFailure = optimiseWithModule(
         job, outcome.rows, control.limits, control.stop ? *control.stop : kNever, control.observer);
+    if (!optimisedOrFailure) {
+        return optimisedOrFailure.status();
+    }
+    OptimiseOutcome optimised = std::move(optimisedOrFailure).value();
     outcome.elapsedMs +=
         static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::steady_clock::now() - started)
