@@ -23,13 +23,13 @@ struct LoadedModule {
     fs::path file;
 };
 
-/// The modules loaded so far, by file name. Never closed: the addresses handed out stay valid, and
-/// the solver libraries a module pulls in are not made to run their clean-up at an odd moment.
 std::mutex& modulesMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
+/// The modules loaded so far, by file name. Never closed: the addresses handed out stay valid, and
+/// the solver libraries a module pulls in are not made to run their clean-up at an odd moment.
 std::map<std::string, LoadedModule>& loadedModules() {
     static std::map<std::string, LoadedModule> modules;
     return modules;
