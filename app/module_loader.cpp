@@ -2,6 +2,7 @@
 #include "app/module_loader.h"
 
 #include <algorithm>
+#include <cassert>
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
@@ -22,13 +23,13 @@ struct LoadedModule {
     fs::path file;
 };
 
-/// The modules loaded so far, by file name. Never closed: the addresses handed out stay valid, and
-/// the solver libraries a module pulls in are not made to run their clean-up at an odd moment.
 std::mutex& modulesMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
+/// The modules loaded so far, by file name. Never closed: the addresses handed out stay valid, and
+/// the solver libraries a module pulls in are not made to run their clean-up at an odd moment.
 std::map<std::string, LoadedModule>& loadedModules() {
     static std::map<std::string, LoadedModule> modules;
     return modules;
@@ -68,6 +69,7 @@ std::vector<fs::path> moduleFolders() {
 }
 
 Expected<void*> loadModuleSymbol(const std::string& module, const char* symbol) {
+    assert(!module.empty() && module.find('/') == std::string::npos);
     std::lock_guard lock(modulesMutex());
     auto& modules = loadedModules();
     auto found = modules.find(module);

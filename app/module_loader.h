@@ -1,5 +1,4 @@
-// Finds and loads the program's own modules (shared objects it opens only when a feature needs
-// them).
+// Finds and loads the program's own modules: shared objects opened when a feature needs them.
 #pragma once
 
 #include "tables/status.h"

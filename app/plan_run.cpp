@@ -2,6 +2,7 @@
 #include "app/plan_run.h"
 
 #include "app/after_run.h"
+#include "app/optimiser_module.h"
 
 #include <chrono>
 #include <limits>
@@ -18,12 +19,16 @@ OptimiseLimits optimiseLimits(std::optional<double> timeLimitSeconds) {
 namespace {
 
 /// The sweep's plan improved by optimisation.
-void optimise(PlanEnd& end, const CuttingJob& job, const PlanControl& control) {
+Status optimise(PlanEnd& end, const CuttingJob& job, const PlanControl& control) {
     static const std::atomic<bool> kNever{false};
     RunOutcome& outcome = end.outcome;
     const auto started = std::chrono::steady_clock::now();
-    OptimiseOutcome optimised = optimisePlan(
+    Expected<OptimiseOutcome> optimisedOrFailure = optimiseWithModule(
         job, outcome.rows, control.limits, control.stop ? *control.stop : kNever, control.observer);
+    if (!optimisedOrFailure) {
+        return optimisedOrFailure.status();
+    }
+    OptimiseOutcome optimised = std::move(optimisedOrFailure).value();
     outcome.elapsedMs +=
         static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                        std::chrono::steady_clock::now() - started)
@@ -34,6 +39,7 @@ void optimise(PlanEnd& end, const CuttingJob& job, const PlanControl& control) {
     end.bound = PlanProof{optimised.score.lostMaterial, optimised.bound.lostMaterial,
                           optimised.score.placedLength, optimised.bound.placeableLength,
                           optimised.bound.proven,       optimised.timedOut};
+    return Status::success();
 }
 
 } // namespace
@@ -42,13 +48,21 @@ Expected<std::shared_ptr<const CalculatedPlan>> runPlan(CuttingEngine& engine,
                                                         const CuttingJob& job, JobAtStart start,
                                                         const RunOptions& options,
                                                         const PlanControl& control) {
+    if (control.method == PlanMethod::Optimise) {
+        // A missing optimiser fails the run before the sweep writes its files.
+        if (Status loaded = loadOptimiser(); !loaded) {
+            return loaded;
+        }
+    }
     Expected<RunOutcome> swept = runCalculation(engine, job, options);
     if (!swept) {
         return swept.status();
     }
     PlanEnd end{std::move(swept).value(), std::nullopt, Status::success()};
     if (control.method == PlanMethod::Optimise && end.outcome.ran) {
-        optimise(end, job, control);
+        if (Status optimised = optimise(end, job, control); !optimised) {
+            return optimised;
+        }
     }
     if (options.appDir && end.outcome.ran) {
         end.resultSaved = saveResultFile(end.outcome.rows, resultFilePath(*options.appDir));

@@ -420,6 +420,16 @@
         <translation>Das Berechnungsprotokoll ist für diesen Lauf ausgeschaltet: Es listet jedes Stück auf, und diese Berechnung hat %1, mehr als die %2, die das Protokoll aufnimmt</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="247"/>
+        <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
+        <translation>Das Modul „%1“ fehlt (gesucht in %2); installieren Sie das Programm neu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="252"/>
+        <source>The module &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Das Modul „%1“ kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>

@@ -420,6 +420,16 @@
         <translation>El registro de cálculo está desactivado en este cálculo: enumera cada pieza, y este cálculo tiene %1, más de las %2 que admite el registro</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="247"/>
+        <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
+        <translation>Falta el módulo &quot;%1&quot; (buscado en %2); vuelva a instalar el programa</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="252"/>
+        <source>The module &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>No se puede cargar el módulo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>

@@ -420,6 +420,16 @@
         <translation>Le journal de calcul est désactivé pour ce calcul&#xa0;: il liste chaque pièce, et ce calcul en compte %1, plus que les %2 que le journal accepte</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="247"/>
+        <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
+        <translation>Le module «&#xa0;%1&#xa0;» est introuvable (cherché dans %2)&#xa0;; réinstallez le programme</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="252"/>
+        <source>The module &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Impossible de charger le module «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>

@@ -420,6 +420,16 @@
         <translation>Dnevnik izračuna isključen je za ovaj izračun: navodi svaki komad, a ovaj izračun ih ima %1, više od %2 koliko dnevnik prima</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="247"/>
+        <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
+        <translation>Modul „%1“ nedostaje (traženo u %2); ponovno instalirajte program</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="252"/>
+        <source>The module &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Modul „%1“ nije moguće učitati: %2</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>

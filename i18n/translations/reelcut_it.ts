@@ -420,6 +420,16 @@
         <translation>Il registro dei calcoli è disattivato per questo calcolo: elenca ogni spezzone, e questo calcolo ne ha %1, più dei %2 che il registro accetta</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="247"/>
+        <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
+        <translation>Il modulo &quot;%1&quot; manca (cercato in %2); reinstallare il programma</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="252"/>
+        <source>The module &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Impossibile caricare il modulo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>

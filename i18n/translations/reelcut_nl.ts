@@ -420,6 +420,16 @@
         <translation>Het rekenlogboek staat uit voor deze berekening: het somt elk stuk op, en deze berekening heeft er %1, meer dan de %2 die het logboek opneemt</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="247"/>
+        <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
+        <translation>De module &quot;%1&quot; ontbreekt (gezocht in %2); installeer het programma opnieuw</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="252"/>
+        <source>The module &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>De module &quot;%1&quot; kan niet worden geladen: %2</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>

@@ -420,6 +420,16 @@
         <translation>Dziennik obliczeń jest wyłączony dla tego obliczenia: wymienia każdy odcinek, a to obliczenie ma ich %1, więcej niż %2, które mieści dziennik</translation>
     </message>
     <message>
+        <location filename="../../ui/error_text.cpp" line="247"/>
+        <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
+        <translation>Brak modułu „%1” (szukano w %2); zainstaluj program ponownie</translation>
+    </message>
+    <message>
+        <location filename="../../ui/error_text.cpp" line="252"/>
+        <source>The module &quot;%1&quot; cannot be loaded: %2</source>
+        <translation>Nie można załadować modułu „%1”: %2</translation>
+    </message>
+    <message>
         <location filename="../../ui/error_text.cpp" line="249"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>

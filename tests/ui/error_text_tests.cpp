@@ -70,6 +70,11 @@ std::vector<Status> oneOfEveryKind() {
                         {.table = "Stock", .maximum = 100'000'000, .count = 100'000'001}),
         Status::failure(ErrorKind::OutOfMemory, {}),
         Status::failure(ErrorKind::LogTooLarge, {.maximum = 2'000'000, .count = 2'000'001}),
+        Status::failure(ErrorKind::ModuleNotFound, {.path = "reelcut_optimise.so",
+                                                    .text = "/opt/reelcut/bin, /opt/lib/reelcut"}),
+        Status::failure(ErrorKind::ModuleNotLoaded,
+                        {.path = "/opt/lib/reelcut/reelcut_optimise.so",
+                         .text = "libCbc.so.3: cannot open shared object file"}),
         Status::failure(
             ErrorKind::InFile, {.path = "/data/Or.dat", .line = 3},
             Status::failure(ErrorKind::InvalidFieldInteger, {.field = "Length", .text = "abc"})),
