@@ -12,14 +12,30 @@
 
 namespace reelcut {
 
+/// The defaults of the six cut settings: what a missing file or key, and a new window, give.
+struct CutSettingDefaults {
+    static constexpr std::int32_t fixedCutLoss = 1;
+    static constexpr std::int32_t variableCutLoss = 1;
+    static constexpr std::int32_t maxCutLoss = 10;
+    static constexpr std::int32_t minRest = 250;
+    static constexpr std::int32_t step = 1;
+    static constexpr std::int32_t maxCalc = 1;
+};
+
 /// The six cut settings as the user sets them.
 struct CutSettings {
-    std::int32_t fixedCutLoss = 1;    ///< loss once per drum cut into two or more pieces
-    std::int32_t variableCutLoss = 1; ///< loss per piece on such a drum
-    std::int32_t maxCutLoss = 10;     ///< largest remainder that may be scrapped
-    std::int32_t minRest = 250;       ///< smallest remainder that goes back to stock
-    std::int32_t step = 1;            ///< calculation precision (allowance increment)
-    std::int32_t maxCalc = 1;         ///< cap per combination size, in millions of steps
+    /// loss once per drum cut into two or more pieces
+    std::int32_t fixedCutLoss = CutSettingDefaults::fixedCutLoss;
+    /// loss per piece on such a drum
+    std::int32_t variableCutLoss = CutSettingDefaults::variableCutLoss;
+    /// largest remainder that may be scrapped
+    std::int32_t maxCutLoss = CutSettingDefaults::maxCutLoss;
+    /// smallest remainder that goes back to stock
+    std::int32_t minRest = CutSettingDefaults::minRest;
+    /// calculation precision (allowance increment)
+    std::int32_t step = CutSettingDefaults::step;
+    /// cap per combination size, in millions of steps
+    std::int32_t maxCalc = CutSettingDefaults::maxCalc;
 
     bool operator==(const CutSettings&) const = default;
 };
@@ -38,12 +54,18 @@ struct SettingInfo {
 
 /// The settings in the order the settings file lists them.
 inline constexpr std::array<SettingInfo, 6> kSettingInfos{{
-    {"EFixed", "Fixed", "EFixed_Value", "fixed", 1, 0, &CutSettings::fixedCutLoss},
-    {"EVariable", "Variable", "EVariable_Value", "variable", 1, 0, &CutSettings::variableCutLoss},
-    {"EMax", "Maximum cut loss length", "EMax_Value", "max", 10, 1, &CutSettings::maxCutLoss},
-    {"EMin", "Minimum rest length", "EMin_Value", "min", 250, 1, &CutSettings::minRest},
-    {"EStep", "Calculation precision", "EStep_Value", "step", 1, 1, &CutSettings::step},
-    {"EMaxCalc", "Max. calc. per combi", "EMaxCalc_Value", "max-calc", 1, 1, &CutSettings::maxCalc},
+    {"EFixed", "Fixed", "EFixed_Value", "fixed", CutSettingDefaults::fixedCutLoss, 0,
+     &CutSettings::fixedCutLoss},
+    {"EVariable", "Variable", "EVariable_Value", "variable", CutSettingDefaults::variableCutLoss, 0,
+     &CutSettings::variableCutLoss},
+    {"EMax", "Maximum cut loss length", "EMax_Value", "max", CutSettingDefaults::maxCutLoss, 1,
+     &CutSettings::maxCutLoss},
+    {"EMin", "Minimum rest length", "EMin_Value", "min", CutSettingDefaults::minRest, 1,
+     &CutSettings::minRest},
+    {"EStep", "Calculation precision", "EStep_Value", "step", CutSettingDefaults::step, 1,
+     &CutSettings::step},
+    {"EMaxCalc", "Max. calc. per combi", "EMaxCalc_Value", "max-calc", CutSettingDefaults::maxCalc,
+     1, &CutSettings::maxCalc},
 }};
 
 /// Refuses a setting below its minimum, naming the setting by its label and the value.
