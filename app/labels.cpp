@@ -1,13 +1,14 @@
 // The labels' texts made from a plan, in plain C++ so that every front end makes the same labels.
 #include "app/labels.h"
 
+#include "tables/utf8.h"
+
 #include <cstdint>
 #include <string_view>
 
 namespace reelcut {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kEllipsis = 0x2026;
 
 bool isContinuation(unsigned char byte) {
@@ -55,29 +56,11 @@ std::u32string decodeUtf8(std::string_view text) {
             out += code;
             i += length;
         } else {
-            out += kReplacement;
+            out += kReplacementCharacter;
             ++i;
         }
     }
     return out;
-}
-
-void appendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 /// C0, DEL and C1: the characters that would break a label's line or its QR code's text.

@@ -4,6 +4,7 @@
 #include "tables/atomic_file.h"
 #include "tables/integer.h"
 #include "tables/text_util.h"
+#include "tables/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -13,27 +14,6 @@
 namespace reelcut {
 
 namespace {
-
-/// Stands for a UTF-16 unit that is half of a pair without its other half.
-constexpr char32_t kReplacement = 0xFFFD;
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 /// Decodes one well-formed UTF-8 character at `at` and advances past it; on a malformed sequence
 /// returns nothing and leaves `at` unchanged. Overlong forms, surrogates and values past U+10FFFF
@@ -124,10 +104,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
                 continue;
             }
         }
-        appendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? kReplacement : u);
+        appendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? kReplacementCharacter : u);
     }
     if (i < bytes.size()) // a lone last byte
-        appendUtf8(out, kReplacement);
+        appendUtf8(out, kReplacementCharacter);
     return out;
 }
 

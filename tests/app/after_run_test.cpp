@@ -37,7 +37,9 @@ TEST(CalculatedPlan, MapsItsRowsOnceAndSaysWhenItCannot) {
     EXPECT_EQ(foreign->sheet(), nullptr);
     EXPECT_NE(foreign->sheetStatus().message().find("2000"), std::string::npos)
         << foreign->sheetStatus().message();
-    EXPECT_FALSE(stockUpdateOf(*foreign, RecordTable(), RecordTable()).ok());
+    EXPECT_FALSE(
+        stockUpdateOf(*foreign, makeNumberLengthTable("QStock"), makeNumberLengthTable("QOrder"))
+            .ok());
 }
 
 TEST(StockUpdateRule, OneReasonInTheOrderAUserMendsThem) {

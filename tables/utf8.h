@@ -1,0 +1,30 @@
+// UTF-8 as the tables and the labels write it: one code point appended, and the replacement mark.
+#pragma once
+
+#include <string>
+
+namespace reelcut {
+
+/// Stands for what cannot be read as a character (U+FFFD).
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+/// Appends one code point (at most U+10FFFF) in UTF-8.
+inline void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+} // namespace reelcut
