@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 es uno de los archivos propios del programa (el stock, el pedido, el resultado o la configuración) y no se sobrescribe. Elija otro archivo.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="93"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Drum</source>
         <translation>Bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum reference</source>
         <translation>Referencia bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="95"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum length</source>
         <translation>Longitud bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="96"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Piece</source>
         <translation>Pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="97"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Pieces on drum</source>
         <translation>Piezas de la bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="98"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Piece length</source>
         <translation>Longitud pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="99"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece reference</source>
         <translation>Referencia pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="100"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Rest</source>
         <translation>Resto</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="101"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest goes</source>
         <translation>Destino del resto</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="102"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>scrap</source>
         <translation>desperdicio</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="103"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>back to stock</source>
         <translation>vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="118"/>
         <source>Save cut list</source>
         <translation>Guardar lista de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -77,64 +77,64 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="90"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Bobinas usadas: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="93"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Piezas asignadas: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="96"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Piezas sin asignar: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total cut loss: %1</source>
         <translation>Pérdida de corte total: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Total scrap: %1</source>
         <translation>Desperdicio total: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Back to stock: %1</source>
         <translation>Vuelve al stock: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
         <source>Utilisation: %1 %</source>
         <translation>Aprovechamiento: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="105"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Pérdida de material: %1 (ningún plan que coloque lo mismo pierde menos de %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="180"/>
         <source>scrap %1</source>
         <translation>desperdicio %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="242"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="275"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -142,12 +142,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="93"/>
+        <location filename="../../ui/dialogs.cpp" line="94"/>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="153"/>
+        <location filename="../../ui/dialogs.cpp" line="154"/>
         <source>Print preview</source>
         <translation>Vista previa de impresión</translation>
     </message>
@@ -155,302 +155,302 @@
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../../ui/error_text.cpp" line="14"/>
+        <location filename="../../ui/error_text.cpp" line="17"/>
         <source>Fixed</source>
         <translation>Fija</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="15"/>
+        <location filename="../../ui/error_text.cpp" line="18"/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="16"/>
+        <location filename="../../ui/error_text.cpp" line="19"/>
         <source>Maximum cut loss length</source>
         <translation>Pérdida de corte máxima</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="17"/>
+        <location filename="../../ui/error_text.cpp" line="20"/>
         <source>Minimum rest length</source>
         <translation>Longitud mínima de resto</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="18"/>
+        <location filename="../../ui/error_text.cpp" line="21"/>
         <source>Calculation precision</source>
         <translation>Precisión de cálculo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="19"/>
+        <location filename="../../ui/error_text.cpp" line="22"/>
         <source>Max. calc. per combi</source>
         <translation>Cálc. máx. por combinación</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="20"/>
+        <location filename="../../ui/error_text.cpp" line="23"/>
         <source>Stock</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="21"/>
+        <location filename="../../ui/error_text.cpp" line="24"/>
         <source>Order</source>
         <translation>Pedido</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="30"/>
+        <location filename="../../ui/error_text.cpp" line="33"/>
         <source>No such file or directory</source>
         <translation>No existe el archivo o el directorio</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="31"/>
+        <location filename="../../ui/error_text.cpp" line="34"/>
         <source>Permission denied</source>
         <translation>Permiso denegado</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="32"/>
+        <location filename="../../ui/error_text.cpp" line="35"/>
         <source>Operation not permitted</source>
         <translation>Operación no permitida</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="33"/>
+        <location filename="../../ui/error_text.cpp" line="36"/>
         <source>No space left on device</source>
         <translation>No queda espacio en el dispositivo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="34"/>
+        <location filename="../../ui/error_text.cpp" line="37"/>
         <source>Disk quota exceeded</source>
         <translation>Se ha superado la cuota de disco</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="35"/>
+        <location filename="../../ui/error_text.cpp" line="38"/>
         <source>File too large</source>
         <translation>Archivo demasiado grande</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="36"/>
+        <location filename="../../ui/error_text.cpp" line="39"/>
         <source>Is a directory</source>
         <translation>Es un directorio</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="37"/>
+        <location filename="../../ui/error_text.cpp" line="40"/>
         <source>Not a directory</source>
         <translation>No es un directorio</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="38"/>
+        <location filename="../../ui/error_text.cpp" line="41"/>
         <source>Read-only file system</source>
         <translation>Sistema de archivos de solo lectura</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="39"/>
+        <location filename="../../ui/error_text.cpp" line="42"/>
         <source>File exists</source>
         <translation>El archivo ya existe</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="89"/>
+        <location filename="../../tables/error_messages.cpp" line="35"/>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;. No es un archivo normal (es una carpeta, un dispositivo o una tubería), por lo que no se lee.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="94"/>
+        <location filename="../../tables/error_messages.cpp" line="39"/>
         <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;. Ocupa más de %2 MB, el máximo que puede tener este archivo, por lo que no se lee.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="100"/>
+        <location filename="../../tables/error_messages.cpp" line="47"/>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="102"/>
+        <location filename="../../tables/error_messages.cpp" line="43"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="105"/>
+        <location filename="../../tables/error_messages.cpp" line="50"/>
         <source>The first line &apos;%1&apos; names none of the fields %2</source>
         <translation>La primera línea &quot;%1&quot; no nombra ninguno de los campos %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="109"/>
+        <location filename="../../tables/error_messages.cpp" line="53"/>
         <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
         <translation>Índice de lista fuera de límites (%1): la línea tiene %2 valores, más que las %3 columnas que nombra la cabecera</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../tables/error_messages.cpp" line="57"/>
         <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
         <translation>Los bytes %1 (hex) no son UTF-8 válido, la codificación que indica la marca de orden de bytes al principio del archivo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="119"/>
+        <location filename="../../tables/error_messages.cpp" line="61"/>
         <source>List index out of bounds (%1)</source>
         <translation>Índice de lista fuera de límites (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="122"/>
+        <location filename="../../tables/error_messages.cpp" line="64"/>
         <source>Record index out of range (%1)</source>
         <translation>Índice de registro fuera de rango (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="125"/>
+        <location filename="../../tables/error_messages.cpp" line="67"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>El campo &quot;%1&quot; no se puede modificar</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="128"/>
+        <location filename="../../tables/error_messages.cpp" line="70"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Tipo incompatible para el campo &quot;%1&quot;; se esperaba: entero, se recibió: texto</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="132"/>
+        <location filename="../../tables/error_messages.cpp" line="74"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Tipo incompatible para el campo &quot;%1&quot;; se esperaba: texto, se recibió: entero</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../tables/error_messages.cpp" line="78"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>&quot;%1&quot; no es un valor válido para el campo &quot;%2&quot;. El rango permitido es de %3 a %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="141"/>
+        <location filename="../../tables/error_messages.cpp" line="82"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>&quot;%1&quot; no es un valor entero válido para el campo &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../tables/error_messages.cpp" line="85"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; tiene %3 caracteres; el campo admite como máximo %4 caracteres</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../tables/error_messages.cpp" line="89"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; contiene un tabulador; el campo admite una sola línea de texto sin tabuladores</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../tables/error_messages.cpp" line="93"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>El texto &quot;%1&quot; para el campo &quot;%2&quot; contiene un salto de línea; el campo admite una sola línea de texto sin tabuladores</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="97"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>No se puede realizar esta operación en un conjunto de datos cerrado</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="100"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>No se puede realizar esta operación en un conjunto de datos vacío</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="103"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>&quot;%1&quot; no es un valor entero válido para el ajuste &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="106"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>«%1» no es un valor válido para el ajuste «%2»; puede ser %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="109"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
         <translation>«%1» no es un valor válido para el ajuste «%2»; debe estar entre %3 y %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../tables/error_messages.cpp" line="113"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="181"/>
+        <location filename="../../tables/error_messages.cpp" line="116"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>No se puede escribir en el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../tables/error_messages.cpp" line="119"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>No se puede crear la carpeta &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../tables/error_messages.cpp" line="122"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>No se puede crear la carpeta &quot;%1&quot;. Ya existe un archivo con ese nombre</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../tables/error_messages.cpp" line="125"/>
         <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
         <translation>&quot;%1&quot; es de solo lectura, por lo que no se sustituye.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../tables/error_messages.cpp" line="128"/>
         <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
         <translation>&quot;%1&quot; pertenece a otro usuario, por lo que no se sustituye.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../tables/error_messages.cpp" line="131"/>
         <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. En su lugar hay una tubería, un dispositivo u otro archivo especial, que no se sustituye.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Una actualización del stock y del pedido se interrumpió y no se pudo terminar ni deshacer (véase &quot;%1&quot;). No se aplica ningún plan hasta que se revisen los archivos del stock y del pedido y se elimine ese archivo.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="227"/>
+        <location filename="../../tables/error_messages.cpp" line="153"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>El ajuste &quot;%1&quot; vale %2; debe ser al menos %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="231"/>
+        <location filename="../../tables/error_messages.cpp" line="156"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, fila %2: la longitud %3 es negativa; las longitudes deben ser 0 o más</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="235"/>
+        <location filename="../../tables/error_messages.cpp" line="160"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 suma %2 piezas en total; como máximo se pueden calcular %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="239"/>
+        <location filename="../../tables/error_messages.cpp" line="163"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>No hay memoria suficiente para las piezas de este cálculo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="242"/>
+        <location filename="../../tables/error_messages.cpp" line="166"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>El registro de cálculo está desactivado en este cálculo: enumera cada pieza, y este cálculo tiene %1, más de las %2 que admite el registro</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="247"/>
+        <location filename="../../tables/error_messages.cpp" line="170"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>Falta el módulo &quot;%1&quot; (buscado en %2); vuelva a instalar el programa</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="252"/>
+        <location filename="../../tables/error_messages.cpp" line="174"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>No se puede cargar el módulo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="249"/>
+        <location filename="../../tables/error_messages.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="251"/>
+        <location filename="../../tables/error_messages.cpp" line="177"/>
         <source>%1: line %2: %3</source>
         <translation>%1, línea %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«%1» ha sido modificado por otro programa desde que se leyó, así que no se sobrescribe.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="215"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«%1» no se pudo leer completo al cargarlo, así que no se sobrescribe.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Solo se reemplazó «%2» y no se pudo restaurar; el archivo tal como estaba se conserva como «%2.prev».</translation>
     </message>
@@ -458,38 +458,38 @@
 <context>
     <name>Grid</name>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="27"/>
+        <location filename="../../ui/record_table_model.cpp" line="28"/>
         <source>Number</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="28"/>
+        <location filename="../../ui/record_table_model.cpp" line="29"/>
         <source>Length</source>
         <translation>Longitud</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="41"/>
+        <location filename="../../ui/record_table_model.cpp" line="30"/>
+        <location filename="../../ui/result_pane.cpp" line="42"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <location filename="../../ui/record_table_model.cpp" line="37"/>
         <source>Reference</source>
         <translation>Referencia</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum remainder</source>
         <translation>Resto bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Drum length</source>
         <translation>Long. bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Lengths</source>
         <translation>Longitudes</translation>
     </message>
@@ -497,23 +497,23 @@
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <location filename="../../ui/label_sheet.cpp" line="21"/>
         <source>Drum %1, length %2</source>
         <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
         <translation>Bobina %1, longitud %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <location filename="../../ui/label_sheet.cpp" line="19"/>
         <source>Length %1</source>
         <translation>Longitud %1</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <location filename="../../ui/label_sheet.cpp" line="18"/>
         <source>Piece %1 of %2</source>
         <translation>Pieza %1 de %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <location filename="../../ui/label_sheet.cpp" line="22"/>
         <source>Rest, back to stock</source>
         <translation>Resto, vuelve al stock</translation>
     </message>
@@ -544,17 +544,17 @@
         <translation>El plan no corta ninguna pieza.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="154"/>
+        <location filename="../../ui/plan_output.cpp" line="155"/>
         <source>Save labels</source>
         <translation>Guardar etiquetas</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="157"/>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="164"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>The labels could not be drawn.</source>
         <translation>No se pudieron dibujar las etiquetas.</translation>
     </message>
@@ -562,28 +562,28 @@
 <context>
     <name>LanguageKit</name>
     <message>
-        <location filename="../language_kit.cpp" line="22"/>
+        <location filename="../language_kit.cpp" line="23"/>
         <source>English</source>
         <comment>the name of this file&apos;s language, in English</comment>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="55"/>
+        <location filename="../language_kit.cpp" line="56"/>
         <source>The language folder &quot;%1&quot; does not exist.</source>
         <translation>La carpeta de idiomas &quot;%1&quot; no existe.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="80"/>
+        <location filename="../language_kit.cpp" line="81"/>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
         <translation>Falta el archivo de idioma inglés en &quot;%1&quot;; no se puede cambiar el idioma.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="101"/>
+        <location filename="../language_kit.cpp" line="102"/>
         <source>The language cannot be changed: the language files were not found.</source>
         <translation>No se puede cambiar el idioma: no se encontraron los archivos de idioma.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="107"/>
+        <location filename="../language_kit.cpp" line="108"/>
         <source>The language file &quot;%1&quot; cannot be read.</source>
         <translation>No se puede leer el archivo de idioma &quot;%1&quot;.</translation>
     </message>
@@ -871,52 +871,52 @@
 <context>
     <name>PrjConst</name>
     <message>
-        <location filename="../texts.cpp" line="8"/>
+        <location filename="../texts.cpp" line="9"/>
         <source>All records will be deleted! Continue?</source>
         <translation>¡Se eliminarán todos los registros! ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="12"/>
+        <location filename="../texts.cpp" line="13"/>
         <source>Stopped!</source>
         <translation>¡Cálculo detenido!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="16"/>
+        <location filename="../texts.cpp" line="17"/>
         <source>Finished!</source>
         <translation>¡Cálculo terminado!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="17"/>
+        <location filename="../texts.cpp" line="18"/>
         <source>This is a FREE Qorvane Solutions tool.</source>
         <translation>Esta es una herramienta GRATUITA de Qorvane Solutions.</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="19"/>
+        <location filename="../texts.cpp" line="20"/>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
         <translation>Encuentre más software de optimización y soluciones de red FTTH/FTTX en:</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="25"/>
+        <location filename="../texts.cpp" line="26"/>
         <source>Stock</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="29"/>
+        <location filename="../texts.cpp" line="30"/>
         <source>Order</source>
         <translation>Pedido</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="33"/>
+        <location filename="../texts.cpp" line="34"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="37"/>
+        <location filename="../texts.cpp" line="38"/>
         <source>Remaining stock</source>
         <translation>Stock restante</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="41"/>
+        <location filename="../texts.cpp" line="42"/>
         <source>Remaining order</source>
         <translation>Pedido pendiente</translation>
     </message>
@@ -924,7 +924,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="52"/>
+        <location filename="../../ui/run_controller.cpp" line="54"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>No hay memoria suficiente para completar el cálculo.</translation>
     </message>
@@ -939,7 +939,7 @@ The calculation log is off.</source>
 El registro de cálculo está desactivado.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="41"/>
+        <location filename="../../ui/settings_panel.cpp" line="42"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -1029,151 +1029,151 @@ Replace it with the pasted rows?</source>
 ¿Reemplazarlo por las filas pegadas?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="227"/>
+        <location filename="../../ui/main_window.cpp" line="226"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Se ha terminado una actualización del stock que se interrumpió: St.dat y Or.dat contienen ambos el stock y el pedido tras la actualización.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="233"/>
+        <location filename="../../ui/main_window.cpp" line="232"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Se ha deshecho una actualización del stock que se interrumpió: St.dat y Or.dat contienen ambos el stock y el pedido tal como estaban antes.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Bound</source>
         <translation>Cota</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Rounding</source>
         <translation>Redondeo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Improving</source>
         <translation>Mejora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="363"/>
+        <location filename="../../ui/main_window.cpp" line="362"/>
         <source>Lost material %1, bound %2</source>
         <translation>Pérdida de material %1, cota %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="417"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir el documento de ayuda &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="426"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>The web address %1 could not be opened.</source>
         <translation>No se pudo abrir la dirección web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="452"/>
+        <location filename="../../ui/main_window.cpp" line="451"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="457"/>
+        <location filename="../../ui/main_window.cpp" line="456"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>Optimal</source>
         <translation>Óptimo</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="311"/>
+        <location filename="../../ui/result_pane.cpp" line="282"/>
         <source>At most %1 more could be placed</source>
         <translation>Como máximo se podría colocar %1 más</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="314"/>
+        <location filename="../../ui/result_pane.cpp" line="285"/>
         <source>At most %1 could still be saved</source>
         <translation>Como máximo se podría ahorrar aún %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="365"/>
+        <location filename="../../ui/result_pane.cpp" line="336"/>
         <source>Drum %1</source>
         <translation>Bobina %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="366"/>
+        <location filename="../../ui/result_pane.cpp" line="337"/>
         <source>Drum %1: %2</source>
         <translation>Bobina %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="380"/>
+        <location filename="../../ui/result_pane.cpp" line="351"/>
         <source>Lengths </source>
         <translation>Longitudes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="381"/>
+        <location filename="../../ui/result_pane.cpp" line="352"/>
         <source>Remaining stock</source>
         <translation>Stock restante</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="382"/>
+        <location filename="../../ui/result_pane.cpp" line="353"/>
         <source>Remaining order</source>
         <translation>Pedido pendiente</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <location filename="../../ui/result_pane.cpp" line="354"/>
         <source>Print labels...</source>
         <translation>Imprimir etiquetas...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <location filename="../../ui/result_pane.cpp" line="355"/>
         <source>Save labels as PDF...</source>
         <translation>Guardar etiquetas como PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="453"/>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="26"/>
+        <location filename="../../ui/folder_lock.cpp" line="27"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>La carpeta de datos %1 la está usando otra ventana de Reelcut (proceso %2 en %3).
 ¿Abrirla en solo lectura (no se guarda nada) o salir?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="34"/>
+        <location filename="../../ui/folder_lock.cpp" line="35"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>La carpeta de datos %1 no se puede bloquear, así que los cambios no podrían guardarse con seguridad.
 ¿Abrirla en solo lectura (no se guarda nada) o salir?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="42"/>
+        <location filename="../../ui/folder_lock.cpp" line="43"/>
         <source>Open read-only</source>
         <translation>Abrir en solo lectura</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="43"/>
+        <location filename="../../ui/folder_lock.cpp" line="44"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="379"/>
+        <location filename="../../ui/result_pane.cpp" line="350"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="75"/>
+        <location filename="../../ui/stock_updater.cpp" line="77"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Esta ventana solo consulta la carpeta de datos, que tiene otra ventana: el stock no se actualiza.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="81"/>
+        <location filename="../../ui/stock_updater.cpp" line="82"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>El cálculo se detuvo, así que su plan no está completo: el stock no se actualiza con él. Inicie de nuevo el cálculo y déjelo terminar.</translation>
     </message>
@@ -1183,22 +1183,22 @@ Open it read-only (nothing is saved), or quit?</source>
         <translation>El resultado se modificó en la tabla, así que ya no es el plan calculado: el stock no se actualiza con él. Inicie de nuevo el cálculo.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="94"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>El stock o el pedido se modificó después del cálculo, así que el plan ya no les corresponde: el stock no se actualiza. Inicie de nuevo el cálculo.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="114"/>
+        <location filename="../../ui/stock_updater.cpp" line="112"/>
         <source>The stock was not updated.</source>
         <translation>El stock no se ha actualizado.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>El plan no corta nada, así que el stock y el pedido quedan como están.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="135"/>
+        <location filename="../../ui/stock_updater.cpp" line="128"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1217,17 +1217,17 @@ Piezas cortadas y retiradas del pedido: %5 (filas de pedido terminadas: %6)
 St.dat y Or.dat se guardan a la vez; los archivos tal como estaban se conservan como St.dat.prev y Or.dat.prev. Deshacer lo devuelve todo hasta el próximo Iniciar.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="180"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>¿Deshacer la actualización del stock? El stock y el pedido, y St.dat y Or.dat, vuelven a como estaban antes.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="193"/>
+        <location filename="../../ui/stock_updater.cpp" line="186"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Se pierden los cambios hechos en el stock o el pedido desde la actualización.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="205"/>
+        <location filename="../../ui/stock_updater.cpp" line="198"/>
         <source>Nothing was undone.</source>
         <translation>No se ha deshecho nada.</translation>
     </message>

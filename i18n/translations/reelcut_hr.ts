@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 je jedna od vlastitih datoteka programa (zaliha, narudžba, rezultat ili postavke) i ne prepisuje se. Odaberite drugu datoteku.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="93"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Drum</source>
         <translation>Bubanj</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum reference</source>
         <translation>Oznaka bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="95"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum length</source>
         <translation>Duljina bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="96"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Piece</source>
         <translation>Komad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="97"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Pieces on drum</source>
         <translation>Komada s bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="98"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Piece length</source>
         <translation>Duljina komada</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="99"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece reference</source>
         <translation>Oznaka komada</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="100"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Rest</source>
         <translation>Ostatak</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="101"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest goes</source>
         <translation>Namjena ostatka</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="102"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>scrap</source>
         <translation>otpad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="103"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>back to stock</source>
         <translation>povrat na zalihu</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="118"/>
         <source>Save cut list</source>
         <translation>Spremi popis rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV datoteke (*.csv)</translation>
     </message>
@@ -77,64 +77,64 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="90"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Korišteni bubnjevi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="93"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Raspoređeni komadi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="96"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Neraspoređeni komadi: %1 (duljina %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total cut loss: %1</source>
         <translation>Ukupni gubitak rezanja: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Total scrap: %1</source>
         <translation>Ukupni otpad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Back to stock: %1</source>
         <translation>Povrat na zalihu: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
         <source>Utilisation: %1 %</source>
         <translation>Iskoristivost: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="105"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Gubitak materijala: %1 (nijedan plan koji smjesti jednako ne gubi manje od %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="180"/>
         <source>scrap %1</source>
         <translation>otpad %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="242"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Print</source>
         <translation>Ispiši</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="275"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -142,12 +142,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="93"/>
+        <location filename="../../ui/dialogs.cpp" line="94"/>
         <source>Confirm</source>
         <translation>Potvrda</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="153"/>
+        <location filename="../../ui/dialogs.cpp" line="154"/>
         <source>Print preview</source>
         <translation>Pregled ispisa</translation>
     </message>
@@ -155,302 +155,302 @@
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../../ui/error_text.cpp" line="14"/>
+        <location filename="../../ui/error_text.cpp" line="17"/>
         <source>Fixed</source>
         <translation>Fiksni</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="15"/>
+        <location filename="../../ui/error_text.cpp" line="18"/>
         <source>Variable</source>
         <translation>Promjenjivi</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="16"/>
+        <location filename="../../ui/error_text.cpp" line="19"/>
         <source>Maximum cut loss length</source>
         <translation>Najveći gubitak rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="17"/>
+        <location filename="../../ui/error_text.cpp" line="20"/>
         <source>Minimum rest length</source>
         <translation>Najmanja duljina ostatka</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="18"/>
+        <location filename="../../ui/error_text.cpp" line="21"/>
         <source>Calculation precision</source>
         <translation>Preciznost izračuna</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="19"/>
+        <location filename="../../ui/error_text.cpp" line="22"/>
         <source>Max. calc. per combi</source>
         <translation>Maks. izračuna po komb.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="20"/>
+        <location filename="../../ui/error_text.cpp" line="23"/>
         <source>Stock</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="21"/>
+        <location filename="../../ui/error_text.cpp" line="24"/>
         <source>Order</source>
         <translation>Narudžba</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="30"/>
+        <location filename="../../ui/error_text.cpp" line="33"/>
         <source>No such file or directory</source>
         <translation>Nema takve datoteke ili mape</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="31"/>
+        <location filename="../../ui/error_text.cpp" line="34"/>
         <source>Permission denied</source>
         <translation>Pristup odbijen</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="32"/>
+        <location filename="../../ui/error_text.cpp" line="35"/>
         <source>Operation not permitted</source>
         <translation>Operacija nije dopuštena</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="33"/>
+        <location filename="../../ui/error_text.cpp" line="36"/>
         <source>No space left on device</source>
         <translation>Na uređaju nema više mjesta</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="34"/>
+        <location filename="../../ui/error_text.cpp" line="37"/>
         <source>Disk quota exceeded</source>
         <translation>Prekoračena je kvota diska</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="35"/>
+        <location filename="../../ui/error_text.cpp" line="38"/>
         <source>File too large</source>
         <translation>Datoteka je prevelika</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="36"/>
+        <location filename="../../ui/error_text.cpp" line="39"/>
         <source>Is a directory</source>
         <translation>To je mapa</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="37"/>
+        <location filename="../../ui/error_text.cpp" line="40"/>
         <source>Not a directory</source>
         <translation>To nije mapa</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="38"/>
+        <location filename="../../ui/error_text.cpp" line="41"/>
         <source>Read-only file system</source>
         <translation>Datotečni sustav samo za čitanje</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="39"/>
+        <location filename="../../ui/error_text.cpp" line="42"/>
         <source>File exists</source>
         <translation>Datoteka već postoji</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="89"/>
+        <location filename="../../tables/error_messages.cpp" line="35"/>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
         <translation>Datoteku „%1“ nije moguće otvoriti. To nije obična datoteka (nego mapa, uređaj ili cijev), pa se ne čita.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="94"/>
+        <location filename="../../tables/error_messages.cpp" line="39"/>
         <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
         <translation>Datoteku „%1“ nije moguće otvoriti. Veća je od %2 MB, najviše što ova datoteka smije imati, pa se ne čita.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="100"/>
+        <location filename="../../tables/error_messages.cpp" line="47"/>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>Datoteku „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="102"/>
+        <location filename="../../tables/error_messages.cpp" line="43"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Datoteku „%1“ nije moguće otvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="105"/>
+        <location filename="../../tables/error_messages.cpp" line="50"/>
         <source>The first line &apos;%1&apos; names none of the fields %2</source>
         <translation>Prvi redak „%1“ ne navodi nijedno od polja %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="109"/>
+        <location filename="../../tables/error_messages.cpp" line="53"/>
         <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
         <translation>Indeks popisa izvan granica (%1): redak ima %2 vrijednosti, više od %3 stupaca navedenih u zaglavlju</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../tables/error_messages.cpp" line="57"/>
         <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
         <translation>Bajtovi %1 (heksadecimalno) nisu valjani UTF-8, kodiranje koje navodi oznaka redoslijeda bajtova na početku datoteke</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="119"/>
+        <location filename="../../tables/error_messages.cpp" line="61"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indeks popisa izvan granica (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="122"/>
+        <location filename="../../tables/error_messages.cpp" line="64"/>
         <source>Record index out of range (%1)</source>
         <translation>Indeks zapisa izvan raspona (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="125"/>
+        <location filename="../../tables/error_messages.cpp" line="67"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>Polje „%1“ nije moguće mijenjati</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="128"/>
+        <location filename="../../tables/error_messages.cpp" line="70"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Neslaganje tipa za polje „%1“, očekivano: cijeli broj, stvarno: tekst</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="132"/>
+        <location filename="../../tables/error_messages.cpp" line="74"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Neslaganje tipa za polje „%1“, očekivano: tekst, stvarno: cijeli broj</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../tables/error_messages.cpp" line="78"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>„%1“ nije valjana vrijednost za polje „%2“. Dopušteni raspon je od %3 do %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="141"/>
+        <location filename="../../tables/error_messages.cpp" line="82"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>„%1“ nije valjana cjelobrojna vrijednost za polje „%2“</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../tables/error_messages.cpp" line="85"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>Tekst „%1“ za polje „%2“ dug je %3 znakova; polje prima najviše %4 znakova</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../tables/error_messages.cpp" line="89"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>Tekst „%1“ za polje „%2“ sadrži tabulator; polje prima jedan redak teksta bez tabulatora</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../tables/error_messages.cpp" line="93"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>Tekst „%1“ za polje „%2“ sadrži prijelom retka; polje prima jedan redak teksta bez tabulatora</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="97"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Ova se operacija ne može izvesti na zatvorenom skupu podataka</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="100"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Ova se operacija ne može izvesti na praznom skupu podataka</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="103"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1“ nije valjana cjelobrojna vrijednost za postavku „%2“</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="106"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1” nije valjana vrijednost postavke „%2”; može biti %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="109"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
         <translation>„%1” nije valjana vrijednost postavke „%2”; mora biti od %3 do %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../tables/error_messages.cpp" line="113"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Datoteku „%1“ nije moguće stvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="181"/>
+        <location filename="../../tables/error_messages.cpp" line="116"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>U datoteku „%1“ nije moguće pisati. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../tables/error_messages.cpp" line="119"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Mapu „%1“ nije moguće stvoriti. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../tables/error_messages.cpp" line="122"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Mapu „%1“ nije moguće stvoriti. Postoji datoteka tog imena</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../tables/error_messages.cpp" line="125"/>
         <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
         <translation>„%1“ je samo za čitanje pa se ne zamjenjuje.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../tables/error_messages.cpp" line="128"/>
         <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
         <translation>„%1“ pripada drugom korisniku pa se ne zamjenjuje.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../tables/error_messages.cpp" line="131"/>
         <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
         <translation>Datoteku „%1“ nije moguće stvoriti. Na njezinu je mjestu cijev, uređaj ili druga posebna datoteka, koja se ne zamjenjuje.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Ažuriranje zalihe i narudžbe prekinuto je i nije ga bilo moguće ni dovršiti ni poništiti (vidi „%1“). Nijedan se plan ne primjenjuje dok se datoteke zalihe i narudžbe ne provjere i ta datoteka ne ukloni.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="227"/>
+        <location filename="../../tables/error_messages.cpp" line="153"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Postavka „%1“ iznosi %2; mora biti najmanje %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="231"/>
+        <location filename="../../tables/error_messages.cpp" line="156"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, redak %2: duljina %3 je negativna; duljine moraju biti 0 ili više</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="235"/>
+        <location filename="../../tables/error_messages.cpp" line="160"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 ima ukupno %2 komada; izračunati se može najviše %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="239"/>
+        <location filename="../../tables/error_messages.cpp" line="163"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nema dovoljno memorije za komade ovog izračuna</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="242"/>
+        <location filename="../../tables/error_messages.cpp" line="166"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dnevnik izračuna isključen je za ovaj izračun: navodi svaki komad, a ovaj izračun ih ima %1, više od %2 koliko dnevnik prima</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="247"/>
+        <location filename="../../tables/error_messages.cpp" line="170"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>Modul „%1“ nedostaje (traženo u %2); ponovno instalirajte program</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="252"/>
+        <location filename="../../tables/error_messages.cpp" line="174"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>Modul „%1“ nije moguće učitati: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="249"/>
+        <location filename="../../tables/error_messages.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="251"/>
+        <location filename="../../tables/error_messages.cpp" line="177"/>
         <source>%1: line %2: %3</source>
         <translation>%1, redak %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” je promijenio drugi program otkako je pročitan pa se ne prepisuje.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="215"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” nije se mogao u cijelosti pročitati pri učitavanju pa se ne prepisuje.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Zamijenjena je samo datoteka „%2” i nije se mogla vratiti; datoteka kakva je bila čuva se kao „%2.prev”.</translation>
     </message>
@@ -458,38 +458,38 @@
 <context>
     <name>Grid</name>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="27"/>
+        <location filename="../../ui/record_table_model.cpp" line="28"/>
         <source>Number</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="28"/>
+        <location filename="../../ui/record_table_model.cpp" line="29"/>
         <source>Length</source>
         <translation>Duljina</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="41"/>
+        <location filename="../../ui/record_table_model.cpp" line="30"/>
+        <location filename="../../ui/result_pane.cpp" line="42"/>
         <source>Total</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <location filename="../../ui/record_table_model.cpp" line="37"/>
         <source>Reference</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum remainder</source>
         <translation>Ostatak na bubnju</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Drum length</source>
         <translation>Dulj. bubnja</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Lengths</source>
         <translation>Komadi</translation>
     </message>
@@ -497,23 +497,23 @@
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <location filename="../../ui/label_sheet.cpp" line="21"/>
         <source>Drum %1, length %2</source>
         <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
         <translation>Bubanj %1, duljina %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <location filename="../../ui/label_sheet.cpp" line="19"/>
         <source>Length %1</source>
         <translation>Duljina %1</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <location filename="../../ui/label_sheet.cpp" line="18"/>
         <source>Piece %1 of %2</source>
         <translation>Komad %1 od %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <location filename="../../ui/label_sheet.cpp" line="22"/>
         <source>Rest, back to stock</source>
         <translation>Ostatak, povrat na zalihu</translation>
     </message>
@@ -544,17 +544,17 @@
         <translation>Plan ne reže nijedan komad.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="154"/>
+        <location filename="../../ui/plan_output.cpp" line="155"/>
         <source>Save labels</source>
         <translation>Spremi naljepnice</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="157"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF datoteke (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="164"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>The labels could not be drawn.</source>
         <translation>Naljepnice se nisu mogle iscrtati.</translation>
     </message>
@@ -562,28 +562,28 @@
 <context>
     <name>LanguageKit</name>
     <message>
-        <location filename="../language_kit.cpp" line="22"/>
+        <location filename="../language_kit.cpp" line="23"/>
         <source>English</source>
         <comment>the name of this file&apos;s language, in English</comment>
         <translation>Croatian</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="55"/>
+        <location filename="../language_kit.cpp" line="56"/>
         <source>The language folder &quot;%1&quot; does not exist.</source>
         <translation>Mapa jezika „%1“ ne postoji.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="80"/>
+        <location filename="../language_kit.cpp" line="81"/>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
         <translation>U mapi „%1“ nedostaje datoteka engleskog jezika; jezik se ne može promijeniti.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="101"/>
+        <location filename="../language_kit.cpp" line="102"/>
         <source>The language cannot be changed: the language files were not found.</source>
         <translation>Jezik se ne može promijeniti: datoteke jezika nisu pronađene.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="107"/>
+        <location filename="../language_kit.cpp" line="108"/>
         <source>The language file &quot;%1&quot; cannot be read.</source>
         <translation>Datoteku jezika „%1“ nije moguće pročitati.</translation>
     </message>
@@ -871,52 +871,52 @@
 <context>
     <name>PrjConst</name>
     <message>
-        <location filename="../texts.cpp" line="8"/>
+        <location filename="../texts.cpp" line="9"/>
         <source>All records will be deleted! Continue?</source>
         <translation>Svi će zapisi biti obrisani! Nastaviti?</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="12"/>
+        <location filename="../texts.cpp" line="13"/>
         <source>Stopped!</source>
         <translation>Zaustavljeno!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="16"/>
+        <location filename="../texts.cpp" line="17"/>
         <source>Finished!</source>
         <translation>Završeno!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="17"/>
+        <location filename="../texts.cpp" line="18"/>
         <source>This is a FREE Qorvane Solutions tool.</source>
         <translation>Ovo je BESPLATAN alat tvrtke Qorvane Solutions.</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="19"/>
+        <location filename="../texts.cpp" line="20"/>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
         <translation>Više softvera za optimizaciju i rješenja za FTTH/FTTX mreže potražite na:</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="25"/>
+        <location filename="../texts.cpp" line="26"/>
         <source>Stock</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="29"/>
+        <location filename="../texts.cpp" line="30"/>
         <source>Order</source>
         <translation>Narudžba</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="33"/>
+        <location filename="../texts.cpp" line="34"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="37"/>
+        <location filename="../texts.cpp" line="38"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="41"/>
+        <location filename="../texts.cpp" line="42"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
@@ -924,7 +924,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="52"/>
+        <location filename="../../ui/run_controller.cpp" line="54"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Nema dovoljno memorije za dovršetak izračuna.</translation>
     </message>
@@ -939,7 +939,7 @@ The calculation log is off.</source>
 Dnevnik izračuna je isključen.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="41"/>
+        <location filename="../../ui/settings_panel.cpp" line="42"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -1029,151 +1029,151 @@ Replace it with the pasted rows?</source>
 Zamijeniti ga zalijepljenim retcima?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="227"/>
+        <location filename="../../ui/main_window.cpp" line="226"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Prekinuto ažuriranje zalihe je dovršeno: St.dat i Or.dat sadrže zalihu i narudžbu nakon ažuriranja.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="233"/>
+        <location filename="../../ui/main_window.cpp" line="232"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Prekinuto ažuriranje zalihe je poništeno: St.dat i Or.dat sadrže zalihu i narudžbu kakve su bile prije njega.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Rounding</source>
         <translation>Zaokruž.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Improving</source>
         <translation>Poboljš.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Done</source>
         <translation>Gotovo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="363"/>
+        <location filename="../../ui/main_window.cpp" line="362"/>
         <source>Lost material %1, bound %2</source>
         <translation>Gubitak materijala %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="417"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="426"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="452"/>
+        <location filename="../../ui/main_window.cpp" line="451"/>
         <source> (read-only)</source>
         <translation> (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="457"/>
+        <location filename="../../ui/main_window.cpp" line="456"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>Optimal</source>
         <translation>Optimalno</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="311"/>
+        <location filename="../../ui/result_pane.cpp" line="282"/>
         <source>At most %1 more could be placed</source>
         <translation>Moglo bi se smjestiti najviše %1 više</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="314"/>
+        <location filename="../../ui/result_pane.cpp" line="285"/>
         <source>At most %1 could still be saved</source>
         <translation>Moglo bi se uštedjeti još najviše %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="365"/>
+        <location filename="../../ui/result_pane.cpp" line="336"/>
         <source>Drum %1</source>
         <translation>Bubanj %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="366"/>
+        <location filename="../../ui/result_pane.cpp" line="337"/>
         <source>Drum %1: %2</source>
         <translation>Bubanj %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="380"/>
+        <location filename="../../ui/result_pane.cpp" line="351"/>
         <source>Lengths </source>
         <translation>Komadi </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="381"/>
+        <location filename="../../ui/result_pane.cpp" line="352"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="382"/>
+        <location filename="../../ui/result_pane.cpp" line="353"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <location filename="../../ui/result_pane.cpp" line="354"/>
         <source>Print labels...</source>
         <translation>Ispiši naljepnice...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <location filename="../../ui/result_pane.cpp" line="355"/>
         <source>Save labels as PDF...</source>
         <translation>Spremi naljepnice kao PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="453"/>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="26"/>
+        <location filename="../../ui/folder_lock.cpp" line="27"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Mapu podataka %1 koristi drugi prozor programa Reelcut (proces %2 na %3).
 Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="34"/>
+        <location filename="../../ui/folder_lock.cpp" line="35"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Mapa podataka %1 ne može se zaključati, pa se promjene ne bi mogle sigurno spremiti.
 Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="42"/>
+        <location filename="../../ui/folder_lock.cpp" line="43"/>
         <source>Open read-only</source>
         <translation>Otvori samo za čitanje</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="43"/>
+        <location filename="../../ui/folder_lock.cpp" line="44"/>
         <source>Quit</source>
         <translation>Izađi</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="379"/>
+        <location filename="../../ui/result_pane.cpp" line="350"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="75"/>
+        <location filename="../../ui/stock_updater.cpp" line="77"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Ovaj prozor samo pregledava mapu podataka koju drži drugi prozor: zaliha se ne ažurira.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="81"/>
+        <location filename="../../ui/stock_updater.cpp" line="82"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Izračun je zaustavljen pa njegov plan nije potpun: zaliha se prema njemu ne ažurira. Ponovno pokrenite izračun i pustite ga da završi.</translation>
     </message>
@@ -1183,22 +1183,22 @@ Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
         <translation>Rezultat je promijenjen u tablici pa više nije izračunati plan: zaliha se prema njemu ne ažurira. Ponovno pokrenite izračun.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="94"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Zaliha ili narudžba promijenjena je nakon izračuna pa im plan više ne odgovara: zaliha se ne ažurira. Ponovno pokrenite izračun.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="114"/>
+        <location filename="../../ui/stock_updater.cpp" line="112"/>
         <source>The stock was not updated.</source>
         <translation>Zaliha nije ažurirana.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Plan ništa ne reže pa zaliha i narudžba ostaju kakve jesu.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="135"/>
+        <location filename="../../ui/stock_updater.cpp" line="128"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1217,17 +1217,17 @@ Izrezani komadi skinuti s narudžbe: %5 (završeni redovi narudžbe: %6)
 St.dat i Or.dat spremaju se zajedno; dosadašnje datoteke čuvaju se kao St.dat.prev i Or.dat.prev. Poništi vraća sve do sljedećeg pokretanja (Pokreni).</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="180"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Poništiti ažuriranje zalihe? Zaliha i narudžba te St.dat i Or.dat vraćaju se kakvi su bili prije njega.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="193"/>
+        <location filename="../../ui/stock_updater.cpp" line="186"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Promjene zalihe ili narudžbe napravljene nakon ažuriranja bit će izgubljene.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="205"/>
+        <location filename="../../ui/stock_updater.cpp" line="198"/>
         <source>Nothing was undone.</source>
         <translation>Ništa nije poništeno.</translation>
     </message>

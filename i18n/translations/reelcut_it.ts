@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 è uno dei file del programma (il magazzino, l&apos;ordine, il risultato o le impostazioni) e non viene sovrascritto. Scegliere un altro file.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="93"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Drum</source>
         <translation>Bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum reference</source>
         <translation>Riferimento bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="95"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum length</source>
         <translation>Lunghezza bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="96"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Piece</source>
         <translation>Spezzone</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="97"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Pieces on drum</source>
         <translation>Spezzoni dalla bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="98"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Piece length</source>
         <translation>Lunghezza spezzone</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="99"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece reference</source>
         <translation>Riferimento spezzone</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="100"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Rest</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="101"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest goes</source>
         <translation>Destinazione residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="102"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>scrap</source>
         <translation>sfrido</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="103"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>back to stock</source>
         <translation>rientro a magazzino</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="118"/>
         <source>Save cut list</source>
         <translation>Salva lista di taglio</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
@@ -77,64 +77,64 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="90"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Bobine usate: %1 (lunghezza %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="93"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Spezzoni assegnati: %1 (lunghezza %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="96"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Spezzoni non assegnati: %1 (lunghezza %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total cut loss: %1</source>
         <translation>Perdita di taglio totale: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Total scrap: %1</source>
         <translation>Sfrido totale: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Back to stock: %1</source>
         <translation>Rientro a magazzino: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
         <source>Utilisation: %1 %</source>
         <translation>Utilizzo: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="105"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Perdita di materiale: %1 (nessun piano che collochi altrettanto perde meno di %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="180"/>
         <source>scrap %1</source>
         <translation>sfrido %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="242"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Print</source>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="275"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -142,12 +142,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="93"/>
+        <location filename="../../ui/dialogs.cpp" line="94"/>
         <source>Confirm</source>
         <translation>Conferma</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="153"/>
+        <location filename="../../ui/dialogs.cpp" line="154"/>
         <source>Print preview</source>
         <translation>Anteprima di stampa</translation>
     </message>
@@ -155,302 +155,302 @@
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../../ui/error_text.cpp" line="14"/>
+        <location filename="../../ui/error_text.cpp" line="17"/>
         <source>Fixed</source>
         <translation>Fissa</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="15"/>
+        <location filename="../../ui/error_text.cpp" line="18"/>
         <source>Variable</source>
         <translation>Variabile</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="16"/>
+        <location filename="../../ui/error_text.cpp" line="19"/>
         <source>Maximum cut loss length</source>
         <translation>Perdita di taglio massima</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="17"/>
+        <location filename="../../ui/error_text.cpp" line="20"/>
         <source>Minimum rest length</source>
         <translation>Lunghezza minima residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="18"/>
+        <location filename="../../ui/error_text.cpp" line="21"/>
         <source>Calculation precision</source>
         <translation>Precisione di calcolo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="19"/>
+        <location filename="../../ui/error_text.cpp" line="22"/>
         <source>Max. calc. per combi</source>
         <translation>Max. calcoli per combinaz.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="20"/>
+        <location filename="../../ui/error_text.cpp" line="23"/>
         <source>Stock</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="21"/>
+        <location filename="../../ui/error_text.cpp" line="24"/>
         <source>Order</source>
         <translation>Ordine</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="30"/>
+        <location filename="../../ui/error_text.cpp" line="33"/>
         <source>No such file or directory</source>
         <translation>File o directory inesistente</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="31"/>
+        <location filename="../../ui/error_text.cpp" line="34"/>
         <source>Permission denied</source>
         <translation>Permesso negato</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="32"/>
+        <location filename="../../ui/error_text.cpp" line="35"/>
         <source>Operation not permitted</source>
         <translation>Operazione non consentita</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="33"/>
+        <location filename="../../ui/error_text.cpp" line="36"/>
         <source>No space left on device</source>
         <translation>Spazio esaurito sul dispositivo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="34"/>
+        <location filename="../../ui/error_text.cpp" line="37"/>
         <source>Disk quota exceeded</source>
         <translation>Quota del disco superata</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="35"/>
+        <location filename="../../ui/error_text.cpp" line="38"/>
         <source>File too large</source>
         <translation>File troppo grande</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="36"/>
+        <location filename="../../ui/error_text.cpp" line="39"/>
         <source>Is a directory</source>
         <translation>È una directory</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="37"/>
+        <location filename="../../ui/error_text.cpp" line="40"/>
         <source>Not a directory</source>
         <translation>Non è una directory</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="38"/>
+        <location filename="../../ui/error_text.cpp" line="41"/>
         <source>Read-only file system</source>
         <translation>File system di sola lettura</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="39"/>
+        <location filename="../../ui/error_text.cpp" line="42"/>
         <source>File exists</source>
         <translation>Il file esiste già</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="89"/>
+        <location filename="../../tables/error_messages.cpp" line="35"/>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
         <translation>Impossibile aprire il file &quot;%1&quot;. Non è un file normale (ma una cartella, un dispositivo o una pipe), quindi non viene letto.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="94"/>
+        <location filename="../../tables/error_messages.cpp" line="39"/>
         <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
         <translation>Impossibile aprire il file &quot;%1&quot;. È più grande di %2 MB, il massimo consentito per questo file, quindi non viene letto.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="100"/>
+        <location filename="../../tables/error_messages.cpp" line="47"/>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>Impossibile aprire il file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="102"/>
+        <location filename="../../tables/error_messages.cpp" line="43"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="105"/>
+        <location filename="../../tables/error_messages.cpp" line="50"/>
         <source>The first line &apos;%1&apos; names none of the fields %2</source>
         <translation>La prima riga &quot;%1&quot; non nomina nessuno dei campi %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="109"/>
+        <location filename="../../tables/error_messages.cpp" line="53"/>
         <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
         <translation>Indice di elenco fuori dai limiti (%1): la riga ha %2 valori, più delle %3 colonne indicate nell&apos;intestazione</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../tables/error_messages.cpp" line="57"/>
         <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
         <translation>I byte %1 (hex) non sono UTF-8 valido, la codifica indicata dal byte order mark all&apos;inizio del file</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="119"/>
+        <location filename="../../tables/error_messages.cpp" line="61"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indice di elenco fuori dai limiti (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="122"/>
+        <location filename="../../tables/error_messages.cpp" line="64"/>
         <source>Record index out of range (%1)</source>
         <translation>Indice di record fuori intervallo (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="125"/>
+        <location filename="../../tables/error_messages.cpp" line="67"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>Il campo &quot;%1&quot; non può essere modificato</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="128"/>
+        <location filename="../../tables/error_messages.cpp" line="70"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Tipo non corrispondente per il campo &quot;%1&quot;: previsto intero, ricevuto testo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="132"/>
+        <location filename="../../tables/error_messages.cpp" line="74"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Tipo non corrispondente per il campo &quot;%1&quot;: previsto testo, ricevuto intero</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../tables/error_messages.cpp" line="78"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>&quot;%1&quot; non è un valore valido per il campo &quot;%2&quot;. L&apos;intervallo consentito va da %3 a %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="141"/>
+        <location filename="../../tables/error_messages.cpp" line="82"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>&quot;%1&quot; non è un valore intero valido per il campo &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../tables/error_messages.cpp" line="85"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>Il testo &quot;%1&quot; per il campo &quot;%2&quot; è lungo %3 caratteri; il campo ne accetta al massimo %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../tables/error_messages.cpp" line="89"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>Il testo &quot;%1&quot; per il campo &quot;%2&quot; contiene una tabulazione; il campo accetta una sola riga di testo senza tabulazioni</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../tables/error_messages.cpp" line="93"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>Il testo &quot;%1&quot; per il campo &quot;%2&quot; contiene un a capo; il campo accetta una sola riga di testo senza tabulazioni</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="97"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Impossibile eseguire questa operazione su un dataset chiuso</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="100"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Impossibile eseguire questa operazione su un dataset vuoto</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="103"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>&quot;%1&quot; non è un valore intero valido per l&apos;impostazione &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="106"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>&apos;%1&apos; non è un valore valido per l&apos;impostazione &apos;%2&apos;; può essere %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="109"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
         <translation>&apos;%1&apos; non è un valore valido per l&apos;impostazione &apos;%2&apos;; deve essere compreso tra %3 e %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../tables/error_messages.cpp" line="113"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="181"/>
+        <location filename="../../tables/error_messages.cpp" line="116"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Impossibile scrivere nel file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../tables/error_messages.cpp" line="119"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Impossibile creare la cartella &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../tables/error_messages.cpp" line="122"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Impossibile creare la cartella &quot;%1&quot;. Esiste già un file con quel nome</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../tables/error_messages.cpp" line="125"/>
         <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
         <translation>&quot;%1&quot; è di sola lettura, quindi non viene sostituito.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../tables/error_messages.cpp" line="128"/>
         <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
         <translation>&quot;%1&quot; appartiene a un altro utente, quindi non viene sostituito.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../tables/error_messages.cpp" line="131"/>
         <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
         <translation>Impossibile creare il file &quot;%1&quot;. Al suo posto c’è una pipe, un dispositivo o un altro file speciale, che non viene sostituito.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Un aggiornamento del magazzino e dell’ordine è stato interrotto e non è stato possibile completarlo né annullarlo (vedi &quot;%1&quot;). Nessun piano viene applicato finché i file del magazzino e dell’ordine non sono stati controllati e quel file non è stato rimosso.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="227"/>
+        <location filename="../../tables/error_messages.cpp" line="153"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>L&apos;impostazione &quot;%1&quot; vale %2; deve essere almeno %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="231"/>
+        <location filename="../../tables/error_messages.cpp" line="156"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, riga %2: la lunghezza %3 è negativa; le lunghezze devono essere 0 o più</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="235"/>
+        <location filename="../../tables/error_messages.cpp" line="160"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 contiene in tutto %2 spezzoni; se ne possono calcolare al massimo %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="239"/>
+        <location filename="../../tables/error_messages.cpp" line="163"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Memoria insufficiente per gli spezzoni di questo calcolo</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="242"/>
+        <location filename="../../tables/error_messages.cpp" line="166"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Il registro dei calcoli è disattivato per questo calcolo: elenca ogni spezzone, e questo calcolo ne ha %1, più dei %2 che il registro accetta</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="247"/>
+        <location filename="../../tables/error_messages.cpp" line="170"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>Il modulo &quot;%1&quot; manca (cercato in %2); reinstallare il programma</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="252"/>
+        <location filename="../../tables/error_messages.cpp" line="174"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>Impossibile caricare il modulo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="249"/>
+        <location filename="../../tables/error_messages.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="251"/>
+        <location filename="../../tables/error_messages.cpp" line="177"/>
         <source>%1: line %2: %3</source>
         <translation>%1, riga %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«%1» è stato modificato da un altro programma dopo la lettura, quindi non viene sovrascritto.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="215"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«%1» non è stato letto per intero al caricamento, quindi non viene sovrascritto.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Solo «%2» è stato sostituito e non è stato possibile ripristinarlo; il file com&apos;era resta come «%2.prev».</translation>
     </message>
@@ -458,38 +458,38 @@
 <context>
     <name>Grid</name>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="27"/>
+        <location filename="../../ui/record_table_model.cpp" line="28"/>
         <source>Number</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="28"/>
+        <location filename="../../ui/record_table_model.cpp" line="29"/>
         <source>Length</source>
         <translation>Lunghezza</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="41"/>
+        <location filename="../../ui/record_table_model.cpp" line="30"/>
+        <location filename="../../ui/result_pane.cpp" line="42"/>
         <source>Total</source>
         <translation>Totale</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <location filename="../../ui/record_table_model.cpp" line="37"/>
         <source>Reference</source>
         <translation>Riferimento</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum remainder</source>
         <translation>Residuo bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Drum length</source>
         <translation>Lunghezza bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Lengths</source>
         <translation>Spezzoni</translation>
     </message>
@@ -497,23 +497,23 @@
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <location filename="../../ui/label_sheet.cpp" line="21"/>
         <source>Drum %1, length %2</source>
         <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
         <translation>Bobina %1, lunghezza %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <location filename="../../ui/label_sheet.cpp" line="19"/>
         <source>Length %1</source>
         <translation>Lunghezza %1</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <location filename="../../ui/label_sheet.cpp" line="18"/>
         <source>Piece %1 of %2</source>
         <translation>Spezzone %1 di %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <location filename="../../ui/label_sheet.cpp" line="22"/>
         <source>Rest, back to stock</source>
         <translation>Residuo, rientro a magazzino</translation>
     </message>
@@ -544,17 +544,17 @@
         <translation>Il piano non taglia alcuno spezzone.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="154"/>
+        <location filename="../../ui/plan_output.cpp" line="155"/>
         <source>Save labels</source>
         <translation>Salva etichette</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="157"/>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="164"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>The labels could not be drawn.</source>
         <translation>Non è stato possibile disegnare le etichette.</translation>
     </message>
@@ -562,28 +562,28 @@
 <context>
     <name>LanguageKit</name>
     <message>
-        <location filename="../language_kit.cpp" line="22"/>
+        <location filename="../language_kit.cpp" line="23"/>
         <source>English</source>
         <comment>the name of this file&apos;s language, in English</comment>
         <translation>Italian</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="55"/>
+        <location filename="../language_kit.cpp" line="56"/>
         <source>The language folder &quot;%1&quot; does not exist.</source>
         <translation>La cartella delle lingue &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="80"/>
+        <location filename="../language_kit.cpp" line="81"/>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
         <translation>Nella cartella &quot;%1&quot; manca il file della lingua inglese: impossibile cambiare lingua.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="101"/>
+        <location filename="../language_kit.cpp" line="102"/>
         <source>The language cannot be changed: the language files were not found.</source>
         <translation>Impossibile cambiare lingua: i file delle lingue non sono stati trovati.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="107"/>
+        <location filename="../language_kit.cpp" line="108"/>
         <source>The language file &quot;%1&quot; cannot be read.</source>
         <translation>Impossibile leggere il file di lingua &quot;%1&quot;.</translation>
     </message>
@@ -871,52 +871,52 @@
 <context>
     <name>PrjConst</name>
     <message>
-        <location filename="../texts.cpp" line="8"/>
+        <location filename="../texts.cpp" line="9"/>
         <source>All records will be deleted! Continue?</source>
         <translation>Tutte le righe verranno eliminate! Continuare?</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="12"/>
+        <location filename="../texts.cpp" line="13"/>
         <source>Stopped!</source>
         <translation>Interrotto!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="16"/>
+        <location filename="../texts.cpp" line="17"/>
         <source>Finished!</source>
         <translation>Completato!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="17"/>
+        <location filename="../texts.cpp" line="18"/>
         <source>This is a FREE Qorvane Solutions tool.</source>
         <translation>Questo è uno strumento GRATUITO di Qorvane Solutions.</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="19"/>
+        <location filename="../texts.cpp" line="20"/>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
         <translation>Altri software di ottimizzazione e soluzioni per reti FTTH/FTTX su:</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="25"/>
+        <location filename="../texts.cpp" line="26"/>
         <source>Stock</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="29"/>
+        <location filename="../texts.cpp" line="30"/>
         <source>Order</source>
         <translation>Ordine</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="33"/>
+        <location filename="../texts.cpp" line="34"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="37"/>
+        <location filename="../texts.cpp" line="38"/>
         <source>Remaining stock</source>
         <translation>Giacenza residua</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="41"/>
+        <location filename="../texts.cpp" line="42"/>
         <source>Remaining order</source>
         <translation>Ordine residuo</translation>
     </message>
@@ -924,7 +924,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="52"/>
+        <location filename="../../ui/run_controller.cpp" line="54"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Memoria insufficiente per completare il calcolo.</translation>
     </message>
@@ -939,7 +939,7 @@ The calculation log is off.</source>
 Il registro dei calcoli è disattivato.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="41"/>
+        <location filename="../../ui/settings_panel.cpp" line="42"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -1029,151 +1029,151 @@ Replace it with the pasted rows?</source>
 Sostituirlo con le righe incollate?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="227"/>
+        <location filename="../../ui/main_window.cpp" line="226"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Un aggiornamento del magazzino interrotto è stato completato: St.dat e Or.dat contengono entrambi il magazzino e l’ordine dopo l’aggiornamento.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="233"/>
+        <location filename="../../ui/main_window.cpp" line="232"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Un aggiornamento del magazzino interrotto è stato annullato: St.dat e Or.dat contengono entrambi il magazzino e l’ordine com’erano prima.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Bound</source>
         <translation>Limite</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Rounding</source>
         <translation>Arrotond.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Improving</source>
         <translation>Migliora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="363"/>
+        <location filename="../../ui/main_window.cpp" line="362"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perdita di materiale %1, limite %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="417"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossibile aprire il documento della guida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="426"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossibile aprire l&apos;indirizzo web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="452"/>
+        <location filename="../../ui/main_window.cpp" line="451"/>
         <source> (read-only)</source>
         <translation> (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="457"/>
+        <location filename="../../ui/main_window.cpp" line="456"/>
         <source>Find more optimization tools at : </source>
         <translation>Altri strumenti di ottimizzazione su: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>Optimal</source>
         <translation>Ottimale</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="311"/>
+        <location filename="../../ui/result_pane.cpp" line="282"/>
         <source>At most %1 more could be placed</source>
         <translation>Si potrebbe collocare al massimo %1 in più</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="314"/>
+        <location filename="../../ui/result_pane.cpp" line="285"/>
         <source>At most %1 could still be saved</source>
         <translation>Si potrebbe risparmiare ancora al massimo %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="365"/>
+        <location filename="../../ui/result_pane.cpp" line="336"/>
         <source>Drum %1</source>
         <translation>Bobina %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="366"/>
+        <location filename="../../ui/result_pane.cpp" line="337"/>
         <source>Drum %1: %2</source>
         <translation>Bobina %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="380"/>
+        <location filename="../../ui/result_pane.cpp" line="351"/>
         <source>Lengths </source>
         <translation>Spezzoni </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="381"/>
+        <location filename="../../ui/result_pane.cpp" line="352"/>
         <source>Remaining stock</source>
         <translation>Giacenza residua</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="382"/>
+        <location filename="../../ui/result_pane.cpp" line="353"/>
         <source>Remaining order</source>
         <translation>Ordine residuo</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <location filename="../../ui/result_pane.cpp" line="354"/>
         <source>Print labels...</source>
         <translation>Stampa etichette...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <location filename="../../ui/result_pane.cpp" line="355"/>
         <source>Save labels as PDF...</source>
         <translation>Salva etichette come PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="453"/>
         <source>Files are kept in %1</source>
         <translation>I file sono conservati in %1</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="26"/>
+        <location filename="../../ui/folder_lock.cpp" line="27"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>La cartella dei dati %1 è in uso da un&apos;altra finestra di Reelcut (processo %2 su %3).
 Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="34"/>
+        <location filename="../../ui/folder_lock.cpp" line="35"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>La cartella dei dati %1 non può essere bloccata, quindi le modifiche non potrebbero essere salvate in modo sicuro.
 Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="42"/>
+        <location filename="../../ui/folder_lock.cpp" line="43"/>
         <source>Open read-only</source>
         <translation>Apri in sola lettura</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="43"/>
+        <location filename="../../ui/folder_lock.cpp" line="44"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="379"/>
+        <location filename="../../ui/result_pane.cpp" line="350"/>
         <source>Cutting diagram</source>
         <translation>Schema di taglio</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="75"/>
+        <location filename="../../ui/stock_updater.cpp" line="77"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Questa finestra consulta soltanto la cartella dei dati, che un&apos;altra finestra tiene: il magazzino non viene aggiornato.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="81"/>
+        <location filename="../../ui/stock_updater.cpp" line="82"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Il calcolo è stato interrotto, quindi il suo piano non è completo: il magazzino non viene aggiornato in base a esso. Avviate di nuovo il calcolo e lasciatelo finire.</translation>
     </message>
@@ -1183,22 +1183,22 @@ Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
         <translation>Il risultato è stato modificato nella tabella, quindi non è più il piano calcolato: il magazzino non viene aggiornato in base a esso. Avviate di nuovo il calcolo.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="94"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Il magazzino o l&apos;ordine è stato modificato dopo il calcolo, quindi il piano non corrisponde più: il magazzino non viene aggiornato. Avviate di nuovo il calcolo.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="114"/>
+        <location filename="../../ui/stock_updater.cpp" line="112"/>
         <source>The stock was not updated.</source>
         <translation>Il magazzino non è stato aggiornato.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Il piano non taglia nulla, quindi il magazzino e l’ordine restano come sono.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="135"/>
+        <location filename="../../ui/stock_updater.cpp" line="128"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1217,17 +1217,17 @@ Pezzi tagliati e tolti dall&apos;ordine: %5 (righe d&apos;ordine completate: %6)
 St.dat e Or.dat vengono salvati insieme; i file com&apos;erano restano come St.dat.prev e Or.dat.prev. Annulla ripristina tutto fino al prossimo Avvia.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="180"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Annullare l&apos;aggiornamento del magazzino? Magazzino e ordine, e St.dat e Or.dat, tornano com&apos;erano prima.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="193"/>
+        <location filename="../../ui/stock_updater.cpp" line="186"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Le modifiche fatte al magazzino o all&apos;ordine dopo l&apos;aggiornamento vanno perse.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="205"/>
+        <location filename="../../ui/stock_updater.cpp" line="198"/>
         <source>Nothing was undone.</source>
         <translation>Non è stato annullato nulla.</translation>
     </message>

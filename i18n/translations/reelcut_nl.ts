@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 is een van de eigen bestanden van het programma (de voorraad, de order, het resultaat of de instellingen) en wordt niet overschreven. Kies een ander bestand.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="93"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Drum</source>
         <translation>Haspel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum reference</source>
         <translation>Haspelreferentie</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="95"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum length</source>
         <translation>Haspellengte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="96"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Piece</source>
         <translation>Stuk</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="97"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Pieces on drum</source>
         <translation>Stukken van de haspel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="98"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Piece length</source>
         <translation>Stuklengte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="99"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece reference</source>
         <translation>Stukreferentie</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="100"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Rest</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="101"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest goes</source>
         <translation>Rest gaat naar</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="102"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>scrap</source>
         <translation>afval</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="103"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>back to stock</source>
         <translation>terug naar voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="118"/>
         <source>Save cut list</source>
         <translation>Snijlijst opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
@@ -77,64 +77,64 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="90"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Gebruikte haspels: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="93"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Geplaatste stukken: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="96"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Niet geplaatste stukken: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total cut loss: %1</source>
         <translation>Totaal snijverlies: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Total scrap: %1</source>
         <translation>Totaal afval: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Back to stock: %1</source>
         <translation>Terug naar voorraad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
         <source>Utilisation: %1 %</source>
         <translation>Benutting: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="105"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Materiaalverlies: %1 (geen plan dat evenveel plaatst verliest minder dan %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="180"/>
         <source>scrap %1</source>
         <translation>afval %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="242"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Print</source>
         <translation>Afdrukken</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="275"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -142,12 +142,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="93"/>
+        <location filename="../../ui/dialogs.cpp" line="94"/>
         <source>Confirm</source>
         <translation>Bevestigen</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="153"/>
+        <location filename="../../ui/dialogs.cpp" line="154"/>
         <source>Print preview</source>
         <translation>Afdrukvoorbeeld</translation>
     </message>
@@ -155,302 +155,302 @@
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../../ui/error_text.cpp" line="14"/>
+        <location filename="../../ui/error_text.cpp" line="17"/>
         <source>Fixed</source>
         <translation>Vast</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="15"/>
+        <location filename="../../ui/error_text.cpp" line="18"/>
         <source>Variable</source>
         <translation>Variabel</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="16"/>
+        <location filename="../../ui/error_text.cpp" line="19"/>
         <source>Maximum cut loss length</source>
         <translation>Maximaal snijverlies</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="17"/>
+        <location filename="../../ui/error_text.cpp" line="20"/>
         <source>Minimum rest length</source>
         <translation>Minimale restlengte</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="18"/>
+        <location filename="../../ui/error_text.cpp" line="21"/>
         <source>Calculation precision</source>
         <translation>Rekennauwkeurigheid</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="19"/>
+        <location filename="../../ui/error_text.cpp" line="22"/>
         <source>Max. calc. per combi</source>
         <translation>Max. berekeningen per comb.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="20"/>
+        <location filename="../../ui/error_text.cpp" line="23"/>
         <source>Stock</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="21"/>
+        <location filename="../../ui/error_text.cpp" line="24"/>
         <source>Order</source>
         <translation>Order</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="30"/>
+        <location filename="../../ui/error_text.cpp" line="33"/>
         <source>No such file or directory</source>
         <translation>Bestand of map bestaat niet</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="31"/>
+        <location filename="../../ui/error_text.cpp" line="34"/>
         <source>Permission denied</source>
         <translation>Toegang geweigerd</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="32"/>
+        <location filename="../../ui/error_text.cpp" line="35"/>
         <source>Operation not permitted</source>
         <translation>Bewerking niet toegestaan</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="33"/>
+        <location filename="../../ui/error_text.cpp" line="36"/>
         <source>No space left on device</source>
         <translation>Geen ruimte meer over op het apparaat</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="34"/>
+        <location filename="../../ui/error_text.cpp" line="37"/>
         <source>Disk quota exceeded</source>
         <translation>Schijfquotum overschreden</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="35"/>
+        <location filename="../../ui/error_text.cpp" line="38"/>
         <source>File too large</source>
         <translation>Bestand is te groot</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="36"/>
+        <location filename="../../ui/error_text.cpp" line="39"/>
         <source>Is a directory</source>
         <translation>Is een map</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="37"/>
+        <location filename="../../ui/error_text.cpp" line="40"/>
         <source>Not a directory</source>
         <translation>Is geen map</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="38"/>
+        <location filename="../../ui/error_text.cpp" line="41"/>
         <source>Read-only file system</source>
         <translation>Alleen-lezen bestandssysteem</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="39"/>
+        <location filename="../../ui/error_text.cpp" line="42"/>
         <source>File exists</source>
         <translation>Bestand bestaat al</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="89"/>
+        <location filename="../../tables/error_messages.cpp" line="35"/>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
         <translation>Kan bestand &quot;%1&quot; niet openen. Het is geen gewoon bestand (maar een map, apparaat of pipe) en wordt daarom niet gelezen.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="94"/>
+        <location filename="../../tables/error_messages.cpp" line="39"/>
         <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
         <translation>Kan bestand &quot;%1&quot; niet openen. Het is groter dan %2 MB, het maximum voor dit bestand, en wordt daarom niet gelezen.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="100"/>
+        <location filename="../../tables/error_messages.cpp" line="47"/>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>Kan bestand &quot;%1&quot; niet openen.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="102"/>
+        <location filename="../../tables/error_messages.cpp" line="43"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Kan bestand &quot;%1&quot; niet openen. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="105"/>
+        <location filename="../../tables/error_messages.cpp" line="50"/>
         <source>The first line &apos;%1&apos; names none of the fields %2</source>
         <translation>De eerste regel &quot;%1&quot; noemt geen van de velden %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="109"/>
+        <location filename="../../tables/error_messages.cpp" line="53"/>
         <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
         <translation>Lijstindex buiten bereik (%1): de regel heeft %2 waarden, meer dan de %3 kolommen die de kopregel noemt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../tables/error_messages.cpp" line="57"/>
         <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
         <translation>De bytes %1 (hex) zijn geen geldige UTF-8, de codering die de byte-order-markering aan het begin van het bestand noemt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="119"/>
+        <location filename="../../tables/error_messages.cpp" line="61"/>
         <source>List index out of bounds (%1)</source>
         <translation>Lijstindex buiten bereik (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="122"/>
+        <location filename="../../tables/error_messages.cpp" line="64"/>
         <source>Record index out of range (%1)</source>
         <translation>Recordindex buiten bereik (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="125"/>
+        <location filename="../../tables/error_messages.cpp" line="67"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>Veld &quot;%1&quot; kan niet worden gewijzigd</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="128"/>
+        <location filename="../../tables/error_messages.cpp" line="70"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Typefout voor veld &quot;%1&quot;, verwacht: geheel getal, werkelijk: tekst</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="132"/>
+        <location filename="../../tables/error_messages.cpp" line="74"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Typefout voor veld &quot;%1&quot;, verwacht: tekst, werkelijk: geheel getal</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../tables/error_messages.cpp" line="78"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>&quot;%1&quot; is geen geldige waarde voor veld &quot;%2&quot;. Het toegestane bereik is %3 tot %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="141"/>
+        <location filename="../../tables/error_messages.cpp" line="82"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>&quot;%1&quot; is geen geldig geheel getal voor veld &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../tables/error_messages.cpp" line="85"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>De tekst &quot;%1&quot; voor veld &quot;%2&quot; is %3 tekens lang; het veld neemt ten hoogste %4 tekens op</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../tables/error_messages.cpp" line="89"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>De tekst &quot;%1&quot; voor veld &quot;%2&quot; bevat een tab; het veld neemt één regel tekst zonder tabs op</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../tables/error_messages.cpp" line="93"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>De tekst &quot;%1&quot; voor veld &quot;%2&quot; bevat een regeleinde; het veld neemt één regel tekst zonder tabs op</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="97"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Deze bewerking is niet mogelijk op een gesloten dataset</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="100"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Deze bewerking is niet mogelijk op een lege dataset</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="103"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>&quot;%1&quot; is geen geldig geheel getal voor instelling &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="106"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>&apos;%1&apos; is geen geldige waarde voor instelling &apos;%2&apos;; mogelijk is %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="109"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
         <translation>&apos;%1&apos; is geen geldige waarde voor instelling &apos;%2&apos;; deze moet tussen %3 en %4 liggen</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../tables/error_messages.cpp" line="113"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="181"/>
+        <location filename="../../tables/error_messages.cpp" line="116"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Kan niet naar bestand &quot;%1&quot; schrijven. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../tables/error_messages.cpp" line="119"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Kan de map &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../tables/error_messages.cpp" line="122"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Kan de map &quot;%1&quot; niet aanmaken. Er bestaat al een bestand met die naam</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../tables/error_messages.cpp" line="125"/>
         <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
         <translation>&quot;%1&quot; is alleen-lezen en wordt daarom niet vervangen.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../tables/error_messages.cpp" line="128"/>
         <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
         <translation>&quot;%1&quot; is van een andere gebruiker en wordt daarom niet vervangen.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../tables/error_messages.cpp" line="131"/>
         <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
         <translation>Kan bestand &quot;%1&quot; niet aanmaken. Op die plaats staat een pipe, apparaat of ander speciaal bestand, dat niet wordt vervangen.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Een bijwerking van de voorraad en de order is afgebroken en kon niet worden voltooid of ongedaan gemaakt (zie &quot;%1&quot;). Er wordt geen plan toegepast totdat de voorraad- en orderbestanden zijn gecontroleerd en dat bestand is verwijderd.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="227"/>
+        <location filename="../../tables/error_messages.cpp" line="153"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>De instelling &quot;%1&quot; is %2; die moet minstens %3 zijn</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="231"/>
+        <location filename="../../tables/error_messages.cpp" line="156"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, rij %2: de lengte %3 is negatief; lengtes moeten 0 of meer zijn</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="235"/>
+        <location filename="../../tables/error_messages.cpp" line="160"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 bevat in totaal %2 stukken; er kunnen er hoogstens %3 worden berekend</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="239"/>
+        <location filename="../../tables/error_messages.cpp" line="163"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Onvoldoende geheugen voor de stukken van deze berekening</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="242"/>
+        <location filename="../../tables/error_messages.cpp" line="166"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Het rekenlogboek staat uit voor deze berekening: het somt elk stuk op, en deze berekening heeft er %1, meer dan de %2 die het logboek opneemt</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="247"/>
+        <location filename="../../tables/error_messages.cpp" line="170"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>De module &quot;%1&quot; ontbreekt (gezocht in %2); installeer het programma opnieuw</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="252"/>
+        <location filename="../../tables/error_messages.cpp" line="174"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>De module &quot;%1&quot; kan niet worden geladen: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="249"/>
+        <location filename="../../tables/error_messages.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="251"/>
+        <location filename="../../tables/error_messages.cpp" line="177"/>
         <source>%1: line %2: %3</source>
         <translation>%1, regel %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” is sinds het lezen door een ander programma gewijzigd en wordt daarom niet overschreven.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="215"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” kon bij het laden niet volledig worden gelezen en wordt daarom niet overschreven.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Alleen „%2” is vervangen en kon niet worden teruggezet; het bestand zoals het was blijft bewaard als „%2.prev”.</translation>
     </message>
@@ -458,38 +458,38 @@
 <context>
     <name>Grid</name>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="27"/>
+        <location filename="../../ui/record_table_model.cpp" line="28"/>
         <source>Number</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="28"/>
+        <location filename="../../ui/record_table_model.cpp" line="29"/>
         <source>Length</source>
         <translation>Lengte</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="41"/>
+        <location filename="../../ui/record_table_model.cpp" line="30"/>
+        <location filename="../../ui/result_pane.cpp" line="42"/>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <location filename="../../ui/record_table_model.cpp" line="37"/>
         <source>Reference</source>
         <translation>Referentie</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum remainder</source>
         <translation>Haspelrest</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Drum length</source>
         <translation>Haspellengte</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Lengths</source>
         <translation>Lengtes</translation>
     </message>
@@ -497,23 +497,23 @@
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <location filename="../../ui/label_sheet.cpp" line="21"/>
         <source>Drum %1, length %2</source>
         <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
         <translation>Haspel %1, lengte %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <location filename="../../ui/label_sheet.cpp" line="19"/>
         <source>Length %1</source>
         <translation>Lengte %1</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <location filename="../../ui/label_sheet.cpp" line="18"/>
         <source>Piece %1 of %2</source>
         <translation>Stuk %1 van %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <location filename="../../ui/label_sheet.cpp" line="22"/>
         <source>Rest, back to stock</source>
         <translation>Rest, terug naar voorraad</translation>
     </message>
@@ -544,17 +544,17 @@
         <translation>Het plan snijdt geen stukken.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="154"/>
+        <location filename="../../ui/plan_output.cpp" line="155"/>
         <source>Save labels</source>
         <translation>Etiketten opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="157"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="164"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>The labels could not be drawn.</source>
         <translation>De etiketten konden niet worden getekend.</translation>
     </message>
@@ -562,28 +562,28 @@
 <context>
     <name>LanguageKit</name>
     <message>
-        <location filename="../language_kit.cpp" line="22"/>
+        <location filename="../language_kit.cpp" line="23"/>
         <source>English</source>
         <comment>the name of this file&apos;s language, in English</comment>
         <translation>Dutch</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="55"/>
+        <location filename="../language_kit.cpp" line="56"/>
         <source>The language folder &quot;%1&quot; does not exist.</source>
         <translation>De taalmap &quot;%1&quot; bestaat niet.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="80"/>
+        <location filename="../language_kit.cpp" line="81"/>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
         <translation>Het Engelse taalbestand ontbreekt in &quot;%1&quot;; de taal kan niet worden gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="101"/>
+        <location filename="../language_kit.cpp" line="102"/>
         <source>The language cannot be changed: the language files were not found.</source>
         <translation>De taal kan niet worden gewijzigd: de taalbestanden zijn niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="107"/>
+        <location filename="../language_kit.cpp" line="108"/>
         <source>The language file &quot;%1&quot; cannot be read.</source>
         <translation>Het taalbestand &quot;%1&quot; kan niet worden gelezen.</translation>
     </message>
@@ -871,52 +871,52 @@
 <context>
     <name>PrjConst</name>
     <message>
-        <location filename="../texts.cpp" line="8"/>
+        <location filename="../texts.cpp" line="9"/>
         <source>All records will be deleted! Continue?</source>
         <translation>Alle regels worden verwijderd! Doorgaan?</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="12"/>
+        <location filename="../texts.cpp" line="13"/>
         <source>Stopped!</source>
         <translation>Gestopt!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="16"/>
+        <location filename="../texts.cpp" line="17"/>
         <source>Finished!</source>
         <translation>Klaar!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="17"/>
+        <location filename="../texts.cpp" line="18"/>
         <source>This is a FREE Qorvane Solutions tool.</source>
         <translation>Dit is een GRATIS tool van Qorvane Solutions.</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="19"/>
+        <location filename="../texts.cpp" line="20"/>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
         <translation>Meer optimalisatiesoftware en FTTH/FTTX-netwerkoplossingen vindt u op:</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="25"/>
+        <location filename="../texts.cpp" line="26"/>
         <source>Stock</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="29"/>
+        <location filename="../texts.cpp" line="30"/>
         <source>Order</source>
         <translation>Order</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="33"/>
+        <location filename="../texts.cpp" line="34"/>
         <source>Result</source>
         <translation>Resultaat</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="37"/>
+        <location filename="../texts.cpp" line="38"/>
         <source>Remaining stock</source>
         <translation>Resterende voorraad</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="41"/>
+        <location filename="../texts.cpp" line="42"/>
         <source>Remaining order</source>
         <translation>Resterende order</translation>
     </message>
@@ -924,7 +924,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="52"/>
+        <location filename="../../ui/run_controller.cpp" line="54"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Onvoldoende geheugen om de berekening te voltooien.</translation>
     </message>
@@ -939,7 +939,7 @@ The calculation log is off.</source>
 Het rekenlogboek staat uit.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="41"/>
+        <location filename="../../ui/settings_panel.cpp" line="42"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -1029,151 +1029,151 @@ Replace it with the pasted rows?</source>
 Vervangen door de geplakte regels?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="227"/>
+        <location filename="../../ui/main_window.cpp" line="226"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Een afgebroken bijwerking van de voorraad is voltooid: St.dat en Or.dat bevatten beide de voorraad en de order na de bijwerking.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="233"/>
+        <location filename="../../ui/main_window.cpp" line="232"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Een afgebroken bijwerking van de voorraad is ongedaan gemaakt: St.dat en Or.dat bevatten beide de voorraad en de order zoals ze ervoor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Bound</source>
         <translation>Grens</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Rounding</source>
         <translation>Afronden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Improving</source>
         <translation>Verbeteren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="363"/>
+        <location filename="../../ui/main_window.cpp" line="362"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materiaalverlies %1, grens %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="417"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Het helpdocument &quot;%1&quot; kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="426"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Het webadres %1 kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="452"/>
+        <location filename="../../ui/main_window.cpp" line="451"/>
         <source> (read-only)</source>
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="457"/>
+        <location filename="../../ui/main_window.cpp" line="456"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>Optimal</source>
         <translation>Optimaal</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="311"/>
+        <location filename="../../ui/result_pane.cpp" line="282"/>
         <source>At most %1 more could be placed</source>
         <translation>Hoogstens %1 meer zou geplaatst kunnen worden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="314"/>
+        <location filename="../../ui/result_pane.cpp" line="285"/>
         <source>At most %1 could still be saved</source>
         <translation>Hoogstens %1 zou nog bespaard kunnen worden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="365"/>
+        <location filename="../../ui/result_pane.cpp" line="336"/>
         <source>Drum %1</source>
         <translation>Haspel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="366"/>
+        <location filename="../../ui/result_pane.cpp" line="337"/>
         <source>Drum %1: %2</source>
         <translation>Haspel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="380"/>
+        <location filename="../../ui/result_pane.cpp" line="351"/>
         <source>Lengths </source>
         <translation>Lengtes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="381"/>
+        <location filename="../../ui/result_pane.cpp" line="352"/>
         <source>Remaining stock</source>
         <translation>Resterende voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="382"/>
+        <location filename="../../ui/result_pane.cpp" line="353"/>
         <source>Remaining order</source>
         <translation>Resterende order</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <location filename="../../ui/result_pane.cpp" line="354"/>
         <source>Print labels...</source>
         <translation>Etiketten afdrukken...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <location filename="../../ui/result_pane.cpp" line="355"/>
         <source>Save labels as PDF...</source>
         <translation>Etiketten opslaan als PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="453"/>
         <source>Files are kept in %1</source>
         <translation>Bestanden worden bewaard in %1</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="26"/>
+        <location filename="../../ui/folder_lock.cpp" line="27"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>De gegevensmap %1 is in gebruik door een ander Reelcut-venster (proces %2 op %3).
 Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="34"/>
+        <location filename="../../ui/folder_lock.cpp" line="35"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>De gegevensmap %1 kan niet worden vergrendeld, dus wijzigingen zouden niet veilig kunnen worden opgeslagen.
 Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="42"/>
+        <location filename="../../ui/folder_lock.cpp" line="43"/>
         <source>Open read-only</source>
         <translation>Alleen-lezen openen</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="43"/>
+        <location filename="../../ui/folder_lock.cpp" line="44"/>
         <source>Quit</source>
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="379"/>
+        <location filename="../../ui/result_pane.cpp" line="350"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="75"/>
+        <location filename="../../ui/stock_updater.cpp" line="77"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Dit venster bekijkt de gegevensmap alleen, een ander venster houdt haar vast: de voorraad wordt niet bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="81"/>
+        <location filename="../../ui/stock_updater.cpp" line="82"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>De berekening is gestopt, dus het plan is niet volledig: de voorraad wordt er niet mee bijgewerkt. Start de berekening opnieuw en laat haar afmaken.</translation>
     </message>
@@ -1183,22 +1183,22 @@ Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
         <translation>Het resultaat is in de tabel gewijzigd en is dus niet meer het berekende plan: de voorraad wordt er niet mee bijgewerkt. Start de berekening opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="94"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>De voorraad of de order is na de berekening gewijzigd, dus het plan past er niet meer bij: de voorraad wordt niet bijgewerkt. Start de berekening opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="114"/>
+        <location filename="../../ui/stock_updater.cpp" line="112"/>
         <source>The stock was not updated.</source>
         <translation>De voorraad is niet bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Het plan snijdt niets, dus de voorraad en de order blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="135"/>
+        <location filename="../../ui/stock_updater.cpp" line="128"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1217,17 +1217,17 @@ Gesneden en van de order afgeboekte stukken: %5 (afgehandelde orderregels: %6)
 St.dat en Or.dat worden samen opgeslagen; de bestanden zoals ze waren blijven bewaard als St.dat.prev en Or.dat.prev. Ongedaan maken zet alles terug tot de volgende Start.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="180"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Het bijwerken van de voorraad ongedaan maken? De voorraad en de order, en St.dat en Or.dat, worden weer zoals ze daarvoor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="193"/>
+        <location filename="../../ui/stock_updater.cpp" line="186"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>De wijzigingen in de voorraad of de order sinds het bijwerken gaan verloren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="205"/>
+        <location filename="../../ui/stock_updater.cpp" line="198"/>
         <source>Nothing was undone.</source>
         <translation>Er is niets ongedaan gemaakt.</translation>
     </message>

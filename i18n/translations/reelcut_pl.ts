@@ -4,72 +4,72 @@
 <context>
     <name>CutList</name>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="50"/>
+        <location filename="../../ui/plan_output.cpp" line="49"/>
         <source>%1 is one of the program&apos;s own files (the stock, the order, the result or the settings) and is not written over. Choose another file.</source>
         <translation>%1 jest jednym z plików programu (magazyn, zamówienie, wynik lub ustawienia) i nie zostanie nadpisany. Wybierz inny plik.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="93"/>
+        <location filename="../../ui/plan_output.cpp" line="92"/>
         <source>Drum</source>
         <translation>Bęben</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="93"/>
         <source>Drum reference</source>
         <translation>Oznaczenie bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="95"/>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum length</source>
         <translation>Długość bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="96"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Piece</source>
         <translation>Odcinek</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="97"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Pieces on drum</source>
         <translation>Odcinki z bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="98"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Piece length</source>
         <translation>Długość odcinka</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="99"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece reference</source>
         <translation>Oznaczenie odcinka</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="100"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Rest</source>
         <translation>Reszta</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="101"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest goes</source>
         <translation>Przeznaczenie reszty</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="102"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>scrap</source>
         <translation>odpad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="103"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>back to stock</source>
         <translation>zwrot na magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="118"/>
         <source>Save cut list</source>
         <translation>Zapisz listę cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
@@ -77,64 +77,64 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="89"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="90"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Użyte bębny: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="92"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="93"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Przydzielone odcinki: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="95"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="96"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Nieprzydzielone odcinki: %1 (długość %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="98"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
         <source>Total cut loss: %1</source>
         <translation>Łączna strata na cięcie: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
         <source>Total scrap: %1</source>
         <translation>Łączny odpad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
         <source>Back to stock: %1</source>
         <translation>Zwrot na magazyn: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
         <source>Utilisation: %1 %</source>
         <translation>Wykorzystanie: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="104"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="105"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Strata materiału: %1 (żaden plan, który rozmieszcza tyle samo, nie traci mniej niż %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="179"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="180"/>
         <source>scrap %1</source>
         <translation>odpad %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="272"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="308"/>
-        <location filename="../../ui/result_pane.cpp" line="272"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="242"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="275"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -142,12 +142,12 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="93"/>
+        <location filename="../../ui/dialogs.cpp" line="94"/>
         <source>Confirm</source>
         <translation>Potwierdzenie</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="153"/>
+        <location filename="../../ui/dialogs.cpp" line="154"/>
         <source>Print preview</source>
         <translation>Podgląd wydruku</translation>
     </message>
@@ -155,302 +155,302 @@
 <context>
     <name>Errors</name>
     <message>
-        <location filename="../../ui/error_text.cpp" line="14"/>
+        <location filename="../../ui/error_text.cpp" line="17"/>
         <source>Fixed</source>
         <translation>Stała</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="15"/>
+        <location filename="../../ui/error_text.cpp" line="18"/>
         <source>Variable</source>
         <translation>Zmienna</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="16"/>
+        <location filename="../../ui/error_text.cpp" line="19"/>
         <source>Maximum cut loss length</source>
         <translation>Maks. strata na cięcie</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="17"/>
+        <location filename="../../ui/error_text.cpp" line="20"/>
         <source>Minimum rest length</source>
         <translation>Minimalna długość reszty</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="18"/>
+        <location filename="../../ui/error_text.cpp" line="21"/>
         <source>Calculation precision</source>
         <translation>Dokładność obliczeń</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="19"/>
+        <location filename="../../ui/error_text.cpp" line="22"/>
         <source>Max. calc. per combi</source>
         <translation>Maks. obl. na kombinację</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="20"/>
+        <location filename="../../ui/error_text.cpp" line="23"/>
         <source>Stock</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="21"/>
+        <location filename="../../ui/error_text.cpp" line="24"/>
         <source>Order</source>
         <translation>Zamówienie</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="30"/>
+        <location filename="../../ui/error_text.cpp" line="33"/>
         <source>No such file or directory</source>
         <translation>Nie ma takiego pliku ani katalogu</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="31"/>
+        <location filename="../../ui/error_text.cpp" line="34"/>
         <source>Permission denied</source>
         <translation>Brak dostępu</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="32"/>
+        <location filename="../../ui/error_text.cpp" line="35"/>
         <source>Operation not permitted</source>
         <translation>Operacja niedozwolona</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="33"/>
+        <location filename="../../ui/error_text.cpp" line="36"/>
         <source>No space left on device</source>
         <translation>Brak miejsca na urządzeniu</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="34"/>
+        <location filename="../../ui/error_text.cpp" line="37"/>
         <source>Disk quota exceeded</source>
         <translation>Przekroczony limit przydziału dysku</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="35"/>
+        <location filename="../../ui/error_text.cpp" line="38"/>
         <source>File too large</source>
         <translation>Plik jest za duży</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="36"/>
+        <location filename="../../ui/error_text.cpp" line="39"/>
         <source>Is a directory</source>
         <translation>Jest katalogiem</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="37"/>
+        <location filename="../../ui/error_text.cpp" line="40"/>
         <source>Not a directory</source>
         <translation>Nie jest katalogiem</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="38"/>
+        <location filename="../../ui/error_text.cpp" line="41"/>
         <source>Read-only file system</source>
         <translation>System plików tylko do odczytu</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="39"/>
+        <location filename="../../ui/error_text.cpp" line="42"/>
         <source>File exists</source>
         <translation>Plik już istnieje</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="89"/>
+        <location filename="../../tables/error_messages.cpp" line="35"/>
         <source>Cannot open file &quot;%1&quot;. It is not a regular file (a folder, device or pipe), so it is not read.</source>
         <translation>Nie można otworzyć pliku „%1”. Nie jest to zwykły plik (lecz folder, urządzenie lub potok), więc nie zostanie wczytany.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="94"/>
+        <location filename="../../tables/error_messages.cpp" line="39"/>
         <source>Cannot open file &quot;%1&quot;. It is larger than %2 MB, the most this file may hold, so it is not read.</source>
         <translation>Nie można otworzyć pliku „%1”. Jest większy niż %2 MB, najwięcej, ile może mieć ten plik, więc nie zostanie wczytany.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="100"/>
+        <location filename="../../tables/error_messages.cpp" line="47"/>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>Nie można otworzyć pliku „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="102"/>
+        <location filename="../../tables/error_messages.cpp" line="43"/>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="105"/>
+        <location filename="../../tables/error_messages.cpp" line="50"/>
         <source>The first line &apos;%1&apos; names none of the fields %2</source>
         <translation>Pierwszy wiersz „%1” nie zawiera nazwy żadnego z pól %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="109"/>
+        <location filename="../../tables/error_messages.cpp" line="53"/>
         <source>List index out of bounds (%1): the line has %2 values, more than the %3 columns named in the header</source>
         <translation>Indeks listy poza zakresem (%1): wiersz ma %2 wartości, więcej niż %3 kolumn wymienionych w nagłówku</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="114"/>
+        <location filename="../../tables/error_messages.cpp" line="57"/>
         <source>The bytes %1 (hex) are not valid UTF-8, the encoding the byte-order mark at the start of the file names</source>
         <translation>Bajty %1 (szesnastkowo) nie są prawidłowym UTF-8, kodowaniem wskazanym przez znacznik kolejności bajtów na początku pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="119"/>
+        <location filename="../../tables/error_messages.cpp" line="61"/>
         <source>List index out of bounds (%1)</source>
         <translation>Indeks listy poza zakresem (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="122"/>
+        <location filename="../../tables/error_messages.cpp" line="64"/>
         <source>Record index out of range (%1)</source>
         <translation>Indeks rekordu poza zakresem (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="125"/>
+        <location filename="../../tables/error_messages.cpp" line="67"/>
         <source>Field &apos;%1&apos; cannot be modified</source>
         <translation>Pola „%1” nie można zmienić</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="128"/>
+        <location filename="../../tables/error_messages.cpp" line="70"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Integer actual: Text</source>
         <translation>Niezgodny typ pola „%1”, oczekiwano: liczba całkowita, otrzymano: tekst</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="132"/>
+        <location filename="../../tables/error_messages.cpp" line="74"/>
         <source>Type mismatch for field &apos;%1&apos;, expecting: Text actual: Integer</source>
         <translation>Niezgodny typ pola „%1”, oczekiwano: tekst, otrzymano: liczba całkowita</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="136"/>
+        <location filename="../../tables/error_messages.cpp" line="78"/>
         <source>&apos;%1&apos; is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</source>
         <translation>„%1” nie jest prawidłową wartością pola „%2”. Dozwolony zakres to od %3 do %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="141"/>
+        <location filename="../../tables/error_messages.cpp" line="82"/>
         <source>&apos;%1&apos; is not a valid integer value for field &apos;%2&apos;</source>
         <translation>„%1” nie jest prawidłową liczbą całkowitą dla pola „%2”</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="145"/>
+        <location filename="../../tables/error_messages.cpp" line="85"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; is %3 characters long; the field takes at most %4 characters</source>
         <translation>Tekst „%1” dla pola „%2” ma %3 znaków; pole przyjmuje najwyżej %4 znaków</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="150"/>
+        <location filename="../../tables/error_messages.cpp" line="89"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a TAB; the field takes one line of text without TABs</source>
         <translation>Tekst „%1” dla pola „%2” zawiera tabulator; pole przyjmuje jeden wiersz tekstu bez tabulatorów</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="155"/>
+        <location filename="../../tables/error_messages.cpp" line="93"/>
         <source>The text &apos;%1&apos; for field &apos;%2&apos; holds a line break; the field takes one line of text without TABs</source>
         <translation>Tekst „%1” dla pola „%2” zawiera podział wiersza; pole przyjmuje jeden wiersz tekstu bez tabulatorów</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="97"/>
         <source>Cannot perform this operation on a closed dataset</source>
         <translation>Nie można wykonać tej operacji na zamkniętym zbiorze danych</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="100"/>
         <source>Cannot perform this operation on an empty dataset</source>
         <translation>Nie można wykonać tej operacji na pustym zbiorze danych</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="103"/>
         <source>&apos;%1&apos; is not a valid integer value for setting &apos;%2&apos;</source>
         <translation>„%1” nie jest prawidłową liczbą całkowitą dla ustawienia „%2”</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="106"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it may be %3</source>
         <translation>„%1” nie jest prawidłową wartością ustawienia „%2”; dozwolone: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="109"/>
         <source>&apos;%1&apos; is not a valid value for setting &apos;%2&apos;; it must be from %3 to %4</source>
         <translation>„%1” nie jest prawidłową wartością ustawienia „%2”; musi wynosić od %3 do %4</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="178"/>
+        <location filename="../../tables/error_messages.cpp" line="113"/>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="181"/>
+        <location filename="../../tables/error_messages.cpp" line="116"/>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
         <translation>Nie można zapisać do pliku „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="184"/>
+        <location filename="../../tables/error_messages.cpp" line="119"/>
         <source>Cannot create the folder &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć folderu „%1”. %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="187"/>
+        <location filename="../../tables/error_messages.cpp" line="122"/>
         <source>Cannot create the folder &quot;%1&quot;. A file of that name exists</source>
         <translation>Nie można utworzyć folderu „%1”. Istnieje już plik o tej nazwie</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="196"/>
+        <location filename="../../tables/error_messages.cpp" line="125"/>
         <source>&quot;%1&quot; is read-only, so it is not replaced.</source>
         <translation>„%1” jest tylko do odczytu, więc nie zostaje zastąpiony.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="199"/>
+        <location filename="../../tables/error_messages.cpp" line="128"/>
         <source>&quot;%1&quot; belongs to another user, so it is not replaced.</source>
         <translation>„%1” należy do innego użytkownika, więc nie zostaje zastąpiony.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="203"/>
+        <location filename="../../tables/error_messages.cpp" line="131"/>
         <source>Cannot create file &quot;%1&quot;. A pipe, device or other special file is in its place, so it is not replaced.</source>
         <translation>Nie można utworzyć pliku „%1”. W jego miejscu jest potok, urządzenie lub inny plik specjalny, który nie zostaje zastąpiony.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="208"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Aktualizacja stanu magazynu i zamówienia została przerwana i nie dało się jej ani dokończyć, ani cofnąć (zob. „%1”). Żaden plan nie zostanie zastosowany, dopóki pliki stanu i zamówienia nie zostaną sprawdzone, a ten plik usunięty.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="227"/>
+        <location filename="../../tables/error_messages.cpp" line="153"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Ustawienie „%1” ma wartość %2; musi wynosić co najmniej %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="231"/>
+        <location filename="../../tables/error_messages.cpp" line="156"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, wiersz %2: długość %3 jest ujemna; długości muszą wynosić 0 lub więcej</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="235"/>
+        <location filename="../../tables/error_messages.cpp" line="160"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 zawiera łącznie %2 odcinków; obliczyć można najwyżej %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="239"/>
+        <location filename="../../tables/error_messages.cpp" line="163"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Za mało pamięci na odcinki tego obliczenia</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="242"/>
+        <location filename="../../tables/error_messages.cpp" line="166"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dziennik obliczeń jest wyłączony dla tego obliczenia: wymienia każdy odcinek, a to obliczenie ma ich %1, więcej niż %2, które mieści dziennik</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="247"/>
+        <location filename="../../tables/error_messages.cpp" line="170"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>Brak modułu „%1” (szukano w %2); zainstaluj program ponownie</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="252"/>
+        <location filename="../../tables/error_messages.cpp" line="174"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>Nie można załadować modułu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="249"/>
+        <location filename="../../tables/error_messages.cpp" line="180"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="251"/>
+        <location filename="../../tables/error_messages.cpp" line="177"/>
         <source>%1: line %2: %3</source>
         <translation>%1, wiersz %2: %3</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="191"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” został zmieniony przez inny program od czasu odczytu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="215"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” nie dał się w całości odczytać przy wczytywaniu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location filename="../../ui/error_text.cpp" line="221"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Zastąpiono tylko „%2” i nie dało się go przywrócić; dotychczasowy plik zachowano jako „%2.prev”.</translation>
     </message>
@@ -458,38 +458,38 @@
 <context>
     <name>Grid</name>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="27"/>
+        <location filename="../../ui/record_table_model.cpp" line="28"/>
         <source>Number</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="28"/>
+        <location filename="../../ui/record_table_model.cpp" line="29"/>
         <source>Length</source>
         <translation>Długość</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="29"/>
-        <location filename="../../ui/result_pane.cpp" line="41"/>
+        <location filename="../../ui/record_table_model.cpp" line="30"/>
+        <location filename="../../ui/result_pane.cpp" line="42"/>
         <source>Total</source>
         <translation>Razem</translation>
     </message>
     <message>
-        <location filename="../../ui/record_table_model.cpp" line="36"/>
+        <location filename="../../ui/record_table_model.cpp" line="37"/>
         <source>Reference</source>
         <translation>Oznaczenie</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="39"/>
         <source>Drum remainder</source>
         <translation>Reszta na bębnie</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/result_pane.cpp" line="40"/>
         <source>Drum length</source>
         <translation>Dł. bębna</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="41"/>
         <source>Lengths</source>
         <translation>Odcinki</translation>
     </message>
@@ -497,23 +497,23 @@
 <context>
     <name>Labels</name>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="43"/>
+        <location filename="../../ui/label_sheet.cpp" line="21"/>
         <source>Drum %1, length %2</source>
         <extracomment>%1 the drum&apos;s number in the plan (its result row), %2 the drum&apos;s length</extracomment>
         <translation>Bęben %1, długość %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="49"/>
+        <location filename="../../ui/label_sheet.cpp" line="19"/>
         <source>Length %1</source>
         <translation>Długość %1</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="235"/>
+        <location filename="../../ui/label_sheet.cpp" line="18"/>
         <source>Piece %1 of %2</source>
         <translation>Odcinek %1 z %2</translation>
     </message>
     <message>
-        <location filename="../../ui/label_sheet.cpp" line="249"/>
+        <location filename="../../ui/label_sheet.cpp" line="22"/>
         <source>Rest, back to stock</source>
         <translation>Reszta, zwrot na magazyn</translation>
     </message>
@@ -544,17 +544,17 @@
         <translation>Plan nie tnie żadnych odcinków.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="154"/>
+        <location filename="../../ui/plan_output.cpp" line="155"/>
         <source>Save labels</source>
         <translation>Zapisz etykiety</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="157"/>
         <source>PDF files (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="164"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>The labels could not be drawn.</source>
         <translation>Nie udało się narysować etykiet.</translation>
     </message>
@@ -562,28 +562,28 @@
 <context>
     <name>LanguageKit</name>
     <message>
-        <location filename="../language_kit.cpp" line="22"/>
+        <location filename="../language_kit.cpp" line="23"/>
         <source>English</source>
         <comment>the name of this file&apos;s language, in English</comment>
         <translation>Polish</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="55"/>
+        <location filename="../language_kit.cpp" line="56"/>
         <source>The language folder &quot;%1&quot; does not exist.</source>
         <translation>Folder języków „%1” nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="80"/>
+        <location filename="../language_kit.cpp" line="81"/>
         <source>The English language file is missing from &quot;%1&quot;; the language cannot be changed.</source>
         <translation>W folderze „%1” brakuje pliku języka angielskiego; nie można zmienić języka.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="101"/>
+        <location filename="../language_kit.cpp" line="102"/>
         <source>The language cannot be changed: the language files were not found.</source>
         <translation>Nie można zmienić języka: nie znaleziono plików językowych.</translation>
     </message>
     <message>
-        <location filename="../language_kit.cpp" line="107"/>
+        <location filename="../language_kit.cpp" line="108"/>
         <source>The language file &quot;%1&quot; cannot be read.</source>
         <translation>Nie można odczytać pliku językowego „%1”.</translation>
     </message>
@@ -871,52 +871,52 @@
 <context>
     <name>PrjConst</name>
     <message>
-        <location filename="../texts.cpp" line="8"/>
+        <location filename="../texts.cpp" line="9"/>
         <source>All records will be deleted! Continue?</source>
         <translation>Wszystkie wiersze zostaną usunięte! Kontynuować?</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="12"/>
+        <location filename="../texts.cpp" line="13"/>
         <source>Stopped!</source>
         <translation>Zatrzymano!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="16"/>
+        <location filename="../texts.cpp" line="17"/>
         <source>Finished!</source>
         <translation>Zakończono!</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="17"/>
+        <location filename="../texts.cpp" line="18"/>
         <source>This is a FREE Qorvane Solutions tool.</source>
         <translation>To jest BEZPŁATNE narzędzie firmy Qorvane Solutions.</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="19"/>
+        <location filename="../texts.cpp" line="20"/>
         <source>Find more optimization software and FTTH/FTTX network solutions at:</source>
         <translation>Więcej programów optymalizacyjnych i rozwiązań dla sieci FTTH/FTTX znajdziesz na:</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="25"/>
+        <location filename="../texts.cpp" line="26"/>
         <source>Stock</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="29"/>
+        <location filename="../texts.cpp" line="30"/>
         <source>Order</source>
         <translation>Zamówienie</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="33"/>
+        <location filename="../texts.cpp" line="34"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="37"/>
+        <location filename="../texts.cpp" line="38"/>
         <source>Remaining stock</source>
         <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
-        <location filename="../texts.cpp" line="41"/>
+        <location filename="../texts.cpp" line="42"/>
         <source>Remaining order</source>
         <translation>Pozostała część zamówienia</translation>
     </message>
@@ -924,7 +924,7 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="52"/>
+        <location filename="../../ui/run_controller.cpp" line="54"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Za mało pamięci, aby dokończyć obliczenia.</translation>
     </message>
@@ -939,7 +939,7 @@ The calculation log is off.</source>
 Dziennik obliczeń jest wyłączony.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="41"/>
+        <location filename="../../ui/settings_panel.cpp" line="42"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
@@ -1029,151 +1029,151 @@ Replace it with the pasted rows?</source>
 Zastąpić go wklejonymi wierszami?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="227"/>
+        <location filename="../../ui/main_window.cpp" line="226"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Przerwana aktualizacja stanu magazynu została dokończona: St.dat i Or.dat zawierają stan i zamówienie po aktualizacji.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="233"/>
+        <location filename="../../ui/main_window.cpp" line="232"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Przerwana aktualizacja stanu magazynu została cofnięta: St.dat i Or.dat zawierają stan i zamówienie sprzed aktualizacji.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="358"/>
         <source>Rounding</source>
         <translation>Zaokrągl.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Improving</source>
         <translation>Poprawa</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="360"/>
+        <location filename="../../ui/main_window.cpp" line="359"/>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="363"/>
+        <location filename="../../ui/main_window.cpp" line="362"/>
         <source>Lost material %1, bound %2</source>
         <translation>Strata materiału %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="417"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="426"/>
+        <location filename="../../ui/main_window.cpp" line="425"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="452"/>
+        <location filename="../../ui/main_window.cpp" line="451"/>
         <source> (read-only)</source>
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="457"/>
+        <location filename="../../ui/main_window.cpp" line="456"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="309"/>
+        <location filename="../../ui/result_pane.cpp" line="280"/>
         <source>Optimal</source>
         <translation>Optymalny</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="311"/>
+        <location filename="../../ui/result_pane.cpp" line="282"/>
         <source>At most %1 more could be placed</source>
         <translation>Można by rozmieścić najwyżej %1 więcej</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="314"/>
+        <location filename="../../ui/result_pane.cpp" line="285"/>
         <source>At most %1 could still be saved</source>
         <translation>Można by jeszcze zaoszczędzić najwyżej %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="365"/>
+        <location filename="../../ui/result_pane.cpp" line="336"/>
         <source>Drum %1</source>
         <translation>Bęben %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="366"/>
+        <location filename="../../ui/result_pane.cpp" line="337"/>
         <source>Drum %1: %2</source>
         <translation>Bęben %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="380"/>
+        <location filename="../../ui/result_pane.cpp" line="351"/>
         <source>Lengths </source>
         <translation>Odcinki </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="381"/>
+        <location filename="../../ui/result_pane.cpp" line="352"/>
         <source>Remaining stock</source>
         <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="382"/>
+        <location filename="../../ui/result_pane.cpp" line="353"/>
         <source>Remaining order</source>
         <translation>Pozostała część zamówienia</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="383"/>
+        <location filename="../../ui/result_pane.cpp" line="354"/>
         <source>Print labels...</source>
         <translation>Drukuj etykiety...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="384"/>
+        <location filename="../../ui/result_pane.cpp" line="355"/>
         <source>Save labels as PDF...</source>
         <translation>Zapisz etykiety jako PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="454"/>
+        <location filename="../../ui/main_window.cpp" line="453"/>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="26"/>
+        <location filename="../../ui/folder_lock.cpp" line="27"/>
         <source>The data folder %1 is in use by another Reelcut window (process %2 on %3).
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Folder danych %1 jest używany przez inne okno Reelcut (proces %2 na %3).
 Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="34"/>
+        <location filename="../../ui/folder_lock.cpp" line="35"/>
         <source>The data folder %1 cannot be locked, so changes could not be saved safely.
 Open it read-only (nothing is saved), or quit?</source>
         <translation>Nie można zablokować folderu danych %1, więc zmian nie dałoby się bezpiecznie zapisać.
 Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="42"/>
+        <location filename="../../ui/folder_lock.cpp" line="43"/>
         <source>Open read-only</source>
         <translation>Otwórz tylko do odczytu</translation>
     </message>
     <message>
-        <location filename="../../ui/folder_lock.cpp" line="43"/>
+        <location filename="../../ui/folder_lock.cpp" line="44"/>
         <source>Quit</source>
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="379"/>
+        <location filename="../../ui/result_pane.cpp" line="350"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="75"/>
+        <location filename="../../ui/stock_updater.cpp" line="77"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>To okno tylko przegląda folder danych, który zajmuje inne okno: magazyn nie zostanie zaktualizowany.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="81"/>
+        <location filename="../../ui/stock_updater.cpp" line="82"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Obliczenie zostało zatrzymane, więc jego plan nie jest kompletny: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie i pozwól mu się zakończyć.</translation>
     </message>
@@ -1183,22 +1183,22 @@ Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</tran
         <translation>Wynik został zmieniony w tabeli, więc nie jest już obliczonym planem: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="94"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Magazyn lub zamówienie zmieniono po obliczeniu, więc plan już do nich nie pasuje: magazyn nie zostanie zaktualizowany. Uruchom obliczenie ponownie.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="114"/>
+        <location filename="../../ui/stock_updater.cpp" line="112"/>
         <source>The stock was not updated.</source>
         <translation>Magazyn nie został zaktualizowany.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="129"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Plan niczego nie tnie, więc stan magazynu i zamówienie pozostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="135"/>
+        <location filename="../../ui/stock_updater.cpp" line="128"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1217,17 +1217,17 @@ Odcinki wycięte i zdjęte z zamówienia: %5 (zrealizowane wiersze zamówienia: 
 St.dat i Or.dat są zapisywane razem; dotychczasowe pliki zostają zachowane jako St.dat.prev i Or.dat.prev. Cofnij przywraca wszystko do następnego Start.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="187"/>
+        <location filename="../../ui/stock_updater.cpp" line="180"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Cofnąć aktualizację magazynu? Magazyn i zamówienie oraz St.dat i Or.dat wrócą do stanu sprzed niej.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="193"/>
+        <location filename="../../ui/stock_updater.cpp" line="186"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Zmiany wprowadzone w magazynie lub zamówieniu od aktualizacji zostaną utracone.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="205"/>
+        <location filename="../../ui/stock_updater.cpp" line="198"/>
         <source>Nothing was undone.</source>
         <translation>Nic nie zostało cofnięte.</translation>
     </message>
