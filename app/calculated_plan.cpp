@@ -37,9 +37,4 @@ const Status& CalculatedPlan::sheetStatus() const {
     return m_sheetStatus;
 }
 
-bool CalculatedPlan::cutsPieces() const {
-    return std::any_of(m_outcome.rows.begin(), m_outcome.rows.end(),
-                       [](const ResultRow& row) { return !row.pieces.empty(); });
-}
-
 } // namespace reelcut

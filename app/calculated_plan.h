@@ -70,8 +70,6 @@ public:
     bool stopped() const { return m_outcome.stopped; }
     /// An optimised plan's bound; none for the sweep.
     const std::optional<PlanProof>& bound() const { return m_bound; }
-    /// Some drum of the plan has a piece cut from it.
-    bool cutsPieces() const;
 
 private:
     RunOutcome m_outcome;
