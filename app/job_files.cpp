@@ -193,12 +193,13 @@ Expected<std::filesystem::path> keepTableAside(const RecordTable& table,
 }
 
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName) {
-    // Two columns are pasted and written as they always were; a third one holds the references.
-    PasteLines paste = pasteLines(clipboard, "Number\tLength");
-    if (mostValues(paste) >= 3) {
-        paste.lines.front() = "Number\tLength\tReference";
-    }
+    // Two columns are pasted and written as they always were; a third one holds the references,
+    // a fourth the cable types. A first line that names the columns maps them by name.
     PasteRead read{makeNumberLengthTable(tableName), {}, Status::success(), 0};
+    PasteLines paste = pasteLines(clipboard, "Number\tLength");
+    if (!takeHeaderLine(paste, read.table)) {
+        paste.lines.front() = positionalHeader(read.table, mostValues(paste));
+    }
     LoadFailure failure;
     if (Status loaded = loadTableLines(read.table, paste.lines, &failure); !loaded) {
         read.status = loaded;

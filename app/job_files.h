@@ -120,7 +120,8 @@ struct PasteRead {
     int clipboardLine = 0;             ///< the pasted line at fault; 0 when none is named
 };
 
-/// Reads clipboard text (rows of Number TAB Length, or Number TAB Length TAB Reference) all or
+/// Reads clipboard text (rows of Number TAB Length, a third value the Reference and a fourth the
+/// Cable; or, after a first line naming the columns in any order, values by those names) all or
 /// nothing: a refused value or reference (too long, holding a line break) pastes no row.
 PasteRead readPastedTable(std::string_view clipboard, const char* tableName);
 

@@ -46,11 +46,18 @@ Expected<std::string> formatClipboardText(const RecordTable& table,
 }
 
 std::vector<int> copiedFields(const RecordTable& table) {
+    // An optional field is copied when it or a later one is used, so that the values keep the
+    // places a paste reads them by (a cable type without a reference copies an empty reference).
     std::vector<int> fields;
-    for (int field = 0; field < table.fieldCount(); ++field) {
+    bool laterUsed = false;
+    for (int field = table.fieldCount() - 1; field >= 0; --field) {
         const FieldDef& def = table.fields()[static_cast<std::size_t>(field)];
-        if (!def.calculated && !def.carried && (!def.optional || table.usesField(field))) {
-            fields.push_back(field);
+        if (def.calculated || def.carried) {
+            continue;
+        }
+        laterUsed = laterUsed || (def.optional && table.usesField(field));
+        if (!def.optional || laterUsed) {
+            fields.insert(fields.begin(), field);
         }
     }
     return fields;
@@ -68,6 +75,51 @@ PasteLines pasteLines(std::string_view text, std::string_view header) {
         }
     }
     return result;
+}
+
+bool takeHeaderLine(PasteLines& paste, const RecordTable& table) {
+    if (paste.lines.size() < 2) {
+        return false;
+    }
+    std::vector<int> named;
+    std::string header;
+    const std::string& line = paste.lines[1];
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t tab = std::min(line.find('\t', start), line.size());
+        const std::string_view name = detail::trim(std::string_view(line).substr(start, tab - start));
+        const int field = table.fieldIndex(name);
+        if (field < 0 || table.fields()[static_cast<std::size_t>(field)].calculated ||
+            table.fields()[static_cast<std::size_t>(field)].carried ||
+            std::find(named.begin(), named.end(), field) != named.end()) {
+            return false;
+        }
+        named.push_back(field);
+        header += (header.empty() ? "" : "\t") + table.fields()[static_cast<std::size_t>(field)].name;
+        start = tab + 1;
+    }
+    if (std::find(named.begin(), named.end(), table.fieldIndex("Length")) == named.end()) {
+        return false;
+    }
+    paste.lines[0] = header;
+    paste.lines.erase(paste.lines.begin() + 1);
+    paste.clipboardLine.erase(paste.clipboardLine.begin() + 1);
+    return true;
+}
+
+std::string positionalHeader(const RecordTable& table, std::size_t values) {
+    std::string header = "Number\tLength";
+    std::size_t named = 2;
+    for (const FieldDef& def : table.fields()) {
+        if (named >= values) {
+            break;
+        }
+        if (def.optional && !def.calculated && !def.carried) {
+            header += "\t" + def.name;
+            ++named;
+        }
+    }
+    return header;
 }
 
 std::size_t mostValues(const PasteLines& paste) {

@@ -16,7 +16,8 @@ namespace reelcut {
 Expected<std::string> formatClipboardText(const RecordTable& table, const std::vector<int>& fields);
 
 /// The fields a copy of a table gives: its stored fields (not carried ones), an optional one only
-/// when a record uses it, so that a stock without references copies as Number TAB Length.
+/// when a record uses it or a later optional one (so that every value keeps its place), so that a
+/// stock without references copies as Number TAB Length.
 std::vector<int> copiedFields(const RecordTable& table);
 
 /// Lines of pasted text ready to be read as a table file: the header first, then the text's lines
@@ -27,6 +28,15 @@ struct PasteLines {
     std::vector<int> clipboardLine; ///< for each kept line, its 1-based line in the pasted text
 };
 PasteLines pasteLines(std::string_view text, std::string_view header);
+
+/// When the first kept line of a paste names columns (each of its values, outer spaces trimmed, is
+/// the name of a stored field of the table in any letter case, none twice, Length among them),
+/// makes it the header in their order and takes it out of the rows; returns whether it did.
+bool takeHeaderLine(PasteLines& paste, const RecordTable& table);
+
+/// The header of a paste without one: its values by place, Number, Length, then the table's
+/// optional fields (Reference, Cable), as many as its longest line holds (at least two).
+std::string positionalHeader(const RecordTable& table, std::size_t values);
 
 /// The most values a kept line of a paste holds (the header not counted; a TAB at the very end of
 /// a line adds no value, as in a table file).

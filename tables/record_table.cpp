@@ -516,7 +516,8 @@ constexpr int kTotalField = 2;
 } // namespace
 
 RecordTable makeNumberLengthTable(std::string name) {
-    // Reference comes after Total, so that the grids show it as their fourth column.
+    // Reference comes after Total, so that the grids show it as their fourth column; the cable type
+    // follows it.
     RecordTable table(std::move(name), {
                                            {"Number", FieldType::Integer, false, 0},
                                            {"Length", FieldType::Integer, false, 0},
@@ -524,6 +525,11 @@ RecordTable makeNumberLengthTable(std::string name) {
                                            {.name = "Reference",
                                             .type = FieldType::Text,
                                             .size = kMaxReferenceCharacters,
+                                            .optional = true,
+                                            .strict = true},
+                                           {.name = "Cable",
+                                            .type = FieldType::Text,
+                                            .size = kMaxCableCharacters,
                                             .optional = true,
                                             .strict = true},
                                        });
@@ -546,6 +552,10 @@ RecordTable makeResultTable() {
                                       {"Drum", FieldType::Integer, false, 0},
                                       {"Lengths", FieldType::Text, false, 250},
                                       {"Total", FieldType::Integer, false, 0},
+                                      {.name = "Cable",
+                                       .type = FieldType::Text,
+                                       .size = kMaxCableCharacters,
+                                       .optional = true},
                                   });
 }
 

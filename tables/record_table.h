@@ -204,12 +204,18 @@ private:
 /// The most characters of a reference of a drum or a piece.
 inline constexpr int kMaxReferenceCharacters = 100;
 
+/// The most characters of the name of a cable type.
+inline constexpr int kMaxCableCharacters = 100;
+
 /// The stock or order table: integer fields Number and Length, calculated Total = Number x Length
-/// (64 bits; an empty factor counts as 0), and the optional text Reference (a drum's number or
-/// shelf place, a piece's customer, circuit or site; strict, at most kMaxReferenceCharacters).
+/// (64 bits; an empty factor counts as 0), the optional text Reference (a drum's number or
+/// shelf place, a piece's customer, circuit or site; strict, at most kMaxReferenceCharacters) and
+/// the optional text Cable (the cable type: pieces are cut only from drums of their own type;
+/// strict, at most kMaxCableCharacters).
 RecordTable makeNumberLengthTable(std::string name);
 
-/// The result table: Drumrest, Drum, Lengths (text, 250) and Total, all stored.
+/// The result table: Drumrest, Drum, Lengths (text, 250) and Total, all stored, and the optional
+/// Cable (the cable type of the drum, for a job that names types).
 RecordTable makeResultTable();
 
 } // namespace reelcut

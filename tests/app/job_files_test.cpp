@@ -353,10 +353,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "circuit A|-|\xC5\xBB"
                   "ary",
                   ""},
-        PasteCase{"FourColumns", "2\t500\tD-7\r\n1\t2\t3\t4\r\n", "", "",
-                  "List index out of bounds (3): the line has 4 values, more than the 3 columns "
+        PasteCase{"FourColumnsFillTheCableType", "2\t500\tD-7\r\n1\t2\t\tNYM-J 3x1.5\r\n",
+                  "Number\tLength\tReference\tCable\r\n2\t500\tD-7\r\n1\t2\t\tNYM-J 3x1.5\r\n",
+                  "D-7|-", ""},
+        PasteCase{"FiveColumns", "2\t500\tD-7\r\n1\t2\t3\t4\t5\r\n", "", "",
+                  "List index out of bounds (4): the line has 5 values, more than the 4 columns "
                   "named in the header",
                   2},
+        // A first line naming the columns, in any order and case, maps them by name.
+        PasteCase{"HeaderLine", "cable\t Number \tLENGTH\r\nNYY-J 5x2.5\t2\t500\r\n\t1\t700\r\n",
+                  "Cable\tNumber\tLength\r\nNYY-J 5x2.5\t2\t500\r\n\t1\t700\r\n", "-|-", ""},
+        PasteCase{"HeaderLineLineNumbers", "Reference\tLength\tNumber\r\nD-7\t500\tx\r\n", "",
+                  "", "'x' is not a valid integer value for field 'Number'", 2},
+        // A first line that is no header is a row, as it always was.
+        PasteCase{"NoHeaderLine", "Number\tLength\tColour\r\n", "", "",
+                  "'Number' is not a valid integer value for field 'Number'", 1},
         PasteCase{"TooLong", "2\t500\tD-7\r\n3\t700\t" + kLongReference + "\r\n", "", "",
                   "The text '" + std::string(60, 'r') +
                       "...' for field 'Reference' is 101 characters long; the field takes at "

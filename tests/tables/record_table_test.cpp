@@ -29,7 +29,7 @@ void append(RecordTable& table, std::vector<FieldValue> values) {
 TEST(RecordTableTest, FactoriesDefineTheProductTables) {
     const RecordTable stock = makeNumberLengthTable("Stock");
     EXPECT_EQ(stock.name(), "Stock");
-    ASSERT_EQ(stock.fieldCount(), 4);
+    ASSERT_EQ(stock.fieldCount(), 5);
     EXPECT_EQ(stock.fields()[kNumber].name, "Number");
     EXPECT_EQ(stock.fields()[kLength].name, "Length");
     EXPECT_EQ(stock.fields()[kTotal].name, "Total");
@@ -40,6 +40,10 @@ TEST(RecordTableTest, FactoriesDefineTheProductTables) {
     EXPECT_EQ(reference.type, FieldType::Text);
     EXPECT_EQ(reference.size, kMaxReferenceCharacters);
     EXPECT_TRUE(reference.optional && reference.strict);
+    const FieldDef& cable = stock.fields()[4];
+    EXPECT_EQ(cable.name, "Cable");
+    EXPECT_EQ(cable.size, kMaxCableCharacters);
+    EXPECT_TRUE(cable.optional && cable.strict);
     EXPECT_EQ(stock.fieldIndex("LENGTH"), kLength);
     EXPECT_EQ(stock.fieldIndex("RecId"), -1);
 
@@ -49,9 +53,10 @@ TEST(RecordTableTest, FactoriesDefineTheProductTables) {
     for (const FieldDef& def : result.fields()) {
         names.push_back(def.name);
         EXPECT_FALSE(def.calculated) << def.name;
-        EXPECT_FALSE(def.optional || def.strict) << def.name << ": cut, never refused";
+        EXPECT_FALSE(def.strict) << def.name << ": cut, never refused";
+        EXPECT_EQ(def.optional, def.name == "Cable") << def.name << ": written only when used";
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Drumrest", "Drum", "Lengths", "Total"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Drumrest", "Drum", "Lengths", "Total", "Cable"}));
     EXPECT_EQ(result.fields()[2].type, FieldType::Text);
     EXPECT_EQ(result.fields()[2].size, 250);
     EXPECT_EQ(result.fields()[3].type, FieldType::Integer);
@@ -300,8 +305,8 @@ TEST(RecordTableTest, AppendRecordChecksTypesAndCount) {
               "Type mismatch for field 'Lengths', expecting: Text actual: Integer");
     EXPECT_EQ(result.appendRecord({std::string("1")}).message(),
               "Type mismatch for field 'Drumrest', expecting: Integer actual: Text");
-    EXPECT_EQ(result.appendRecord({1, 2, std::string("x"), 4, 5}).message(),
-              "List index out of bounds (4)");
+    EXPECT_EQ(result.appendRecord({1, 2, std::string("x"), 4, std::string("c"), 6}).message(),
+              "List index out of bounds (5)");
     EXPECT_EQ(result.recordCount(), 0);
 
     RecordTable stock = openStock();

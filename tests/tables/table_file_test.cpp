@@ -276,6 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     "break; the field takes one line of text without TABs",
                                     2,
                                     {}},
+                      LoadErrorCase{"CableTooLong",
+                                    {"Number\tLength\tCable", "1\t500\t" + std::string(101, 'c')},
+                                    "The text '" + std::string(60, 'c') +
+                                        "...' for field 'Cable' is 101 characters long; the "
+                                        "field takes at most 100 characters",
+                                    2,
+                                    {}},
                       // A skipped column still counts as a name.
                       LoadErrorCase{"SkippedColumnsCount",
                                     {"Colour\tNumber", "red\t1\tx"},
@@ -449,7 +456,7 @@ TEST(UnknownColumnsTest, ADoubledByteOrderMarkIsNoPartOfTheFirstName) {
                                                       "2\t100\r\n")
                                           .lines)
                     .ok());
-    EXPECT_EQ(table.fieldCount(), 4) << "nothing carried";
+    EXPECT_EQ(table.fieldCount(), makeNumberLengthTable("QStock").fieldCount()) << "nothing carried";
     EXPECT_EQ(formatTableText(table), "Number\tLength\r\n2\t100\r\n");
 }
 
@@ -482,7 +489,7 @@ TEST(UnknownColumnsTest, ALaterLoadForgetsTheEarlierFilesColumns) {
     RecordTable table = makeNumberLengthTable("QStock");
     ASSERT_TRUE(loadTableLines(table, {"Number\tLength\tNote", "2\t100\tx"}).ok());
     ASSERT_TRUE(loadTableLines(table, {"number\tlength", "3\t300"}).ok());
-    EXPECT_EQ(table.fieldCount(), 4);
+    EXPECT_EQ(table.fieldCount(), makeNumberLengthTable("QStock").fieldCount());
     EXPECT_EQ(formatTableText(table), "Number\tLength\r\n3\t300\r\n")
         << "a file of the table's own columns is written as always";
 }
@@ -550,6 +557,35 @@ INSTANTIATE_TEST_SUITE_P(
                               "\r\n3\t500\t" + repeated("\xC3\xA9", 100) + "\r\n",
                           std::string(100, 'x') + "|" + repeated("\xC3\xA9", 100)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CableFileTest, TheTypesLoadInAnyPlaceAndRoundTripByteForByte) {
+    for (const std::string& file :
+         {std::string("Number\tLength\tReference\tCable\r\n2\t1000\tD-7\tNYM-J 3x1.5\r\n"
+                      "3\t500\t\t\r\n"),
+          // A file that kept the column as one it did not know now loads it as the types.
+          std::string("Cable\tNumber\tNote\tLength\r\nNYM-J 3x1.5\t2\tx\t1000\r\n\t3\t\t500\r\n")}) {
+        RecordTable table = makeNumberLengthTable("QStock");
+        ASSERT_TRUE(loadTableLines(table, decodeTextLines(file).lines).ok()) << file;
+        const int cable = table.fieldIndex("Cable");
+        ASSERT_GE(cable, 0);
+        EXPECT_FALSE(table.fields()[static_cast<std::size_t>(cable)].carried);
+        EXPECT_EQ(table.value(0, cable), FieldValue(std::string("NYM-J 3x1.5")));
+        EXPECT_EQ(inputRowsText(table), "2x1000 3x500");
+        EXPECT_EQ(formatTableText(table), file);
+    }
+    // A table that names no type writes the file it always did.
+    RecordTable plain = makeNumberLengthTable("QStock");
+    ASSERT_TRUE(loadTableLines(plain, {"Number\tLength", "2\t1000"}).ok());
+    EXPECT_EQ(formatTableText(plain), "Number\tLength\r\n2\t1000\r\n");
+    ASSERT_TRUE(plain.moveTo(0).ok());
+    EXPECT_EQ(plain.setText(plain.fieldIndex("Cable"), "NYM\tJ").message(),
+              "The text 'NYM\\x09J' for field 'Cable' holds a TAB; the field takes one line of text "
+              "without TABs");
+    plain.cancel();
+    ASSERT_TRUE(plain.setText(plain.fieldIndex("Cable"), "H07RN-F").ok());
+    ASSERT_TRUE(plain.post().ok());
+    EXPECT_EQ(formatTableText(plain), "Number\tLength\tCable\r\n2\t1000\tH07RN-F\r\n");
+}
 
 TEST(ReferenceFileTest, TheColumnIsWrittenOnlyWhenARowHoldsAReference) {
     RecordTable table = makeNumberLengthTable("QStock");

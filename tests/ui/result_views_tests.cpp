@@ -179,8 +179,13 @@ private slots:
             << QByteArray("Number\tLength\r\n") << QString();
         QTest::newRow("answered No")
             << QStringLiteral("5\t5\r\n") << false << QStringList() << QByteArray() << QString();
+        // A first line that names the columns maps them by name; one that does not is a row.
         QTest::newRow("header line")
-            << QStringLiteral("Number\tLength\r\n2\t10\r\n") << true << QStringList()
+            << QStringLiteral("cable\tNumber\tLength\r\nNYM-J 3x1.5\t2\t10\r\n") << true
+            << QStringList{"2|10|20||NYM-J 3x1.5"}
+            << QByteArray("Cable\tNumber\tLength\r\nNYM-J 3x1.5\t2\t10\r\n") << QString();
+        QTest::newRow("line that is no header")
+            << QStringLiteral("Number\tLength\tColour\r\n2\t10\r\n") << true << QStringList()
             << QByteArray()
             << QStringLiteral("Clipboard line 1: 'Number' is not a valid integer value for field "
                               "'Number'\nNothing was pasted.");
@@ -191,10 +196,13 @@ private slots:
         QTest::newRow("third column: references")
             << QStringLiteral("1\t2\t3\r\n4\t5\r\n") << true << QStringList{"1|2|2|3", "4|5|20"}
             << QByteArray("Number\tLength\tReference\r\n1\t2\t3\r\n4\t5\r\n") << QString();
-        QTest::newRow("four columns")
-            << QStringLiteral("1\t2\t3\t4\r\n") << true << QStringList() << QByteArray()
-            << QStringLiteral("Clipboard line 1: List index out of bounds (3): the line has 4 "
-                              "values, more than the 3 columns named in the header\nNothing was "
+        QTest::newRow("four columns: cable types")
+            << QStringLiteral("1\t2\t3\t4\r\n") << true << QStringList{"1|2|2|3|4"}
+            << QByteArray("Number\tLength\tReference\tCable\r\n1\t2\t3\t4\r\n") << QString();
+        QTest::newRow("five columns")
+            << QStringLiteral("1\t2\t3\t4\t5\r\n") << true << QStringList() << QByteArray()
+            << QStringLiteral("Clipboard line 1: List index out of bounds (4): the line has 5 "
+                              "values, more than the 4 columns named in the header\nNothing was "
                               "pasted.");
         QTest::newRow("reference too long")
             << QStringLiteral("1\t2\t3\r\n4\t5\t") + QString(101, QLatin1Char('r')) << true
