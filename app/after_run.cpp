@@ -9,13 +9,18 @@ std::filesystem::path resultFilePath(const std::filesystem::path& folder) {
     return folder / "Result.dat";
 }
 
-Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path) {
+Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path,
+                      const std::vector<std::string>& cables) {
     RecordTable table = makeResultTable();
     table.open();
-    for (const ResultRow& row : rows) {
-        if (Status s = table.appendRecord({std::int64_t(row.Drumrest), std::int64_t(row.Drum),
-                                           formatLengths(row.pieces), std::int64_t(row.Total)});
-            !s) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ResultRow& row = rows[i];
+        std::vector<FieldValue> values{std::int64_t(row.Drumrest), std::int64_t(row.Drum),
+                                       formatLengths(row.pieces), std::int64_t(row.Total)};
+        if (i < cables.size()) {
+            values.emplace_back(cables[i]);
+        }
+        if (Status s = table.appendRecord(values); !s) {
             return s;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace reelcut {
@@ -14,8 +15,10 @@ namespace reelcut {
 /// The result file of a program folder: written once per run, with the plan the run ended with.
 std::filesystem::path resultFilePath(const std::filesystem::path& folder);
 
-/// Saves result rows as the result table file.
-Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path);
+/// Saves result rows as the result table file; with the cable type of every row when the job
+/// names types (a Cable field then follows Total).
+Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path,
+                      const std::vector<std::string>& cables = {});
 
 /// Where the files of a job are.
 struct JobPaths {

@@ -16,13 +16,16 @@ bool holdsAReference(const std::vector<ReferencedRow>& rows) {
 
 CalculatedPlan::CalculatedPlan(PlanEnd end, JobAtStart start)
     : m_outcome(std::move(end.outcome)), m_bound(std::move(end.bound)),
-      m_resultSaved(std::move(end.resultSaved)), m_start(std::move(start)) {
+      m_resultSaved(std::move(end.resultSaved)), m_start(std::move(start)),
+      m_sections(std::move(end.sections)) {
     m_hasReferences = holdsAReference(m_start.stock) || holdsAReference(m_start.order);
 }
 
 const PlanSheet* CalculatedPlan::sheet() const {
     std::call_once(m_sheetMade, [this] {
-        auto made = planSheet(m_outcome.rows, m_start.stock, m_start.order, m_start.settings);
+        auto made = m_sections.empty()
+                        ? planSheet(m_outcome.rows, m_start.stock, m_start.order, m_start.settings)
+                        : sectionedSheet();
         if (made) {
             m_sheet = std::move(made).value();
         } else {
@@ -30,6 +33,53 @@ const PlanSheet* CalculatedPlan::sheet() const {
         }
     });
     return m_sheet ? &*m_sheet : nullptr;
+}
+
+Expected<PlanSheet> CalculatedPlan::sectionedSheet() const {
+    // Each type's rows are mapped onto the stock and order rows of that type alone, so that a
+    // drum of one length is never taken from a row of another type.
+    PlanSheet whole;
+    for (const PlanSection& section : m_sections) {
+        const auto rowsOf = [](const std::vector<ReferencedRow>& all,
+                               const std::vector<std::size_t>& picked) {
+            std::vector<ReferencedRow> rows;
+            rows.reserve(picked.size());
+            for (const std::size_t row : picked) {
+                rows.push_back(all[row]);
+            }
+            return rows;
+        };
+        const auto first = m_outcome.rows.begin() + static_cast<std::ptrdiff_t>(section.firstRow);
+        const std::vector<ResultRow> rows(first,
+                                          first + static_cast<std::ptrdiff_t>(section.rowCount));
+        Expected<PlanSheet> part =
+            planSheet(rows, rowsOf(m_start.stock, section.stockRows),
+                      rowsOf(m_start.order, section.orderRows), m_start.settings);
+        if (!part) {
+            return part.status();
+        }
+        PlanSheet sheet = std::move(part).value();
+        for (SheetDrum& drum : sheet.drums) {
+            drum.resultRow += section.firstRow;
+            drum.stockRow = section.stockRows[drum.stockRow];
+            drum.cable = section.cable;
+            for (SheetPiece& piece : drum.pieces) {
+                piece.orderRow = section.orderRows[piece.orderRow];
+            }
+            whole.drums.push_back(std::move(drum));
+        }
+    }
+    return whole;
+}
+
+const std::string& CalculatedPlan::cableOfRow(std::size_t row) const {
+    static const std::string kNone;
+    for (const PlanSection& section : m_sections) {
+        if (row >= section.firstRow && row < section.firstRow + section.rowCount) {
+            return section.cable;
+        }
+    }
+    return kNone;
 }
 
 const Status& CalculatedPlan::sheetStatus() const {

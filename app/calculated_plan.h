@@ -2,9 +2,11 @@
 #pragma once
 #include "app/plan_sheet.h"
 #include "engine/run.h"
+#include "engine/summary.h"
 
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace reelcut {
@@ -21,12 +23,30 @@ struct PlanProof {
     bool operator==(const PlanProof&) const = default;
 };
 
+/// The part of a plan that one cable type makes: the rows of the type's drums, what the type
+/// leaves, its counters and, for Optimise, its own bound.
+struct PlanSection {
+    std::string cable;                  ///< the type; empty for the rows that name none
+    std::size_t firstRow = 0;           ///< its first row in the plan
+    std::size_t rowCount = 0;           ///< its rows, one after another
+    std::vector<std::size_t> stockRows; ///< the stock rows of the type, 0-based, in table order
+    std::vector<std::size_t> orderRows; ///< the order rows of the type
+    Summary summary;                    ///< what the type's plan leaves, its figures
+    std::optional<PlanProof> bound;     ///< none for the sweep
+    std::int64_t totalCalcs = 0;
+    bool stopped = false; ///< Stop or the time limit ended the type's plan before its end
+    /// The order asks for the type and the stock holds no drum of it: all its pieces stay.
+    bool noDrumInStock = false;
+};
+
 /// How a run ended: the engine's outcome with the plan it ended with, the bound of an optimised
 /// plan, and how writing Result.dat went.
 struct PlanEnd {
     RunOutcome outcome;
     std::optional<PlanProof> bound;         ///< none for the sweep
     Status resultSaved = Status::success(); ///< writing Result.dat
+    /// One per cable type planned, in plan order; empty for a job without types.
+    std::vector<PlanSection> sections;
 };
 
 /// What a run is made from, as it was at Start: its settings and the stock and order rows with
@@ -70,12 +90,20 @@ public:
     bool stopped() const { return m_outcome.stopped; }
     /// An optimised plan's bound; none for the sweep.
     const std::optional<PlanProof>& bound() const { return m_bound; }
+    /// The job names cable types: the plan is made of one section per type planned.
+    bool hasCableTypes() const { return !m_sections.empty(); }
+    const std::vector<PlanSection>& sections() const { return m_sections; }
+    /// The cable type of a plan row; empty for a job without types.
+    const std::string& cableOfRow(std::size_t row) const;
 
 private:
+    Expected<PlanSheet> sectionedSheet() const;
+
     RunOutcome m_outcome;
     std::optional<PlanProof> m_bound;
     Status m_resultSaved = Status::success();
     JobAtStart m_start;
+    std::vector<PlanSection> m_sections;
     bool m_hasReferences = false;
     mutable std::once_flag m_sheetMade;
     mutable std::optional<PlanSheet> m_sheet;

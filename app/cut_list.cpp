@@ -3,6 +3,7 @@
 
 #include "tables/atomic_file.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -100,10 +101,15 @@ std::string cutListCsv(const PlanSheet& sheet, const CutListWords& words, char s
     CsvWriter csv(separator);
     // "Piece" and "Pieces on drum" are two columns, not one "2/3": a spreadsheet reads "2/3" as a
     // date.
+    const bool typed = std::any_of(sheet.drums.begin(), sheet.drums.end(),
+                                   [](const SheetDrum& drum) { return !drum.cable.empty(); });
     for (const std::string* header :
-         {&words.drum, &words.drumReference, &words.drumLength, &words.piece, &words.piecesOnDrum,
-          &words.pieceLength, &words.pieceReference, &words.rest, &words.restGoes}) {
-        csv.text(*header);
+         {&words.drum, &words.cable, &words.drumReference, &words.drumLength, &words.piece,
+          &words.piecesOnDrum, &words.pieceLength, &words.pieceReference, &words.rest,
+          &words.restGoes}) {
+        if (header != &words.cable || typed) {
+            csv.text(*header);
+        }
     }
     csv.endLine();
     for (const SheetDrum& drum : sheet.drums) {
@@ -111,6 +117,9 @@ std::string cutListCsv(const PlanSheet& sheet, const CutListWords& words, char s
         for (std::size_t k = 0; k < count; ++k) {
             const SheetPiece& piece = drum.pieces[k];
             csv.number(static_cast<long long>(drum.resultRow) + 1);
+            if (typed) {
+                csv.text(drum.cable);
+            }
             csv.text(drum.reference);
             csv.number(drum.length);
             csv.number(static_cast<long long>(k) + 1);

@@ -12,6 +12,7 @@ namespace reelcut {
 /// them in the user's language; the defaults are English.
 struct CutListWords {
     std::string drum = "Drum"; ///< the drum's number in the plan, from 1
+    std::string cable = "Cable"; ///< the drum's cable type, a column only when the plan has types
     std::string drumReference = "Drum reference";
     std::string drumLength = "Drum length";
     std::string piece = "Piece";                 ///< the piece's number on its drum, from 1

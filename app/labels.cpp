@@ -155,6 +155,13 @@ std::string lengthLine(const LabelWords& words, std::int64_t length) {
     return arg(words.length, length);
 }
 
+/// The cable type of a piece or rest, on a line of its own, when the job names types.
+void addCable(std::vector<LabelTextLine>& lines, const std::string& cable) {
+    if (!cable.empty()) {
+        lines.push_back({LabelStyle::Plain, labelReference(cable)});
+    }
+}
+
 void addReference(std::vector<LabelTextLine>& lines, const std::string& reference) {
     if (!reference.empty()) {
         lines.push_back({LabelStyle::Reference, labelReference(reference)});
@@ -185,6 +192,7 @@ std::vector<LabelText> planLabels(const PlanSheet& sheet, const LabelWords& word
                 {LabelStyle::Title, arg(arg(words.pieceOf, static_cast<long long>(k) + 1),
                                         static_cast<long long>(count))});
             label.lines.push_back({LabelStyle::Length, lengthLine(words, piece.length)});
+            addCable(label.lines, drum.cable);
             addReference(label.lines, piece.reference);
             label.lines.push_back({LabelStyle::Plain, drumLine(words, drum)});
             addReference(label.lines, drum.reference);
@@ -195,6 +203,7 @@ std::vector<LabelText> planLabels(const PlanSheet& sheet, const LabelWords& word
             label.rest = true;
             label.lines.push_back({LabelStyle::Title, words.restToStock});
             label.lines.push_back({LabelStyle::Length, lengthLine(words, drum.rest)});
+            addCable(label.lines, drum.cable);
             label.lines.push_back({LabelStyle::Plain, drumLine(words, drum)});
             addReference(label.lines, drum.reference);
             labels.push_back(std::move(label));

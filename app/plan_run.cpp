@@ -2,6 +2,7 @@
 #include "app/plan_run.h"
 
 #include "app/after_run.h"
+#include "app/grouped_run.h"
 #include "app/optimiser_module.h"
 
 #include <chrono>
@@ -16,10 +17,7 @@ OptimiseLimits optimiseLimits(std::optional<double> timeLimitSeconds) {
     return limits;
 }
 
-namespace {
-
-/// The sweep's plan improved by optimisation.
-Status optimise(PlanEnd& end, const CuttingJob& job, const PlanControl& control) {
+Status optimisePlan(PlanEnd& end, const CuttingJob& job, const PlanControl& control) {
     static const std::atomic<bool> kNever{false};
     RunOutcome& outcome = end.outcome;
     const auto started = std::chrono::steady_clock::now();
@@ -42,8 +40,6 @@ Status optimise(PlanEnd& end, const CuttingJob& job, const PlanControl& control)
     return Status::success();
 }
 
-} // namespace
-
 Expected<std::shared_ptr<const CalculatedPlan>> runPlan(CuttingEngine& engine,
                                                         const CuttingJob& job, JobAtStart start,
                                                         const RunOptions& options,
@@ -54,13 +50,22 @@ Expected<std::shared_ptr<const CalculatedPlan>> runPlan(CuttingEngine& engine,
             return loaded;
         }
     }
+    if (usesCableTypes(start.stock, start.order)) {
+        Expected<PlanEnd> grouped = runGroupedPlan(engine, job, start, options, control);
+        if (!grouped) {
+            return grouped.status();
+        }
+        start.settings = job.settings;
+        return std::shared_ptr<const CalculatedPlan>(
+            std::make_shared<CalculatedPlan>(std::move(grouped).value(), std::move(start)));
+    }
     Expected<RunOutcome> swept = runCalculation(engine, job, options);
     if (!swept) {
         return swept.status();
     }
-    PlanEnd end{std::move(swept).value(), std::nullopt, Status::success()};
+    PlanEnd end{std::move(swept).value(), std::nullopt, Status::success(), {}};
     if (control.method == PlanMethod::Optimise && end.outcome.ran) {
-        if (Status optimised = optimise(end, job, control); !optimised) {
+        if (Status optimised = optimisePlan(end, job, control); !optimised) {
             return optimised;
         }
     }

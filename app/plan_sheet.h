@@ -18,6 +18,7 @@ struct ReferencedRow {
     std::int64_t number = 0; ///< empty Number: 0
     std::int32_t length = 0; ///< empty Length: 0
     std::string reference;   ///< empty when the row has none
+    std::string cable{};     ///< the cable type, outer spaces trimmed; empty when none
 };
 
 /// One piece cut from a drum.
@@ -33,6 +34,7 @@ struct SheetDrum {
     std::int32_t length = 0;
     std::size_t stockRow = 0; ///< 0-based row of the stock table it comes from
     std::string reference;    ///< that row's reference
+    std::string cable;        ///< the drum's cable type; empty when the job names none
     std::int32_t rest = 0;    ///< the drum's rest after cutting (Drumrest)
     bool restToStock = false; ///< the rest goes back to stock (at least the minimum rest length)
     std::vector<SheetPiece> pieces; ///< in the plan's order

@@ -1,6 +1,8 @@
 // The stock and the order a plan leaves, the references of rests, and their pair save and undo.
 #include "app/stock_update.h"
 
+#include "app/cable_groups.h"
+
 #include "tables/table_file.h"
 
 #include <algorithm>
@@ -101,6 +103,7 @@ std::vector<ReferencedRow> referencedRows(const RecordTable& table) {
     const int numberField = table.fieldIndex("Number");
     const int lengthField = table.fieldIndex("Length");
     const int referenceField = table.fieldIndex(kReferenceField);
+    const int cableField = table.fieldIndex(kCableField);
     std::vector<ReferencedRow> rows;
     rows.reserve(static_cast<std::size_t>(table.recordCount()));
     for (int row = 0; row < table.recordCount(); ++row) {
@@ -112,6 +115,12 @@ std::vector<ReferencedRow> referencedRows(const RecordTable& table) {
             const FieldValue value = table.value(row, referenceField);
             if (const auto* text = std::get_if<std::string>(&value)) {
                 referenced.reference = *text;
+            }
+        }
+        if (cableField >= 0) {
+            const FieldValue value = table.value(row, cableField);
+            if (const auto* text = std::get_if<std::string>(&value)) {
+                referenced.cable = cableType(*text);
             }
         }
         rows.push_back(std::move(referenced));

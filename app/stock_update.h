@@ -16,9 +16,12 @@ namespace reelcut {
 
 /// The name of the text field that holds a row's reference, where a table has one.
 inline constexpr const char* kReferenceField = "Reference";
+/// The name of the text field that holds a row's cable type, where a table has one.
+inline constexpr const char* kCableField = "Cable";
 
 /// The rows of a stock or order table as the plan's references see them, in table order: Number
-/// and Length (empty: 0) and the reference (empty when the table has no Reference field).
+/// and Length (empty: 0), the reference (empty when the table has no Reference field) and the
+/// cable type (trimmed; empty when none).
 std::vector<ReferencedRow> referencedRows(const RecordTable& table);
 
 /// The references of a plan made from these stock and order tables.

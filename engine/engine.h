@@ -62,6 +62,8 @@ public:
 
     /// Asks a running search to stop; safe from any thread.
     void requestStop() { m_stopRequested.store(true, std::memory_order_relaxed); }
+    /// Whether a stop has been asked for and not cleared; safe from any thread.
+    bool stopRequested() const { return m_stopRequested.load(std::memory_order_relaxed); }
     /// Clears a stop request. The front end does this before it starts a run, in the thread that
     /// takes the Stop presses, so that a press right after Start is never lost.
     void clearStop() { m_stopRequested.store(false, std::memory_order_relaxed); }

@@ -50,12 +50,34 @@ PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest
             figures.unplacedLength += piece.length;
         }
     }
-    if (figures.drumLengthUsed > 0) {
-        // Rounded half up to 0.1 %.
-        figures.utilisationPermille =
-            (figures.placedLength * 2000 + figures.drumLengthUsed) / (2 * figures.drumLengthUsed);
-    }
+    figures.utilisationPermille = utilisationPermille(figures.placedLength, figures.drumLengthUsed);
     return figures;
+}
+
+std::int64_t utilisationPermille(std::int64_t placedLength, std::int64_t drumLengthUsed) {
+    // Rounded half up to 0.1 %.
+    return drumLengthUsed > 0 ? (placedLength * 2000 + drumLengthUsed) / (2 * drumLengthUsed) : 0;
+}
+
+void addSummary(Summary& whole, const Summary& part) {
+    whole.totalScrap += part.totalScrap;
+    whole.backToStock += part.backToStock;
+    whole.remainingStock.insert(whole.remainingStock.end(), part.remainingStock.begin(),
+                                part.remainingStock.end());
+    whole.remainingOrder.insert(whole.remainingOrder.end(), part.remainingOrder.begin(),
+                                part.remainingOrder.end());
+    PlanFigures& figures = whole.figures;
+    const PlanFigures& more = part.figures;
+    figures.drumsUsed += more.drumsUsed;
+    figures.drumLengthUsed += more.drumLengthUsed;
+    figures.piecesPlaced += more.piecesPlaced;
+    figures.placedLength += more.placedLength;
+    figures.piecesUnplaced += more.piecesUnplaced;
+    figures.unplacedLength += more.unplacedLength;
+    figures.cutLoss += more.cutLoss;
+    figures.totalScrap += more.totalScrap;
+    figures.backToStock += more.backToStock;
+    figures.utilisationPermille = utilisationPermille(figures.placedLength, figures.drumLengthUsed);
 }
 
 Summary planSummary(const std::vector<ResultRow>& rows, std::int64_t minRest,

@@ -47,6 +47,9 @@ struct PlanFigures {
 PlanFigures planFigures(const std::vector<ResultRow>& rows, std::int64_t minRest,
                         const std::vector<Piece>& orderPieces);
 
+/// Placed length per used drum length in 0.1 %, rounded half up; 0 when no drum is used.
+std::int64_t utilisationPermille(std::int64_t placedLength, std::int64_t drumLengthUsed);
+
 /// What a run leaves: the two totals and the remaining stock and order.
 struct Summary {
     std::int64_t totalScrap = 0;               ///< remainders below the minimum rest length
@@ -63,6 +66,10 @@ struct Summary {
 /// the remaining order (the free pieces) and the figures. Every method's plan ends here.
 Summary planSummary(const std::vector<ResultRow>& rows, std::int64_t minRest,
                     std::vector<CountedLength> freeDrums, std::vector<CountedLength> freePieces);
+
+/// Adds the summary of a part of a job (one cable type) to the whole job's: totals and figures
+/// summed, the remaining stock and order appended.
+void addSummary(Summary& whole, const Summary& part);
 
 /// Builds the totals and the remaining tables from the engine's result and piece lists.
 Summary summarize(const CuttingEngine& engine);
