@@ -1,6 +1,8 @@
 // reelcut-cli: parse the command line, run the job, report the plan and what was made of it.
 #include "cli/cli.h"
 
+#include "app/cable_groups.h"
+
 #include "cli/job_input.h"
 #include "cli/json_plan.h"
 #include "cli/options.h"
@@ -106,8 +108,20 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (!job) {
         return kExitBadInput;
     }
-    const CliRun run{job->settings, options.referenceEngine, job->log,
-                     stderrIsTerminal && !options.json};
+    CliRun run{job->settings, options.referenceEngine, job->log,
+               stderrIsTerminal && !options.json, {}};
+    for (const std::string& cable : options.cables) {
+        run.cables.push_back(cableType(cable));
+    }
+    // Names that differ only in letter case or spaces are not matched: likely typos.
+    for (const std::vector<std::string>& names :
+         lookAlikeCableTypes(job->start.stock, job->start.order)) {
+        err << "Warning: these cable types look alike but are planned apart:";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            err << (i > 0 ? ", " : " ") << '"' << escapedControls(names[i]) << '"';
+        }
+        err << '\n';
+    }
     auto plan = runWithStops(run, job->job, std::move(job->start), job->runOptions, err);
     if (!plan) {
         err << plan.message() << '\n';

@@ -16,6 +16,53 @@ nlohmann::ordered_json countedJson(const std::vector<CountedLength>& rows) {
     return list;
 }
 
+nlohmann::ordered_json figuresJson(const PlanFigures& f) {
+    return {{"drums_used", f.drumsUsed},
+            {"drum_length_used", f.drumLengthUsed},
+            {"pieces_placed", f.piecesPlaced},
+            {"placed_length", f.placedLength},
+            {"pieces_unplaced", f.piecesUnplaced},
+            {"unplaced_length", f.unplacedLength},
+            {"cut_loss", f.cutLoss},
+            {"total_scrap", f.totalScrap},
+            {"back_to_stock", f.backToStock},
+            {"utilisation", static_cast<double>(f.utilisationPermille) / 10.0}};
+}
+
+nlohmann::ordered_json boundJson(const PlanProof& proof) {
+    return {{"lost_material", proof.lostMaterial},
+            {"lost_material_bound", proof.lossBound},
+            {"placed_length", proof.placedLength},
+            {"placeable_length_bound", proof.placeableLength},
+            {"proven", proof.proven},
+            {"timed_out", proof.timedOut}};
+}
+
+/// Each cable type's part of the plan: where its rows are, its figures and bound, what it leaves.
+nlohmann::ordered_json cablesJson(const CalculatedPlan& plan) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const PlanSection& section : plan.sections()) {
+        nlohmann::ordered_json shown = {{"cable", section.cable},
+                                        {"first_row", section.firstRow},
+                                        {"row_count", section.rowCount},
+                                        {"no_drum_in_stock", section.noDrumInStock},
+                                        {"stopped", section.stopped},
+                                        {"total_calcs", section.totalCalcs},
+                                        {"total_scrap", section.summary.totalScrap},
+                                        {"back_to_stock", section.summary.backToStock},
+                                        {"remaining_stock",
+                                         countedJson(section.summary.remainingStock)},
+                                        {"remaining_order",
+                                         countedJson(section.summary.remainingOrder)},
+                                        {"figures", figuresJson(section.summary.figures)}};
+        if (section.bound) {
+            shown["bound"] = boundJson(*section.bound);
+        }
+        list.push_back(std::move(shown));
+    }
+    return list;
+}
+
 } // namespace
 
 bool printJson(std::ostream& out, const CalculatedPlan& plan, const ApplyReport& apply,
@@ -31,6 +78,9 @@ bool printJson(std::ostream& out, const CalculatedPlan& plan, const ApplyReport&
                                         {"drum", row.Drum},
                                         {"lengths", formatLengths(row.pieces)},
                                         {"total", row.Total}};
+        if (plan.hasCableTypes()) {
+            shown["cable"] = plan.cableOfRow(i);
+        }
         if (sheet != nullptr) {
             const SheetDrum& drum = sheet->drums[i];
             shown["drum_reference"] = drum.reference;
@@ -49,24 +99,12 @@ bool printJson(std::ostream& out, const CalculatedPlan& plan, const ApplyReport&
     json["total_calcs"] = outcome.totalCalcs;
     json["stopped"] = outcome.stopped;
     json["progress"] = outcome.progress;
-    const PlanFigures& f = outcome.summary.figures;
-    json["figures"] = {{"drums_used", f.drumsUsed},
-                       {"drum_length_used", f.drumLengthUsed},
-                       {"pieces_placed", f.piecesPlaced},
-                       {"placed_length", f.placedLength},
-                       {"pieces_unplaced", f.piecesUnplaced},
-                       {"unplaced_length", f.unplacedLength},
-                       {"cut_loss", f.cutLoss},
-                       {"total_scrap", f.totalScrap},
-                       {"back_to_stock", f.backToStock},
-                       {"utilisation", static_cast<double>(f.utilisationPermille) / 10.0}};
+    json["figures"] = figuresJson(outcome.summary.figures);
     if (const auto& proof = plan.bound()) {
-        json["bound"] = {{"lost_material", proof->lostMaterial},
-                         {"lost_material_bound", proof->lossBound},
-                         {"placed_length", proof->placedLength},
-                         {"placeable_length_bound", proof->placeableLength},
-                         {"proven", proof->proven},
-                         {"timed_out", proof->timedOut}};
+        json["bound"] = boundJson(*proof);
+    }
+    if (plan.hasCableTypes()) {
+        json["cables"] = cablesJson(plan);
     }
     if (apply.asked) {
         json["applied"] = apply.written;

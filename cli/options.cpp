@@ -191,6 +191,13 @@ std::variant<CliOptions, int> parseCommandLine(int argc, const char* const* argv
                    "Write the plan's labels to FILE as a PDF (one per piece, one per rest back to "
                    "stock, each with a QR code of its text), as the window saves them")
         ->type_name("FILE");
+    app.add_option("--cable", options.cables,
+                   "Plan only the drums and pieces of this cable type (the tables' Cable column); "
+                   "give it again for more types. Without it every type is planned, each from "
+                   "the drums of its own type")
+        ->type_name("NAME")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->expected(1);
     std::string layoutText = "sheet";
     app.add_option("--label-layout", layoutText,
                    "sheet (default): A4 sheets of 3 x 8 labels of 70 x 37 mm; roll: a roll of "

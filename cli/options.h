@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace reelcut {
 
@@ -26,6 +27,8 @@ struct CliOptions {
     std::string labelsPath;  ///< empty: none
     LabelLayout labelLayout = LabelLayout::Sheet;
     bool referenceEngine = false;
+    /// --cable, as often as given: plan only these cable types (outer spaces trimmed); empty: all.
+    std::vector<std::string> cables;
     /// --time-limit as given: none when not given; a given limit of none means no limit.
     std::optional<std::optional<double>> timeLimit;
     std::optional<PlanMethod> method; ///< --method, when given

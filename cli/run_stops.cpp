@@ -2,6 +2,7 @@
 #include "cli/run_stops.h"
 
 #include "engine/fast_engine.h"
+#include "tables/integer.h"
 
 #include <array>
 #include <atomic>
@@ -109,24 +110,32 @@ private:
 };
 
 /// Shows the live progress line on a terminal and enforces the time limit.
-class CliObserver : public EngineObserver {
+class CliObserver : public EngineObserver, public CableProgressObserver {
 public:
     CliObserver(std::ostream& err, bool live) : m_err(err), m_live(live) {}
     void setTimeLimit(TimeLimit* limit) { m_limit = limit; }
 
+    // Cable types planned side by side call these from several threads.
     void progress(const std::string& text) override {
+        std::lock_guard lock(m_mutex);
         m_progress = text;
         if (m_limit) {
             m_limit->check();
         }
     }
     void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override {
+        std::lock_guard lock(m_mutex);
         if (m_live) {
-            m_err << '\r' << std::left << std::setw(14) << m_progress << std::right << std::setw(10)
-                  << formatSeconds2(elapsedMs) << " s " << std::setw(18)
+            m_err << '\r' << m_cable << std::left << std::setw(14) << m_progress << std::right
+                  << std::setw(10) << formatSeconds2(elapsedMs) << " s " << std::setw(18)
                   << formatGrouped(totalCalcs) << " calculations" << std::flush;
             m_shown = true;
         }
+    }
+    void cableStarted(const std::string& cable, std::size_t index, std::size_t total) override {
+        std::lock_guard lock(m_mutex);
+        m_cable = escapedControls(cable.empty() ? std::string("(no type)") : cable) + " (" +
+                  std::to_string(index + 1) + " of " + std::to_string(total) + ")  ";
     }
     void finish() {
         if (m_shown) {
@@ -135,10 +144,12 @@ public:
     }
 
 private:
+    std::mutex m_mutex;
     std::ostream& m_err;
     bool m_live;
     bool m_shown = false;
     std::string m_progress;
+    std::string m_cable; ///< the type being planned, for a job of several
     TimeLimit* m_limit = nullptr;
 };
 
@@ -169,7 +180,18 @@ runWithStops(const CliRun& run, const CuttingJob& job, JobAtStart start, const R
     engine->log().setEnabled(run.log);
     const InterruptStop interrupt(*engine);
     const PlanMethod method = run.settings.method.method;
-    PlanControl control{method, {}, interrupt.flag(), nullptr};
+    PlanControl control;
+    control.method = method;
+    control.stop = interrupt.flag();
+    // Cable types are planned side by side, each engine with the one observer.
+    control.makeEngine = [&]() -> std::unique_ptr<CuttingEngine> {
+        if (run.referenceEngine) {
+            return std::make_unique<CuttingEngine>(&observer);
+        }
+        return std::make_unique<FastCuttingEngine>(&observer);
+    };
+    control.cables = run.cables;
+    control.cableProgress = &observer;
     std::optional<double> sweepLimit = run.settings.sweepTimeLimit;
     if (method == PlanMethod::Optimise) {
         // The sweep runs whole, as in the window; the time limit is the optimisation's.

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <iosfwd>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace reelcut {
 
@@ -15,6 +17,7 @@ struct CliRun {
     bool referenceEngine = false; ///< the plain search instead of the fast one
     bool log = false;             ///< write the calculation log
     bool liveProgress = false;    ///< a progress line on err, redrawn as the run goes
+    std::vector<std::string> cables; ///< plan only these cable types; empty: all
 };
 
 /// Runs the job with the chosen method. The time limit stops it (the sweep at its next look, an

@@ -63,15 +63,17 @@ void printReferences(std::ostream& out, const PlanSheet& sheet) {
 
 } // namespace
 
-void printPlan(std::ostream& out, const CalculatedPlan& plan) {
-    const RunOutcome& outcome = plan.outcome();
-    const PlanSheet* sheet = plan.hasReferences() ? plan.sheet() : nullptr;
-    const std::vector<ResultRow>& rows = outcome.rows;
+namespace {
+
+/// The plan's rows from `first`, `count` of them, as a table under "Cutting plan".
+void printRows(std::ostream& out, const std::vector<ResultRow>& all, std::size_t first,
+               std::size_t count) {
     const std::string h1 = "Drum remainder", h2 = "Drum length", h3 = "Lengths", h4 = "Total";
     std::size_t w1 = h1.size(), w2 = h2.size(), w3 = h3.size(), w4 = h4.size();
     std::vector<std::string> lengths;
-    lengths.reserve(rows.size());
-    for (const ResultRow& row : rows) {
+    lengths.reserve(count);
+    for (std::size_t i = first; i < first + count; ++i) {
+        const ResultRow& row = all[i];
         lengths.push_back(formatLengths(row.pieces));
         w1 = std::max(w1, std::to_string(row.Drumrest).size());
         w2 = std::max(w2, std::to_string(row.Drum).size());
@@ -79,17 +81,77 @@ void printPlan(std::ostream& out, const CalculatedPlan& plan) {
         w4 = std::max(w4, std::to_string(row.Total).size());
     }
     out << "Cutting plan\n";
-    if (rows.empty()) {
+    if (count == 0) {
         out << "  (no drum cut)\n";
-    } else {
-        out << "  " << padLeft(h1, w1) << "  " << padLeft(h2, w2) << "  " << padRight(h3, w3)
-            << "  " << padLeft(h4, w4) << '\n';
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const ResultRow& row = rows[i];
-            out << "  " << padLeft(std::to_string(row.Drumrest), w1) << "  "
-                << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(lengths[i], w3) << "  "
-                << padLeft(std::to_string(row.Total), w4) << '\n';
+        return;
+    }
+    out << "  " << padLeft(h1, w1) << "  " << padLeft(h2, w2) << "  " << padRight(h3, w3) << "  "
+        << padLeft(h4, w4) << '\n';
+    for (std::size_t i = 0; i < count; ++i) {
+        const ResultRow& row = all[first + i];
+        out << "  " << padLeft(std::to_string(row.Drumrest), w1) << "  "
+            << padLeft(std::to_string(row.Drum), w2) << "  " << padRight(lengths[i], w3) << "  "
+            << padLeft(std::to_string(row.Total), w4) << '\n';
+    }
+}
+
+void printFigures(std::ostream& out, const PlanFigures& f) {
+    out << "Plan figures\n"
+        << "  Drums used:       " << f.drumsUsed << " (length " << f.drumLengthUsed << ")\n"
+        << "  Pieces placed:    " << f.piecesPlaced << " (length " << f.placedLength << ")\n"
+        << "  Pieces unplaced:  " << f.piecesUnplaced << " (length " << f.unplacedLength << ")\n"
+        << "  Total cut loss:   " << f.cutLoss << '\n'
+        << "  Utilisation:      " << f.utilisationText() << " %\n\n";
+}
+
+void printBound(std::ostream& out, const PlanProof& proof) {
+    out << "Bound\n"
+        << "  Lost material:    " << proof.lostMaterial << " (no plan that places as much loses "
+        << "less than " << proof.lossBound << ")\n"
+        << "  Placeable length: " << proof.placeableLength << '\n'
+        << "  " << (proof.proven ? "Optimal" : "Not proven optimal")
+        << (proof.timedOut ? " (time limit reached)" : "") << "\n\n";
+}
+
+/// The name of a cable type as the text plan shows it.
+std::string cableName(const std::string& cable) {
+    return cable.empty() ? std::string("(no type)") : escapedControls(cable);
+}
+
+/// Each cable type's part of the plan: its rows, figures, bound and what it leaves.
+void printSections(std::ostream& out, const CalculatedPlan& plan) {
+    const std::vector<PlanSection>& sections = plan.sections();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const PlanSection& section = sections[i];
+        out << "Cable: " << cableName(section.cable) << " (" << i + 1 << " of " << sections.size()
+            << ")\n";
+        if (section.noDrumInStock) {
+            out << "No drum of cable " << cableName(section.cable)
+                << " in stock: its pieces stay unplaced\n";
         }
+        printRows(out, plan.rows(), section.firstRow, section.rowCount);
+        out << '\n';
+        printFigures(out, section.summary.figures);
+        if (section.bound) {
+            printBound(out, *section.bound);
+        }
+        printCounted(out, "Remaining stock", section.summary.remainingStock);
+        out << '\n';
+        printCounted(out, "Remaining order", section.summary.remainingOrder);
+        out << '\n';
+    }
+    out << "Whole job (" << sections.size() << " cable types)\n";
+}
+
+} // namespace
+
+void printPlan(std::ostream& out, const CalculatedPlan& plan) {
+    const RunOutcome& outcome = plan.outcome();
+    const PlanSheet* sheet = plan.hasReferences() ? plan.sheet() : nullptr;
+    if (plan.hasCableTypes()) {
+        printSections(out, plan);
+    } else {
+        printRows(out, outcome.rows, 0, outcome.rows.size());
     }
     if (sheet != nullptr && !sheet->drums.empty()) {
         out << '\n';
@@ -98,27 +160,17 @@ void printPlan(std::ostream& out, const CalculatedPlan& plan) {
     out << '\n'
         << "Total scrap:    " << outcome.summary.totalScrap << '\n'
         << "Back to stock:  " << outcome.summary.backToStock << "\n\n";
-    const PlanFigures& f = outcome.summary.figures;
-    out << "Plan figures\n"
-        << "  Drums used:       " << f.drumsUsed << " (length " << f.drumLengthUsed << ")\n"
-        << "  Pieces placed:    " << f.piecesPlaced << " (length " << f.placedLength << ")\n"
-        << "  Pieces unplaced:  " << f.piecesUnplaced << " (length " << f.unplacedLength << ")\n"
-        << "  Total cut loss:   " << f.cutLoss << '\n'
-        << "  Utilisation:      " << f.utilisationText() << " %\n\n";
+    printFigures(out, outcome.summary.figures);
     if (const auto& proof = plan.bound()) {
-        out << "Bound\n"
-            << "  Lost material:    " << proof->lostMaterial
-            << " (no plan that places as much loses "
-            << "less than " << proof->lossBound << ")\n"
-            << "  Placeable length: " << proof->placeableLength << '\n'
-            << "  " << (proof->proven ? "Optimal" : "Not proven optimal")
-            << (proof->timedOut ? " (time limit reached)" : "") << "\n\n";
+        printBound(out, *proof);
     }
-    printCounted(out, "Remaining stock", outcome.summary.remainingStock);
-    out << '\n';
-    printCounted(out, "Remaining order", outcome.summary.remainingOrder);
-    out << '\n'
-        << "Calculations:   " << formatGrouped(outcome.totalCalcs) << '\n'
+    if (!plan.hasCableTypes()) {
+        printCounted(out, "Remaining stock", outcome.summary.remainingStock);
+        out << '\n';
+        printCounted(out, "Remaining order", outcome.summary.remainingOrder);
+        out << '\n';
+    }
+    out << "Calculations:   " << formatGrouped(outcome.totalCalcs) << '\n'
         << "Duration:       " << formatSeconds2(outcome.elapsedMs) << " s\n"
         << (outcome.stopped ? "Stopped!" : "Finished!") << '\n';
 }
