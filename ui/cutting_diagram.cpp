@@ -48,35 +48,64 @@ void labelWithReference(QPainter& painter, const QRectF& box, const QString& len
 
 } // namespace
 
-std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows, const PlanSheet* sheet) {
+std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows, const PlanSheet* sheet,
+                                     const std::vector<PlanSection>* sections) {
     const bool withReferences = sheet && sheet->drums.size() == rows.size();
     std::vector<DiagramGroup> groups;
-    using Key = std::tuple<std::int32_t, std::vector<std::int32_t>, std::string,
+    using Key = std::tuple<std::size_t, std::int32_t, std::vector<std::int32_t>, std::string,
                            std::vector<std::string>>;
     std::map<Key, std::size_t> index;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const ResultRow& row = rows[r];
-        DiagramGroup group{row, 1, cutLossOf(row), {}, {}};
-        if (withReferences) {
-            const SheetDrum& drum = sheet->drums[r];
-            group.drumReference = drum.reference;
-            for (const SheetPiece& piece : drum.pieces) {
-                group.pieceReferences.push_back(piece.reference);
+    const auto addRows = [&](std::size_t part, std::size_t first, std::size_t count) {
+        for (std::size_t r = first; r < first + count && r < rows.size(); ++r) {
+            const ResultRow& row = rows[r];
+            DiagramGroup group{row, 1, cutLossOf(row), {}, {}, {}};
+            if (withReferences) {
+                const SheetDrum& drum = sheet->drums[r];
+                group.drumReference = drum.reference;
+                for (const SheetPiece& piece : drum.pieces) {
+                    group.pieceReferences.push_back(piece.reference);
+                }
+                if (std::all_of(group.pieceReferences.begin(), group.pieceReferences.end(),
+                                [](const std::string& text) { return text.empty(); })) {
+                    group.pieceReferences.clear();
+                }
             }
-            if (std::all_of(group.pieceReferences.begin(), group.pieceReferences.end(),
-                            [](const std::string& text) { return text.empty(); })) {
-                group.pieceReferences.clear();
+            auto [it, inserted] = index.try_emplace(
+                Key{part, row.Drum, row.pieces, group.drumReference, group.pieceReferences},
+                groups.size());
+            if (!inserted) {
+                ++groups[it->second].count;
+                continue;
             }
+            groups.push_back(std::move(group));
         }
-        auto [it, inserted] = index.try_emplace(
-            Key{row.Drum, row.pieces, group.drumReference, group.pieceReferences}, groups.size());
-        if (!inserted) {
-            ++groups[it->second].count;
-            continue;
-        }
-        groups.push_back(std::move(group));
+    };
+    if (sections == nullptr || sections->empty()) {
+        addRows(0, 0, rows.size());
+        return groups;
+    }
+    for (std::size_t part = 0; part < sections->size(); ++part) {
+        const PlanSection& section = (*sections)[part];
+        DiagramGroup heading;
+        heading.heading = DiagramGroup::Heading{section.cable, section.summary.figures};
+        groups.push_back(std::move(heading));
+        addRows(part, section.firstRow, section.rowCount);
     }
     return groups;
+}
+
+QString cableHeading(const DiagramGroup::Heading& heading) {
+    const QString name = heading.cable.empty()
+                             ? QCoreApplication::translate("Diagram", "No cable type")
+                             : QString::fromStdString(heading.cable);
+    const PlanFigures& f = heading.figures;
+    return QCoreApplication::translate(
+               "Diagram", "%1: drums used %2, pieces placed %3, unplaced %4, utilisation %5 %")
+        .arg(name)
+        .arg(f.drumsUsed)
+        .arg(f.piecesPlaced)
+        .arg(f.piecesUnplaced)
+        .arg(QString::fromStdString(f.utilisationText()));
 }
 
 bool hasReferences(const std::vector<DiagramGroup>& groups) {
@@ -132,6 +161,19 @@ void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups
         const double top = area.top() + (i - first) * rowHeight + gap;
         const double height = rowHeight - 2 * gap;
         painter.setPen(ink);
+        if (group.heading) {
+            QFont bold = painter.font();
+            bold.setBold(true);
+            painter.save();
+            painter.setFont(bold);
+            painter.drawText(QRectF(area.left(), top, area.width(), height),
+                             Qt::AlignLeft | Qt::AlignBottom,
+                             painter.fontMetrics().elidedText(cableHeading(*group.heading),
+                                                              Qt::ElideRight,
+                                                              static_cast<int>(area.width())));
+            painter.restore();
+            continue;
+        }
         if (checkBoxes) {
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(area.left() + box * 0.2, top + (height - box) / 2, box, box));
@@ -252,10 +294,10 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QDialog(parent) {
 
 void DiagramWindow::showPlan(const std::vector<ResultRow>& rows, std::int64_t minRest,
                              const PlanFigures& figures, const std::optional<PlanProof>& proof,
-                             const PlanSheet* sheet) {
+                             const PlanSheet* sheet, const std::vector<PlanSection>* sections) {
     m_figures = figures;
     m_proof = proof;
-    m_diagram->setGroups(groupDrums(rows, sheet), minRest);
+    m_diagram->setGroups(groupDrums(rows, sheet, sections), minRest);
     m_header->setText(headerText());
 }
 

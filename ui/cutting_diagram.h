@@ -25,12 +25,24 @@ struct DiagramGroup {
     std::int64_t cutLoss = 0;
     std::string drumReference;               ///< the drum's, when the plan has references
     std::vector<std::string> pieceReferences; ///< one per piece, or none
+    /// A heading row before the drums of a cable type, not a drum: the type and its figures.
+    struct Heading {
+        std::string cable;
+        PlanFigures figures;
+    };
+    std::optional<Heading> heading;
 };
 
 /// The result rows grouped by identical drums, in order of first appearance. With the plan's
 /// references (a sheet of these very rows), drums alike but for a reference stay apart.
+/// With the sections of a plan of several cable types, drums of different types stay apart and
+/// each type's drums come after a heading row.
 std::vector<DiagramGroup> groupDrums(const std::vector<ResultRow>& rows,
-                                     const PlanSheet* sheet = nullptr);
+                                     const PlanSheet* sheet = nullptr,
+                                     const std::vector<PlanSection>* sections = nullptr);
+
+/// The heading of a cable type's drums: its name and figures, in the active language.
+QString cableHeading(const DiagramGroup::Heading& heading);
 
 /// Whether any group names a reference (the rows then have room for a second line).
 bool hasReferences(const std::vector<DiagramGroup>& groups);
@@ -76,7 +88,8 @@ public:
     /// Shows these rows and figures, with the plan's references when a sheet of them is given.
     void showPlan(const std::vector<ResultRow>& rows, std::int64_t minRest,
                   const PlanFigures& figures, const std::optional<PlanProof>& proof = {},
-                  const PlanSheet* sheet = nullptr);
+                  const PlanSheet* sheet = nullptr,
+                  const std::vector<PlanSection>* sections = nullptr);
     /// Prints the cut sheet (landscape, several drums a page, the figures on the first page).
     void printCutSheet(QPrinter* printer) const;
     CuttingDiagram* diagram() const { return m_diagram; }

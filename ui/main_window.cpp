@@ -1,6 +1,8 @@
 // The main window's start-up (lock, settings, tables), its close, Start and Stop, the language.
 #include "ui/main_window.h"
 
+#include "app/cable_groups.h"
+
 #include "app/after_run.h"
 #include "app/job_files.h"
 #include "app/run_preparation.h"
@@ -85,13 +87,22 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     m_stockPane =
         new TablePane(this, "QStock", QStringLiteral("St.dat"),
                       {ui->StockGrid, ui->StockFooter, ui->SNew0, ui->SDelete0, ui->SDeleteall0,
-                       ui->SCopyToExcel0, ui->SPasteFromExcel0, ui->SPrint},
+                       ui->SCopyToExcel0, ui->SPasteFromExcel0, ui->SPrint, ui->SCableFilter},
                       &texts::stock, m_folder, m_printing);
     m_orderPane =
         new TablePane(this, "QOrder", QStringLiteral("Or.dat"),
                       {ui->OrderGrid, ui->OrderFooter, ui->ONew0, ui->ODelete0, ui->ODeleteall0,
-                       ui->OCopyToExcel0, ui->OPasteFromExcel0, ui->OPrint},
+                       ui->OCopyToExcel0, ui->OPasteFromExcel0, ui->OPrint, ui->OCableFilter},
                       &texts::order, m_folder, m_printing);
+    // Both grids show the Cable column while either table names a type, so that an order can
+    // be typed against a stock of several types.
+    for (TablePane* pane : {m_stockPane, m_orderPane}) {
+        connect(pane, &TablePane::cableTypesChanged, this, [this] {
+            const bool shown = m_stockPane->namesCableTypes() || m_orderPane->namesCableTypes();
+            m_stockPane->showCableColumn(shown);
+            m_orderPane->showCableColumn(shown);
+        });
+    }
     m_settings = new SettingsPanel(this);
     m_resultPane = new ResultPane(this, *ui, m_printing, [this] { return m_settings->minRest(); });
     // The cut list and the labels are for other people and programs: offered in the user's
@@ -342,6 +353,9 @@ void TMainForm1::startRun() {
     }
     JobAtStart atStart{prepared.job.settings, m_stockPane->referencedRows(),
                        m_orderPane->referencedRows()};
+    if (!lookAlikeTypesAccepted(atStart)) {
+        return;
+    }
     m_stockUpdater->runStarted();
     setRunning(true);
     // A read-only window writes neither Result.dat nor the log.
@@ -351,6 +365,27 @@ void TMainForm1::startRun() {
     }
     m_run->start(std::move(prepared.job), std::move(options), m_logEnabled && m_logUsable,
                  decimalSeparator(), m_settings->method(), std::move(atStart));
+}
+
+bool TMainForm1::lookAlikeTypesAccepted(const JobAtStart& atStart) {
+    // Names that differ only in letter case or spaces are planned apart: likely a typo.
+    const auto lookAlike = lookAlikeCableTypes(atStart.stock, atStart.order);
+    if (lookAlike.empty()) {
+        return true;
+    }
+    QStringList lines;
+    for (const std::vector<std::string>& names : lookAlike) {
+        QStringList quoted;
+        for (const std::string& name : names) {
+            quoted << QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(name));
+        }
+        lines << quoted.join(QStringLiteral(", "));
+    }
+    return Dialogs::confirm(
+        this, QCoreApplication::translate(
+                  "TMainForm1", "These cable types differ only in letter case or spaces and are "
+                                "planned as different types:\n\n%1\n\nStart all the same?")
+                  .arg(lines.join(QLatin1Char('\n'))));
 }
 
 void TMainForm1::showOptimiseProgress(int stage, qint64 bestLoss, qint64 lossBound) {

@@ -72,6 +72,8 @@ private:
     /// Saves the form storage and the tables; false when the user cancels the close.
     bool FormClose();
     void retranslateUi();
+    /// Asks whether to go on when the job's cable types hold names that look alike.
+    bool lookAlikeTypesAccepted(const struct JobAtStart& atStart);
     void startRun(); ///< Start (`Button2`)
     void stopRun();  ///< Stop (`Button4`)
     void runFinished(const RunResult& result);

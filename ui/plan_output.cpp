@@ -90,6 +90,7 @@ std::optional<std::pair<std::vector<Label>, LabelLayout>> labelsToMake(QWidget* 
 CutListWords cutListWords() {
     CutListWords words;
     words.drum = word(QT_TRANSLATE_NOOP("CutList", "Drum"));
+    words.cable = word(QT_TRANSLATE_NOOP("CutList", "Cable"));
     words.drumReference = word(QT_TRANSLATE_NOOP("CutList", "Drum reference"));
     words.drumLength = word(QT_TRANSLATE_NOOP("CutList", "Drum length"));
     words.piece = word(QT_TRANSLATE_NOOP("CutList", "Piece"));

@@ -35,6 +35,7 @@ RecordTableModel::referencedColumns(const RecordTable& table) {
     std::vector<Column> columns = numberLengthColumns(table);
     columns.push_back(
         Column{table.fieldIndex("Reference"), QT_TRANSLATE_NOOP("Grid", "Reference"), true});
+    columns.push_back(Column{table.fieldIndex("Cable"), QT_TRANSLATE_NOOP("Grid", "Cable"), true});
     return columns;
 }
 

@@ -25,6 +25,14 @@
 
 namespace reelcut {
 
+namespace {
+
+/// The views' columns of the cable type: the result's fifth, the remaining tables' fourth.
+constexpr int kResultCableColumn = 4;
+constexpr int kRemainingCableColumn = 3;
+
+} // namespace
+
 ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& printing,
                        std::function<std::int64_t()> minRest)
     : QObject(window), m_window(window), m_form(form), m_printing(printing),
@@ -39,12 +47,20 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
                              {Column{0, QT_TRANSLATE_NOOP("Grid", "Drum remainder"), true},
                               Column{1, QT_TRANSLATE_NOOP("Grid", "Drum length"), true},
                               Column{2, QT_TRANSLATE_NOOP("Grid", "Lengths"), true},
-                              Column{3, QT_TRANSLATE_NOOP("Grid", "Total"), true}},
+                              Column{3, QT_TRANSLATE_NOOP("Grid", "Total"), true},
+                              Column{4, QT_TRANSLATE_NOOP("Grid", "Cable"), true}},
                              this);
-    m_remainingStockModel = new RecordTableModel(
-        m_remainingStock, RecordTableModel::numberLengthColumns(m_remainingStock), this);
-    m_remainingOrderModel = new RecordTableModel(
-        m_remainingOrder, RecordTableModel::numberLengthColumns(m_remainingOrder), this);
+    // The cable type is a column of every view, shown only for a plan of a job that names types.
+    const auto withCable = [](const RecordTable& table) {
+        std::vector<Column> columns = RecordTableModel::numberLengthColumns(table);
+        columns.push_back(
+            Column{table.fieldIndex("Cable"), QT_TRANSLATE_NOOP("Grid", "Cable"), true});
+        return columns;
+    };
+    m_remainingStockModel =
+        new RecordTableModel(m_remainingStock, withCable(m_remainingStock), this);
+    m_remainingOrderModel =
+        new RecordTableModel(m_remainingOrder, withCable(m_remainingOrder), this);
 
     m_resultModel->setToolTip([this](int row, int) { return referencesOf(row); });
 
@@ -52,11 +68,18 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
     const auto idle = [this] { return !m_running; };
     setupGrid(form.RsGrid1, m_resultModel, window, true);
     form.RsGrid1->setItemDelegateForColumn(2, new QStyledItemDelegate(form.RsGrid1)); // text
-    form.RsFooter->attach(form.RsGrid1, {S::Sum, S::Count, S::None, S::Sum});
+    form.RsGrid1->setItemDelegateForColumn(kResultCableColumn,
+                                           new QStyledItemDelegate(form.RsGrid1));
+    form.RsFooter->attach(form.RsGrid1, {S::Sum, S::Count, S::None, S::Sum, S::None});
     setupGrid(form.RStGrid1, m_remainingStockModel, window, true);
-    form.RStFooter->attach(form.RStGrid1, {S::Sum, S::None, S::Sum});
+    form.RStFooter->attach(form.RStGrid1, {S::Sum, S::None, S::Sum, S::None});
     setupGrid(form.ROrGrid1, m_remainingOrderModel, window, true);
-    form.ROrFooter->attach(form.ROrGrid1, {S::Sum, S::None, S::Sum});
+    form.ROrFooter->attach(form.ROrGrid1, {S::Sum, S::None, S::Sum, S::None});
+    for (QTableView* remaining : {form.RStGrid1, form.ROrGrid1}) {
+        remaining->setItemDelegateForColumn(kRemainingCableColumn,
+                                            new QStyledItemDelegate(remaining));
+    }
+    showCableColumns(false);
     for (auto [view, model] :
          {std::pair{form.RsGrid1, m_resultModel}, std::pair{form.RStGrid1, m_remainingStockModel},
           std::pair{form.ROrGrid1, m_remainingOrderModel}}) {
@@ -68,6 +91,7 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
     resultHeader->resizeSection(0, 99);
     resultHeader->resizeSection(1, 88);
     resultHeader->resizeSection(3, 99);
+    resultHeader->resizeSection(kResultCableColumn, 120);
 
     PopView = new QMenu(window);
     PopView->setObjectName(QStringLiteral("PopView"));
@@ -142,10 +166,17 @@ void ResultPane::setRunning(bool running) {
     showOutputState();
 }
 
+void ResultPane::showCableColumns(bool shown) {
+    m_form.RsGrid1->setColumnHidden(kResultCableColumn, !shown);
+    m_form.RStGrid1->setColumnHidden(kRemainingCableColumn, !shown);
+    m_form.ROrGrid1->setColumnHidden(kRemainingCableColumn, !shown);
+}
+
 void ResultPane::clear() {
     m_result.empty();
     m_rows.clear();
     m_plan.reset();
+    showCableColumns(false);
     showProof();
     refreshDiagram();
     m_remainingStock.empty();
@@ -158,8 +189,16 @@ const PlanSheet* ResultPane::sheet() const {
 }
 
 void ResultPane::addPlacement(const ResultRow& row) {
-    (void)m_resultModel->appendRecord({std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
-                                       formatLengths(row.pieces), std::int64_t{row.Total}});
+    addRow(row, {});
+}
+
+void ResultPane::addRow(const ResultRow& row, const std::string& cable) {
+    std::vector<FieldValue> values{std::int64_t{row.Drumrest}, std::int64_t{row.Drum},
+                                   formatLengths(row.pieces), std::int64_t{row.Total}};
+    if (!cable.empty()) {
+        values.emplace_back(cable);
+    }
+    (void)m_resultModel->appendRecord(values);
     m_rows.push_back(row);
     refreshDiagram();
 }
@@ -174,20 +213,39 @@ void ResultPane::replacePlan(const std::vector<ResultRow>& rows) {
 
 void ResultPane::showPlan(std::shared_ptr<const CalculatedPlan> plan) {
     const RunOutcome& outcome = plan->outcome();
-    if (outcome.rows != m_rows) {
+    if (plan->hasCableTypes()) {
+        // Every row with its type, in plan order.
+        m_result.empty();
+        m_rows.clear();
+        for (std::size_t i = 0; i < outcome.rows.size(); ++i) {
+            addRow(outcome.rows[i], plan->cableOfRow(i));
+        }
+    } else if (outcome.rows != m_rows) {
         replacePlan(outcome.rows); // the plan as it ended, whatever reached the grid on the way
     }
     m_plan = std::move(plan);
+    showCableColumns(m_plan->hasCableTypes());
     showProof();
     m_form.ECutlosstotal->setText(QString::number(outcome.summary.totalScrap));
     m_form.EBacktostock->setText(QString::number(outcome.summary.backToStock));
-    for (const CountedLength& row : outcome.summary.remainingStock) {
-        (void)m_remainingStockModel->appendRecord(
-            {std::int64_t{row.Number}, std::int64_t{row.Length}});
+    const auto fill = [](RecordTableModel* model, const std::vector<CountedLength>& rows,
+                         const std::string& cable) {
+        for (const CountedLength& row : rows) {
+            std::vector<FieldValue> values{std::int64_t{row.Number}, std::int64_t{row.Length}};
+            if (!cable.empty()) {
+                values.insert(values.end(), {FieldValue{}, FieldValue{}, FieldValue{cable}});
+            }
+            (void)model->appendRecord(values);
+        }
+    };
+    if (!m_plan->hasCableTypes()) {
+        fill(m_remainingStockModel, outcome.summary.remainingStock, {});
+        fill(m_remainingOrderModel, outcome.summary.remainingOrder, {});
+        return;
     }
-    for (const CountedLength& row : outcome.summary.remainingOrder) {
-        (void)m_remainingOrderModel->appendRecord(
-            {std::int64_t{row.Number}, std::int64_t{row.Length}});
+    for (const PlanSection& section : m_plan->sections()) {
+        fill(m_remainingStockModel, section.summary.remainingStock, section.cable);
+        fill(m_remainingOrderModel, section.summary.remainingOrder, section.cable);
     }
 }
 
@@ -203,13 +261,19 @@ void ResultPane::runEnded() {
 
 void ResultPane::copy() {
     RecordTableModel* model = m_resultModel;
+    const bool typed = m_plan && m_plan->hasCableTypes();
     std::vector<int> fields{0, 1, 2, 3};
-    if (Remainingstock1->isChecked()) {
-        model = m_remainingStockModel;
+    if (typed) {
+        fields.push_back(m_result.fieldIndex("Cable"));
+    }
+    if (Remainingstock1->isChecked() || Remainingorder1->isChecked()) {
+        model = Remainingstock1->isChecked() ? m_remainingStockModel : m_remainingOrderModel;
         fields = {0, 1};
-    } else if (Remainingorder1->isChecked()) {
-        model = m_remainingOrderModel;
-        fields = {0, 1};
+        if (typed) {
+            // Number, Length, then the type where a paste reads it: after an empty reference.
+            fields.push_back(model->table().fieldIndex("Reference"));
+            fields.push_back(model->table().fieldIndex("Cable"));
+        }
     }
     model->finishPending();
     auto text = formatClipboardText(model->table(), fields);
@@ -250,8 +314,12 @@ void ResultPane::showDiagram() {
         // While a run goes on, the figures of the drums cut so far.
         figures = planFigures(m_rows, minRest, {});
     }
+    // The types' sections, once the plan is there and its rows are the ones shown.
+    const std::vector<PlanSection>* sections =
+        m_plan && !m_running && m_plan->rows() == m_rows ? &m_plan->sections() : nullptr;
     m_diagramWindow->showPlan(m_rows, minRest, figures,
-                              m_plan ? m_plan->bound() : std::optional<PlanProof>(), sheet());
+                              m_plan ? m_plan->bound() : std::optional<PlanProof>(), sheet(),
+                              sections);
     m_diagramWindow->show();
     m_diagramWindow->raise();
 }

@@ -69,6 +69,10 @@ public:
     void retranslate();
 
 private:
+    /// A plan row in the result view, with its cable type when the plan has types.
+    void addRow(const ResultRow& row, const std::string& cable);
+    /// Shows or hides the views' Cable columns.
+    void showCableColumns(bool shown);
     void showView(QAction* view, QWidget* page);
     void copy();
     void print();

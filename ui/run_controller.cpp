@@ -32,6 +32,10 @@ void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
     m_engine->clearStop();
     m_stop.store(false);
     {
+        std::lock_guard lock(m_cableMutex);
+        m_cable.clear();
+    }
+    {
         std::lock_guard lock(m_flowMutex);
         m_rowsInFlight = 0;
         m_flowReleased = false;
@@ -42,8 +46,14 @@ void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
                                 atStart = std::move(atStart)]() mutable {
         RunResult result;
         try {
-            const PlanControl control{method.method, optimiseLimits(method.timeLimitSeconds),
-                                      &m_stop, static_cast<OptimiseObserver*>(this)};
+            PlanControl control;
+            control.method = method.method;
+            control.limits = optimiseLimits(method.timeLimitSeconds);
+            control.stop = &m_stop;
+            control.observer = static_cast<OptimiseObserver*>(this);
+            // The cable types of a job are planned side by side, one engine a core.
+            control.makeEngine = [this] { return makeEngine(); };
+            control.cableProgress = static_cast<CableProgressObserver*>(this);
             auto plan = runPlan(*m_engine, job, std::move(atStart), options, control);
             if (plan) {
                 result.plan = std::move(plan).value();
@@ -65,7 +75,16 @@ void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
 void RunController::usePlainEngine() {
     if (!m_thread) {
         m_engine = std::make_unique<CuttingEngine>(static_cast<EngineObserver*>(this));
+        m_plainEngine = true;
     }
+}
+
+std::unique_ptr<CuttingEngine> RunController::makeEngine() {
+    auto* observer = static_cast<EngineObserver*>(this);
+    std::unique_ptr<CuttingEngine> engine =
+        m_plainEngine ? std::make_unique<CuttingEngine>(observer)
+                      : std::make_unique<FastCuttingEngine>(observer);
+    return engine;
 }
 
 void RunController::requestStop() {
@@ -98,7 +117,29 @@ void RunController::workerEnded(RunResult result) {
 }
 
 void RunController::progress(const std::string& text) {
-    emit progressChanged(QString::fromStdString(text));
+    QString shown = QString::fromStdString(text);
+    {
+        std::lock_guard lock(m_cableMutex);
+        if (!m_cable.isEmpty()) {
+            shown = m_cable + QStringLiteral("  ") + shown;
+        }
+    }
+    emit progressChanged(shown);
+}
+
+void RunController::cableStarted(const std::string& cable, std::size_t index, std::size_t total) {
+    const QString name = cable.empty()
+                             ? QCoreApplication::translate("RunController", "no cable type")
+                             : QString::fromStdString(cable);
+    const QString shown = QCoreApplication::translate("RunController", "%1 (%2 of %3)")
+                              .arg(name)
+                              .arg(static_cast<qulonglong>(index + 1))
+                              .arg(static_cast<qulonglong>(total));
+    {
+        std::lock_guard lock(m_cableMutex);
+        m_cable = shown;
+    }
+    emit progressChanged(shown);
 }
 
 void RunController::placement(const ResultRow& row) {

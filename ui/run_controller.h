@@ -25,7 +25,10 @@ struct RunResult {
 /// queued signals, in the order they happened; finished() comes after all of them. The engine
 /// waits while the window has not yet taken a number of placements, so that a stop is never
 /// followed by seconds of rows still on their way.
-class RunController : public QObject, private EngineObserver, private OptimiseObserver {
+class RunController : public QObject,
+                      private EngineObserver,
+                      private OptimiseObserver,
+                      private CableProgressObserver {
     Q_OBJECT
 public:
     explicit RunController(QObject* parent = nullptr);
@@ -63,12 +66,18 @@ private:
     void counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) override;
     void progress(OptimiseStage stage, const PlanScore& best, const PlanBound& bound) override;
     void improved(const std::vector<ResultRow>& rows) override;
+    void cableStarted(const std::string& cable, std::size_t index, std::size_t total) override;
+    /// A new engine of the kind this controller runs, reporting to it.
+    std::unique_ptr<CuttingEngine> makeEngine();
     /// On the window's thread, once the worker has handed over the run's result.
     void workerEnded(RunResult result);
     /// Lets the engine go on without waiting for the window (a stop, a close, wait()).
     void releaseFlow();
 
     std::unique_ptr<CuttingEngine> m_engine;
+    bool m_plainEngine = false;
+    std::mutex m_cableMutex;
+    QString m_cable; ///< "NYM-J 3x1.5 (3 of 12)" while a job of several cable types runs
     std::atomic<bool> m_stop{false}; ///< ends an optimisation with its best plan
     QThread* m_thread = nullptr;
     std::mutex m_flowMutex;

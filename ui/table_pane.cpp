@@ -1,6 +1,7 @@
 // The stock or order pane: its file loaded and saved without losing anyone's work, its tool bar.
 #include "ui/table_pane.h"
 
+#include "app/cable_groups.h"
 #include "app/stock_update.h"
 #include "engine/run.h"
 #include "i18n/texts.h"
@@ -15,6 +16,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QStyle>
@@ -26,8 +32,9 @@ namespace reelcut {
 
 namespace {
 
-/// The grid's column of the references, after Number, Length and Total.
+/// The grid's columns of the references and of the cable types, after Number, Length and Total.
 constexpr int kReferenceColumn = 3;
+constexpr int kCableColumn = 4;
 /// The digits Number, Length and Total show in full at the least: a count, a drum's length, and
 /// their product.
 constexpr int kLeastDigits[] = {4, 5, 6};
@@ -37,6 +44,27 @@ constexpr int kLeastReferenceCharacters = 9;
 QString shown(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
+
+/// Edits a cable type, offering the types already in the table as the user types.
+class CableDelegate : public QStyledItemDelegate {
+public:
+    CableDelegate(TablePane& pane, QObject* parent) : QStyledItemDelegate(parent), m_pane(pane) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* completer = new QCompleter(m_pane.cableTypes(), line);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->setFilterMode(Qt::MatchContains);
+            line->setCompleter(completer);
+        }
+        return editor;
+    }
+
+private:
+    TablePane& m_pane;
+};
 
 } // namespace
 
@@ -50,19 +78,42 @@ TablePane::TablePane(QWidget* window, const char* tableName, QString fileName, C
     QTableView* grid = m_controls.grid;
     setupGrid(grid, m_model, window, true);
     grid->setItemDelegateForColumn(kReferenceColumn, new QStyledItemDelegate(grid)); // text
-    // A reference wider than its column is read in full in the cell's tooltip.
+    grid->setItemDelegateForColumn(kCableColumn, new CableDelegate(*this, grid));
+    // A reference or type wider than its column is read in full in the cell's tooltip.
     m_model->setToolTip([this](int row, int column) {
-        return column == kReferenceColumn ? m_model->index(row, column).data().toString()
+        return column >= kReferenceColumn ? m_model->index(row, column).data().toString()
                                           : QString();
     });
     new RowKeys(grid, m_model);
     using S = FooterBar::Summary;
-    m_controls.footer->attach(grid, {S::Sum, S::None, S::Sum, S::None});
-    // Number, Length and Total at the widths their captions need; Reference takes the rest.
+    m_controls.footer->attach(grid, {S::Sum, S::None, S::Sum, S::None, S::None});
+    // Number, Length and Total at the widths their captions need; Reference and Cable share the
+    // rest.
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(kReferenceColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(kCableColumn, QHeaderView::Stretch);
+    grid->setColumnHidden(kCableColumn, true);
     fitColumns();
+
+    // The filter's list follows the table, once a burst of changes is over.
+    m_controls.cableFilter->setVisible(false);
+    const auto later = [this] {
+        if (!m_refreshPending) {
+            m_refreshPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_refreshPending = false;
+                refreshCableFilter();
+            });
+        }
+    };
+    connect(m_model, &QAbstractItemModel::modelReset, this, later);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, later);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, later);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, later);
+    connect(m_controls.cableFilter, &QComboBox::currentIndexChanged, this,
+            &TablePane::applyCableFilter);
+    refreshCableFilter();
 
     connect(m_controls.newRow, &QToolButton::clicked, this, &TablePane::newRow);
     connect(m_controls.deleteRow, &QToolButton::clicked, this, &TablePane::deleteRow);
@@ -96,6 +147,74 @@ void TablePane::commitTyping() {
 void TablePane::retranslate() {
     m_model->retranslate();
     fitColumns();
+    refreshCableFilter();
+}
+
+QStringList TablePane::cableTypes() const {
+    QStringList types;
+    const int field = m_table.fieldIndex(kCableField);
+    for (int row = 0; field >= 0 && row < m_table.recordCount(); ++row) {
+        const FieldValue value = m_table.value(row, field);
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            const std::string type = cableType(*text);
+            if (!type.empty()) {
+                types << QString::fromStdString(type);
+            }
+        }
+    }
+    types.removeDuplicates();
+    types.sort(Qt::CaseInsensitive);
+    return types;
+}
+
+void TablePane::refreshCableFilter() {
+    QComboBox* filter = m_controls.cableFilter;
+    const QStringList types = cableTypes();
+    const QString chosen = filter->currentIndex() > 0 ? filter->currentText() : QString();
+    {
+        const QSignalBlocker quiet(filter);
+        filter->clear();
+        filter->addItem(QCoreApplication::translate("TablePane", "All cable types"));
+        filter->addItems(types);
+        const int again = chosen.isEmpty() ? -1 : filter->findText(chosen, Qt::MatchExactly);
+        filter->setCurrentIndex(std::max(again, 0));
+    }
+    // The filter shows above the grid only while the table names types.
+    const bool shown = !types.isEmpty();
+    if (shown != m_namesCableTypes) {
+        m_namesCableTypes = shown;
+        emit cableTypesChanged();
+    }
+    if (filter->isHidden() == shown) {
+        filter->setVisible(shown);
+        QTableView* grid = m_controls.grid;
+        const int bottom = grid->geometry().bottom();
+        const int top = shown ? filter->geometry().bottom() + 1 : filter->geometry().top();
+        grid->setGeometry(grid->x(), top, grid->width(), bottom - top + 1);
+    }
+    applyCableFilter();
+}
+
+void TablePane::showCableColumn(bool shown) {
+    if (shown == m_cableColumnShown) {
+        return;
+    }
+    m_cableColumnShown = shown;
+    m_controls.grid->setColumnHidden(kCableColumn, !shown);
+    fitColumns();
+}
+
+void TablePane::applyCableFilter() {
+    QComboBox* filter = m_controls.cableFilter;
+    const QString chosen = filter->currentIndex() > 0 ? filter->currentText() : QString();
+    const std::string type = chosen.toStdString();
+    QTableView* grid = m_controls.grid;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const bool hidden =
+            !type.empty() && row != m_model->pendingRow() &&
+            cableType(m_model->index(row, kCableColumn).data().toString().toStdString()) != type;
+        grid->setRowHidden(row, hidden);
+    }
 }
 
 void TablePane::fitColumns() {
@@ -119,8 +238,11 @@ void TablePane::fitColumns() {
     }
     // Where the captions of a language leave too little for the references, the longest of them
     // give up width (down to their digits), the caption elided and shown in full in its tooltip.
+    const int textColumns = m_cableColumnShown ? 2 : 1;
     const int referenceLeast =
-        metrics.horizontalAdvance(QString(kLeastReferenceCharacters, QLatin1Char('x'))) + padding;
+        textColumns *
+        (metrics.horizontalAdvance(QString(kLeastReferenceCharacters, QLatin1Char('x'))) +
+         padding);
     for (int excess = sum + referenceLeast - room; excess > 0; --excess) {
         int widest = -1;
         for (int column = 0; column < 3; ++column) {

@@ -7,12 +7,15 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 class QTableView;
 class QToolButton;
 class QWidget;
+
+class QComboBox;
 
 namespace reelcut {
 
@@ -24,6 +27,7 @@ struct DataFolder;
 /// The stock or the order: its table and file, the grid with its footer of sums, and the tool bar
 /// (New, Delete, Delete all, Copy, Paste, Print).
 class TablePane : public QObject {
+    Q_OBJECT
 public:
     /// The pane's controls on the form.
     struct Controls {
@@ -35,6 +39,9 @@ public:
         QToolButton* copy;
         QToolButton* paste;
         QToolButton* print;
+        /// Shows the rows of one cable type ("All cable types": every row); shown above the
+        /// grid while the table names types.
+        QComboBox* cableFilter;
     };
 
     /// The table is named tableName and kept in the data folder as fileName; the print is titled
@@ -69,7 +76,22 @@ public:
     /// known of its file; savedNow: the file holds this very table.
     void replaceTable(RecordTable table, const TableFileState& file, bool savedNow);
 
+    /// The cable types the table names, trimmed, sorted, each once.
+    QStringList cableTypes() const;
+    /// Whether the table names a cable type (as last seen by the filter).
+    bool namesCableTypes() const { return m_namesCableTypes; }
+    /// Shows the grid's Cable column (while the stock or the order names types) or hides it, so
+    /// that a job without types keeps its columns as wide as ever.
+    void showCableColumn(bool shown);
+
+signals:
+    /// The table came to name cable types, or no longer names any.
+    void cableTypesChanged();
+
 private:
+    /// The filter's list follows the types in the table; the grid shows the rows it selects.
+    void refreshCableFilter();
+    void applyCableFilter();
     /// Number, Length and Total as wide as their captions need, the references as wide as the
     /// rest of the grid.
     void fitColumns();
@@ -92,6 +114,9 @@ private:
     const DataFolder& m_folder;
     PrintService& m_printing;
     TableFileState m_file; ///< what is known of the file since it was loaded or saved
+    bool m_refreshPending = false;
+    bool m_namesCableTypes = false;
+    bool m_cableColumnShown = false;
 };
 
 } // namespace reelcut

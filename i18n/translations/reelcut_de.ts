@@ -15,61 +15,66 @@
     </message>
     <message>
         <location filename="../../ui/plan_output.cpp" line="93"/>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum reference</source>
         <translation>Trommelreferenz</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Drum length</source>
         <translation>Trommellänge</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="95"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Piece</source>
         <translation>Stück</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="96"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Pieces on drum</source>
         <translation>Stücke auf der Trommel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="97"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece length</source>
         <translation>Stücklänge</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="98"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Piece reference</source>
         <translation>Stückreferenz</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="99"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="100"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>Rest goes</source>
         <translation>Verbleib des Rests</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="101"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>scrap</source>
         <translation>Verschnitt</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="102"/>
+        <location filename="../../ui/plan_output.cpp" line="103"/>
         <source>back to stock</source>
         <translation>zurück ins Lager</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="118"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>Save cut list</source>
         <translation>Schnittliste speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -77,64 +82,74 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="90"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <source>No cable type</source>
+        <translation>Ohne Kabeltyp</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
+        <source>%1: drums used %2, pieces placed %3, unplaced %4, utilisation %5 %</source>
+        <translation>%1: Trommeln verwendet %2, Stücke platziert %3, nicht platziert %4, Ausnutzung %5 %</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="119"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Verwendete Trommeln: %1 (Länge %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="93"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="122"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Zugeteilte Stücke: %1 (Länge %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="96"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="125"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Nicht zugeteilte Stücke: %1 (Länge %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="128"/>
         <source>Total cut loss: %1</source>
         <translation>Gesamter Schnittverlust: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="129"/>
         <source>Total scrap: %1</source>
         <translation>Gesamtverschnitt: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="130"/>
         <source>Back to stock: %1</source>
         <translation>Zurück ins Lager: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="131"/>
         <source>Utilisation: %1 %</source>
         <translation>Ausnutzung: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="105"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="134"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Materialverlust: %1 (kein Plan, der ebenso viel unterbringt, verliert weniger als %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="180"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
         <source>scrap %1</source>
         <translation>Verschnitt %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="309"/>
-        <location filename="../../ui/result_pane.cpp" line="242"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="315"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="351"/>
+        <location filename="../../ui/result_pane.cpp" line="306"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="316"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="275"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="317"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -469,7 +484,7 @@
     </message>
     <message>
         <location filename="../../ui/record_table_model.cpp" line="30"/>
-        <location filename="../../ui/result_pane.cpp" line="42"/>
+        <location filename="../../ui/result_pane.cpp" line="50"/>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
@@ -479,17 +494,24 @@
         <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/record_table_model.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="51"/>
+        <location filename="../../ui/result_pane.cpp" line="57"/>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="47"/>
         <source>Drum remainder</source>
         <translation>Trommelrest</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="48"/>
         <source>Drum length</source>
         <translation>Trommellänge</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="41"/>
+        <location filename="../../ui/result_pane.cpp" line="49"/>
         <source>Lengths</source>
         <translation>Längen</translation>
     </message>
@@ -544,17 +566,17 @@
         <translation>Der Plan schneidet keine Stücke.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="155"/>
+        <location filename="../../ui/plan_output.cpp" line="156"/>
         <source>Save labels</source>
         <translation>Etiketten speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="157"/>
+        <location filename="../../ui/plan_output.cpp" line="158"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="165"/>
+        <location filename="../../ui/plan_output.cpp" line="166"/>
         <source>The labels could not be drawn.</source>
         <translation>Die Etiketten konnten nicht gezeichnet werden.</translation>
     </message>
@@ -597,19 +619,19 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="18"/>
-        <location filename="../../ui/main_window.ui" line="77"/>
+        <location filename="../../ui/main_window.ui" line="80"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="25"/>
-        <location filename="../../ui/main_window.ui" line="84"/>
+        <location filename="../../ui/main_window.ui" line="87"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="32"/>
-        <location filename="../../ui/main_window.ui" line="91"/>
+        <location filename="../../ui/main_window.ui" line="94"/>
         <source>Delete all</source>
         <translation>Alle löschen</translation>
     </message>
@@ -620,250 +642,250 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="46"/>
-        <location filename="../../ui/main_window.ui" line="105"/>
+        <location filename="../../ui/main_window.ui" line="108"/>
         <source>Paste from clipboard (Excel format)</source>
         <translation>Aus der Zwischenablage einfügen (Excel-Format)</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
-        <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="315"/>
+        <location filename="../../ui/main_window.ui" line="115"/>
+        <location filename="../../ui/main_window.ui" line="321"/>
         <source>Print grid</source>
         <translation>Tabelle drucken</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="70"/>
+        <location filename="../../ui/main_window.ui" line="73"/>
         <source>Order</source>
         <translation>Auftrag</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="98"/>
+        <location filename="../../ui/main_window.ui" line="101"/>
         <source>Copy to clipboard (Excel format)</source>
         <translation>In die Zwischenablage kopieren (Excel-Format)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="129"/>
+        <location filename="../../ui/main_window.ui" line="135"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="133"/>
+        <location filename="../../ui/main_window.ui" line="139"/>
         <source>Cut loss</source>
         <translation>Schnittverlust</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="301"/>
+        <location filename="../../ui/main_window.ui" line="144"/>
+        <location filename="../../ui/main_window.ui" line="307"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="143"/>
+        <location filename="../../ui/main_window.ui" line="149"/>
         <source>Speed</source>
         <translation>Geschwindigkeit</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="148"/>
+        <location filename="../../ui/main_window.ui" line="154"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="153"/>
+        <location filename="../../ui/main_window.ui" line="159"/>
         <source>Fixed</source>
         <translation>Fest</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="157"/>
+        <location filename="../../ui/main_window.ui" line="163"/>
         <source>Variable</source>
         <translation>Variabel</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="161"/>
+        <location filename="../../ui/main_window.ui" line="167"/>
         <source>Maximum cut loss length</source>
         <translation>Maximaler Schnittverlust</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="165"/>
+        <location filename="../../ui/main_window.ui" line="171"/>
         <source>Minimum rest length</source>
         <translation>Minimale Restlänge</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="169"/>
+        <location filename="../../ui/main_window.ui" line="175"/>
         <source>Calculation precision</source>
         <translation>Rechengenauigkeit</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="173"/>
+        <location filename="../../ui/main_window.ui" line="179"/>
         <source>Max. calc. per combi</source>
         <translation>Max. Berechn. pro Komb.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="177"/>
+        <location filename="../../ui/main_window.ui" line="183"/>
         <source>Fixed cut loss per drum (Default 1)</source>
         <translation>Fester Schnittverlust pro Trommel (Standard: 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="185"/>
+        <location filename="../../ui/main_window.ui" line="191"/>
         <source>Cut loss per ordered length (Default 1)</source>
         <translation>Schnittverlust pro bestellte Länge (Standard: 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="193"/>
+        <location filename="../../ui/main_window.ui" line="199"/>
         <source>Maximum cutloss per drum (Default 10)</source>
         <translation>Maximaler Schnittverlust pro Trommel (Standard: 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="201"/>
+        <location filename="../../ui/main_window.ui" line="207"/>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
         <translation>Kürzester Rest, der zurück ins Lager geht (Standard: 10 - 1000+)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="209"/>
+        <location filename="../../ui/main_window.ui" line="215"/>
         <source>Calculation precision (Default 1)</source>
         <translation>Rechengenauigkeit (Standard: 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="217"/>
+        <location filename="../../ui/main_window.ui" line="223"/>
         <source>Calculation amount (Default 1)</source>
         <translation>Rechenumfang (Standard: 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="228"/>
+        <location filename="../../ui/main_window.ui" line="234"/>
         <source>Method</source>
         <translation>Methode</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="233"/>
+        <location filename="../../ui/main_window.ui" line="239"/>
         <source>Allowance sweep: the quick planning method. Optimise: searches for the plan that wastes least and shows how far it is from the best possible.</source>
         <translation>Zugabe-Durchlauf: die schnelle Planungsmethode. Optimieren: sucht den Plan mit dem geringsten Verlust und zeigt, wie weit er vom bestmöglichen entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="234"/>
+        <location filename="../../ui/main_window.ui" line="240"/>
         <source>Allowance sweep</source>
         <translation>Zugabe-Durchlauf</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="235"/>
+        <location filename="../../ui/main_window.ui" line="241"/>
         <source>Optimise</source>
         <translation>Optimieren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="239"/>
+        <location filename="../../ui/main_window.ui" line="245"/>
         <source>Time (s)</source>
         <translation>Zeit (s)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="243"/>
+        <location filename="../../ui/main_window.ui" line="249"/>
         <source>Longest time the optimisation may take, in seconds (Default 10)</source>
         <translation>Längste Zeit, die die Optimierung dauern darf, in Sekunden (Standard 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="249"/>
+        <location filename="../../ui/main_window.ui" line="255"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="257"/>
+        <location filename="../../ui/main_window.ui" line="263"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="261"/>
+        <location filename="../../ui/main_window.ui" line="267"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="266"/>
+        <location filename="../../ui/main_window.ui" line="272"/>
         <source>Step &amp; combi. :</source>
         <translation>Schritt &amp; Komb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="276"/>
+        <location filename="../../ui/main_window.ui" line="282"/>
         <source>Duration (sec) :</source>
         <translation>Dauer (Sek.):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="286"/>
+        <location filename="../../ui/main_window.ui" line="292"/>
         <source>No. of calculations made :</source>
         <translation>Anzahl Berechnungen:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="308"/>
+        <location filename="../../ui/main_window.ui" line="314"/>
         <source>Copy to clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="322"/>
+        <location filename="../../ui/main_window.ui" line="328"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="330"/>
+        <location filename="../../ui/main_window.ui" line="336"/>
         <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
         <translation>Den Plan als Schnittliste für eine Tabellenkalkulation speichern: eine Zeile je Stück mit Trommel und Referenzen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="331"/>
+        <location filename="../../ui/main_window.ui" line="337"/>
         <source>Cut list...</source>
         <translation>Schnittliste...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="338"/>
+        <location filename="../../ui/main_window.ui" line="344"/>
         <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
         <translation>Etiketten für die Stücke und die Reste, die ins Lager zurückgehen, drucken oder als PDF speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="339"/>
+        <location filename="../../ui/main_window.ui" line="345"/>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="394"/>
+        <location filename="../../ui/main_window.ui" line="400"/>
         <source>Total scrap</source>
         <translation>Gesamtverschnitt</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="405"/>
+        <location filename="../../ui/main_window.ui" line="411"/>
         <source>Back to stock</source>
         <translation>Zurück ins Lager</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="416"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Wie weit der optimierte Plan vom bestmöglichen Plan entfernt ist</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="422"/>
+        <location filename="../../ui/main_window.ui" line="428"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="432"/>
+        <location filename="../../ui/main_window.ui" line="438"/>
         <source>Find more optimization tools at : </source>
         <translation>Weitere Optimierungstools unter: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="437"/>
+        <location filename="../../ui/main_window.ui" line="443"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="348"/>
+        <location filename="../../ui/main_window.ui" line="354"/>
         <source>Update stock</source>
         <translation>Bestand aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="356"/>
+        <location filename="../../ui/main_window.ui" line="362"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="347"/>
+        <location filename="../../ui/main_window.ui" line="353"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Die Trommeln und Stücke des Plans aus Bestand und Auftrag nehmen und die Reste zurück ins Lager legen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="355"/>
+        <location filename="../../ui/main_window.ui" line="361"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Bestand und Auftrag wiederherstellen, wie sie vor der Aktualisierung waren</translation>
     </message>
@@ -924,15 +946,25 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="54"/>
+        <location filename="../../ui/run_controller.cpp" line="64"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Nicht genügend Arbeitsspeicher, um die Berechnung abzuschließen.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/run_controller.cpp" line="132"/>
+        <source>no cable type</source>
+        <translation>ohne Kabeltyp</translation>
+    </message>
+    <message>
+        <location filename="../../ui/run_controller.cpp" line="134"/>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 von %3)</translation>
     </message>
 </context>
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="215"/>
+        <location filename="../../ui/main_window.cpp" line="226"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -946,44 +978,44 @@ The default %3 is used.</source>
 Es wird der Standardwert %3 verwendet.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="169"/>
+        <location filename="../../ui/table_pane.cpp" line="291"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="170"/>
+        <location filename="../../ui/table_pane.cpp" line="292"/>
         <source>The rows before that line are loaded.</source>
         <translation>Die Zeilen vor dieser Zeile sind geladen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="175"/>
+        <location filename="../../ui/table_pane.cpp" line="297"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Eine Kopie der Datei wird als „%1“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="178"/>
+        <location filename="../../ui/table_pane.cpp" line="300"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Es konnte keine Kopie der Datei angelegt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="304"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Die Datei wurde unverändert gelassen. Beim Schließen wird sie nur überschrieben, wenn Sie die Tabelle ändern und zustimmen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="202"/>
+        <location filename="../../ui/table_pane.cpp" line="324"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 wurde unverändert gelassen; die Tabelle wird als „%2“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="227"/>
+        <location filename="../../ui/table_pane.cpp" line="349"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 konnte beim Laden nicht vollständig gelesen werden und wurde unverändert gelassen.
 Soll die Datei durch die Tabelle in ihrem jetzigen Zustand ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="245"/>
+        <location filename="../../ui/table_pane.cpp" line="367"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -992,149 +1024,162 @@ Meine behalten: durch die Tabelle dieses Fensters ersetzen.
 Die der Datei behalten: Datei so lassen; die hier gemachten Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="251"/>
+        <location filename="../../ui/table_pane.cpp" line="373"/>
         <source>Keep mine</source>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="252"/>
+        <location filename="../../ui/table_pane.cpp" line="374"/>
         <source>Keep the file&apos;s</source>
         <translation>Die der Datei behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="253"/>
+        <location filename="../../ui/table_pane.cpp" line="375"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="279"/>
+        <location filename="../../ui/table_pane.cpp" line="401"/>
         <source>Close without saving</source>
         <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="337"/>
+        <location filename="../../ui/table_pane.cpp" line="459"/>
         <source>Clipboard line %1: </source>
         <translation>Zwischenablage, Zeile %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="333"/>
+        <location filename="../../ui/table_pane.cpp" line="455"/>
         <source>Nothing was pasted.</source>
         <translation>Es wurde nichts eingefügt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="347"/>
+        <location filename="../../ui/table_pane.cpp" line="469"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 wurde von einem anderen Programm geändert, seit dieses Fenster die Datei geladen oder gespeichert hat.
 Durch die eingefügten Zeilen ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="226"/>
+        <location filename="../../ui/main_window.cpp" line="237"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Eine unterbrochene Aktualisierung des Bestands wurde abgeschlossen: St.dat und Or.dat enthalten beide Bestand und Auftrag nach der Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="232"/>
+        <location filename="../../ui/main_window.cpp" line="243"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Eine unterbrochene Aktualisierung des Bestands wurde rückgängig gemacht: St.dat und Or.dat enthalten beide Bestand und Auftrag wie vor der Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="358"/>
+        <location filename="../../ui/main_window.cpp" line="385"/>
+        <source>These cable types differ only in letter case or spaces and are planned as different types:
+
+%1
+
+Start all the same?</source>
+        <translation>Diese Kabeltypen unterscheiden sich nur in Groß-/Kleinschreibung oder Leerzeichen und werden als verschiedene Typen geplant:
+
+%1
+
+Trotzdem starten?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="393"/>
         <source>Bound</source>
         <translation>Schranke</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="358"/>
+        <location filename="../../ui/main_window.cpp" line="393"/>
         <source>Rounding</source>
         <translation>Runden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>Improving</source>
         <translation>Verbessern</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="362"/>
+        <location filename="../../ui/main_window.cpp" line="397"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materialverlust %1, Schranke %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="451"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="425"/>
+        <location filename="../../ui/main_window.cpp" line="460"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Die Webadresse %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="451"/>
+        <location filename="../../ui/main_window.cpp" line="486"/>
         <source> (read-only)</source>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="456"/>
+        <location filename="../../ui/main_window.cpp" line="491"/>
         <source>Find more optimization tools at : </source>
         <translation>Weitere Optimierungstools unter: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="280"/>
+        <location filename="../../ui/result_pane.cpp" line="348"/>
         <source>Optimal</source>
         <translation>Optimal</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="282"/>
+        <location filename="../../ui/result_pane.cpp" line="350"/>
         <source>At most %1 more could be placed</source>
         <translation>Höchstens %1 mehr könnte untergebracht werden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="285"/>
+        <location filename="../../ui/result_pane.cpp" line="353"/>
         <source>At most %1 could still be saved</source>
         <translation>Höchstens %1 ließe sich noch einsparen</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="336"/>
+        <location filename="../../ui/result_pane.cpp" line="404"/>
         <source>Drum %1</source>
         <translation>Trommel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="337"/>
+        <location filename="../../ui/result_pane.cpp" line="405"/>
         <source>Drum %1: %2</source>
         <translation>Trommel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="351"/>
+        <location filename="../../ui/result_pane.cpp" line="419"/>
         <source>Lengths </source>
         <translation>Längen </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="352"/>
+        <location filename="../../ui/result_pane.cpp" line="420"/>
         <source>Remaining stock</source>
         <translation>Restbestand</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="353"/>
+        <location filename="../../ui/result_pane.cpp" line="421"/>
         <source>Remaining order</source>
         <translation>Restauftrag</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="354"/>
+        <location filename="../../ui/result_pane.cpp" line="422"/>
         <source>Print labels...</source>
         <translation>Etiketten drucken...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="355"/>
+        <location filename="../../ui/result_pane.cpp" line="423"/>
         <source>Save labels as PDF...</source>
         <translation>Etiketten als PDF speichern...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="453"/>
+        <location filename="../../ui/main_window.cpp" line="488"/>
         <source>Files are kept in %1</source>
         <translation>Die Dateien werden in %1 gespeichert</translation>
     </message>
@@ -1163,7 +1208,7 @@ Schreibgeschützt öffnen (nichts wird gespeichert) oder beenden?</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="350"/>
+        <location filename="../../ui/result_pane.cpp" line="418"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
     </message>
@@ -1230,6 +1275,14 @@ St.dat und Or.dat werden zusammen gespeichert; die bisherigen Dateien bleiben al
         <location filename="../../ui/stock_updater.cpp" line="198"/>
         <source>Nothing was undone.</source>
         <translation>Es wurde nichts rückgängig gemacht.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePane</name>
+    <message>
+        <location filename="../../ui/table_pane.cpp" line="177"/>
+        <source>All cable types</source>
+        <translation>Alle Kabeltypen</translation>
     </message>
 </context>
 </TS>

@@ -15,61 +15,66 @@
     </message>
     <message>
         <location filename="../../ui/plan_output.cpp" line="93"/>
+        <source>Cable</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum reference</source>
         <translation>Referencia bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Drum length</source>
         <translation>Longitud bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="95"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Piece</source>
         <translation>Pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="96"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Pieces on drum</source>
         <translation>Piezas de la bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="97"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece length</source>
         <translation>Longitud pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="98"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Piece reference</source>
         <translation>Referencia pieza</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="99"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest</source>
         <translation>Resto</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="100"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>Rest goes</source>
         <translation>Destino del resto</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="101"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>scrap</source>
         <translation>desperdicio</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="102"/>
+        <location filename="../../ui/plan_output.cpp" line="103"/>
         <source>back to stock</source>
         <translation>vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="118"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>Save cut list</source>
         <translation>Guardar lista de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -77,64 +82,74 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="90"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <source>No cable type</source>
+        <translation>Sin tipo de cable</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
+        <source>%1: drums used %2, pieces placed %3, unplaced %4, utilisation %5 %</source>
+        <translation>%1: bobinas usadas %2, piezas colocadas %3, sin colocar %4, aprovechamiento %5 %</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="119"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Bobinas usadas: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="93"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="122"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Piezas asignadas: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="96"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="125"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Piezas sin asignar: %1 (longitud %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="128"/>
         <source>Total cut loss: %1</source>
         <translation>Pérdida de corte total: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="129"/>
         <source>Total scrap: %1</source>
         <translation>Desperdicio total: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="130"/>
         <source>Back to stock: %1</source>
         <translation>Vuelve al stock: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="131"/>
         <source>Utilisation: %1 %</source>
         <translation>Aprovechamiento: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="105"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="134"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Pérdida de material: %1 (ningún plan que coloque lo mismo pierde menos de %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="180"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
         <source>scrap %1</source>
         <translation>desperdicio %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="309"/>
-        <location filename="../../ui/result_pane.cpp" line="242"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="315"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="351"/>
+        <location filename="../../ui/result_pane.cpp" line="306"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="316"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="275"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="317"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -469,7 +484,7 @@
     </message>
     <message>
         <location filename="../../ui/record_table_model.cpp" line="30"/>
-        <location filename="../../ui/result_pane.cpp" line="42"/>
+        <location filename="../../ui/result_pane.cpp" line="50"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -479,17 +494,24 @@
         <translation>Referencia</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/record_table_model.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="51"/>
+        <location filename="../../ui/result_pane.cpp" line="57"/>
+        <source>Cable</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="47"/>
         <source>Drum remainder</source>
         <translation>Resto bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="48"/>
         <source>Drum length</source>
         <translation>Long. bobina</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="41"/>
+        <location filename="../../ui/result_pane.cpp" line="49"/>
         <source>Lengths</source>
         <translation>Longitudes</translation>
     </message>
@@ -544,17 +566,17 @@
         <translation>El plan no corta ninguna pieza.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="155"/>
+        <location filename="../../ui/plan_output.cpp" line="156"/>
         <source>Save labels</source>
         <translation>Guardar etiquetas</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="157"/>
+        <location filename="../../ui/plan_output.cpp" line="158"/>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="165"/>
+        <location filename="../../ui/plan_output.cpp" line="166"/>
         <source>The labels could not be drawn.</source>
         <translation>No se pudieron dibujar las etiquetas.</translation>
     </message>
@@ -597,19 +619,19 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="18"/>
-        <location filename="../../ui/main_window.ui" line="77"/>
+        <location filename="../../ui/main_window.ui" line="80"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="25"/>
-        <location filename="../../ui/main_window.ui" line="84"/>
+        <location filename="../../ui/main_window.ui" line="87"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="32"/>
-        <location filename="../../ui/main_window.ui" line="91"/>
+        <location filename="../../ui/main_window.ui" line="94"/>
         <source>Delete all</source>
         <translation>Eliminar todo</translation>
     </message>
@@ -620,250 +642,250 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="46"/>
-        <location filename="../../ui/main_window.ui" line="105"/>
+        <location filename="../../ui/main_window.ui" line="108"/>
         <source>Paste from clipboard (Excel format)</source>
         <translation>Pegar desde el portapapeles (formato Excel)</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
-        <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="315"/>
+        <location filename="../../ui/main_window.ui" line="115"/>
+        <location filename="../../ui/main_window.ui" line="321"/>
         <source>Print grid</source>
         <translation>Imprimir tabla</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="70"/>
+        <location filename="../../ui/main_window.ui" line="73"/>
         <source>Order</source>
         <translation>Pedido</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="98"/>
+        <location filename="../../ui/main_window.ui" line="101"/>
         <source>Copy to clipboard (Excel format)</source>
         <translation>Copiar al portapapeles (formato Excel)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="129"/>
+        <location filename="../../ui/main_window.ui" line="135"/>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="133"/>
+        <location filename="../../ui/main_window.ui" line="139"/>
         <source>Cut loss</source>
         <translation>Pérdida de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="301"/>
+        <location filename="../../ui/main_window.ui" line="144"/>
+        <location filename="../../ui/main_window.ui" line="307"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="143"/>
+        <location filename="../../ui/main_window.ui" line="149"/>
         <source>Speed</source>
         <translation>Velocidad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="148"/>
+        <location filename="../../ui/main_window.ui" line="154"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="153"/>
+        <location filename="../../ui/main_window.ui" line="159"/>
         <source>Fixed</source>
         <translation>Fija</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="157"/>
+        <location filename="../../ui/main_window.ui" line="163"/>
         <source>Variable</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="161"/>
+        <location filename="../../ui/main_window.ui" line="167"/>
         <source>Maximum cut loss length</source>
         <translation>Pérdida de corte máxima</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="165"/>
+        <location filename="../../ui/main_window.ui" line="171"/>
         <source>Minimum rest length</source>
         <translation>Longitud mínima de resto</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="169"/>
+        <location filename="../../ui/main_window.ui" line="175"/>
         <source>Calculation precision</source>
         <translation>Precisión de cálculo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="173"/>
+        <location filename="../../ui/main_window.ui" line="179"/>
         <source>Max. calc. per combi</source>
         <translation>Cálc. máx. por combinación</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="177"/>
+        <location filename="../../ui/main_window.ui" line="183"/>
         <source>Fixed cut loss per drum (Default 1)</source>
         <translation>Pérdida de corte fija por bobina (por defecto: 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="185"/>
+        <location filename="../../ui/main_window.ui" line="191"/>
         <source>Cut loss per ordered length (Default 1)</source>
         <translation>Pérdida de corte por cada longitud pedida (por defecto: 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="193"/>
+        <location filename="../../ui/main_window.ui" line="199"/>
         <source>Maximum cutloss per drum (Default 10)</source>
         <translation>Pérdida de corte máxima por bobina (por defecto: 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="201"/>
+        <location filename="../../ui/main_window.ui" line="207"/>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
         <translation>Longitud mínima de un resto para que vuelva al stock (por defecto: 10 - 1000+)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="209"/>
+        <location filename="../../ui/main_window.ui" line="215"/>
         <source>Calculation precision (Default 1)</source>
         <translation>Precisión de cálculo (por defecto: 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="217"/>
+        <location filename="../../ui/main_window.ui" line="223"/>
         <source>Calculation amount (Default 1)</source>
         <translation>Volumen de cálculo (por defecto: 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="228"/>
+        <location filename="../../ui/main_window.ui" line="234"/>
         <source>Method</source>
         <translation>Método</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="233"/>
+        <location filename="../../ui/main_window.ui" line="239"/>
         <source>Allowance sweep: the quick planning method. Optimise: searches for the plan that wastes least and shows how far it is from the best possible.</source>
         <translation>Barrido de tolerancias: el método de planificación rápido. Optimizar: busca el plan que menos desperdicia y muestra cuánto dista del mejor posible.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="234"/>
+        <location filename="../../ui/main_window.ui" line="240"/>
         <source>Allowance sweep</source>
         <translation>Barrido de tolerancias</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="235"/>
+        <location filename="../../ui/main_window.ui" line="241"/>
         <source>Optimise</source>
         <translation>Optimizar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="239"/>
+        <location filename="../../ui/main_window.ui" line="245"/>
         <source>Time (s)</source>
         <translation>Tiempo (s)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="243"/>
+        <location filename="../../ui/main_window.ui" line="249"/>
         <source>Longest time the optimisation may take, in seconds (Default 10)</source>
         <translation>Tiempo máximo que puede durar la optimización, en segundos (predeterminado 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="249"/>
+        <location filename="../../ui/main_window.ui" line="255"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="257"/>
+        <location filename="../../ui/main_window.ui" line="263"/>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="261"/>
+        <location filename="../../ui/main_window.ui" line="267"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="266"/>
+        <location filename="../../ui/main_window.ui" line="272"/>
         <source>Step &amp; combi. :</source>
         <translation>Paso &amp; comb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="276"/>
+        <location filename="../../ui/main_window.ui" line="282"/>
         <source>Duration (sec) :</source>
         <translation>Duración (s):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="286"/>
+        <location filename="../../ui/main_window.ui" line="292"/>
         <source>No. of calculations made :</source>
         <translation>Cálculos realizados:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="308"/>
+        <location filename="../../ui/main_window.ui" line="314"/>
         <source>Copy to clipboard</source>
         <translation>Copiar al portapapeles</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="322"/>
+        <location filename="../../ui/main_window.ui" line="328"/>
         <source>View</source>
         <translation>Vista</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="330"/>
+        <location filename="../../ui/main_window.ui" line="336"/>
         <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
         <translation>Guardar el plan como lista de corte para una hoja de cálculo: una línea por pieza con su bobina y referencias</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="331"/>
+        <location filename="../../ui/main_window.ui" line="337"/>
         <source>Cut list...</source>
         <translation>Lista de corte...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="338"/>
+        <location filename="../../ui/main_window.ui" line="344"/>
         <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
         <translation>Imprimir etiquetas para las piezas y los restos que vuelven al stock, o guardarlas como PDF</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="339"/>
+        <location filename="../../ui/main_window.ui" line="345"/>
         <source>Labels</source>
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="394"/>
+        <location filename="../../ui/main_window.ui" line="400"/>
         <source>Total scrap</source>
         <translation>Desperdicio total</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="405"/>
+        <location filename="../../ui/main_window.ui" line="411"/>
         <source>Back to stock</source>
         <translation>Vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="416"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Cuánto dista el plan optimizado del mejor plan posible</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="422"/>
+        <location filename="../../ui/main_window.ui" line="428"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="432"/>
+        <location filename="../../ui/main_window.ui" line="438"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="437"/>
+        <location filename="../../ui/main_window.ui" line="443"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="348"/>
+        <location filename="../../ui/main_window.ui" line="354"/>
         <source>Update stock</source>
         <translation>Actualizar stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="356"/>
+        <location filename="../../ui/main_window.ui" line="362"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="347"/>
+        <location filename="../../ui/main_window.ui" line="353"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Quitar del stock y del pedido las bobinas y las piezas del plan, y devolver los restos al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="355"/>
+        <location filename="../../ui/main_window.ui" line="361"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Devolver el stock y el pedido a como estaban antes de la actualización</translation>
     </message>
@@ -924,15 +946,25 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="54"/>
+        <location filename="../../ui/run_controller.cpp" line="64"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>No hay memoria suficiente para completar el cálculo.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/run_controller.cpp" line="132"/>
+        <source>no cable type</source>
+        <translation>sin tipo de cable</translation>
+    </message>
+    <message>
+        <location filename="../../ui/run_controller.cpp" line="134"/>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 de %3)</translation>
     </message>
 </context>
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="215"/>
+        <location filename="../../ui/main_window.cpp" line="226"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -946,44 +978,44 @@ The default %3 is used.</source>
 Se utiliza el valor por defecto %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="169"/>
+        <location filename="../../ui/table_pane.cpp" line="291"/>
         <source>, line %1</source>
         <translation>, línea %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="170"/>
+        <location filename="../../ui/table_pane.cpp" line="292"/>
         <source>The rows before that line are loaded.</source>
         <translation>Las filas anteriores a esa línea se han cargado.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="175"/>
+        <location filename="../../ui/table_pane.cpp" line="297"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Se guarda una copia del archivo como «%1».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="178"/>
+        <location filename="../../ui/table_pane.cpp" line="300"/>
         <source>No copy of the file could be made: %1</source>
         <translation>No se pudo hacer una copia del archivo: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="304"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>El archivo se ha dejado como estaba. Al cerrar solo se sobrescribe si usted cambia la tabla y lo acepta.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="202"/>
+        <location filename="../../ui/table_pane.cpp" line="324"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 se ha dejado como estaba; la tabla se guarda como «%2».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="227"/>
+        <location filename="../../ui/table_pane.cpp" line="349"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 no se pudo leer por completo al cargarlo y se ha dejado como estaba.
 ¿Reemplazarlo por la tabla tal como está ahora?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="245"/>
+        <location filename="../../ui/table_pane.cpp" line="367"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -992,149 +1024,162 @@ Conservar la mía: reemplazarlo por la tabla de esta ventana.
 Conservar la del archivo: dejarlo como está; los cambios hechos aquí no se guardan.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="251"/>
+        <location filename="../../ui/table_pane.cpp" line="373"/>
         <source>Keep mine</source>
         <translation>Conservar la mía</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="252"/>
+        <location filename="../../ui/table_pane.cpp" line="374"/>
         <source>Keep the file&apos;s</source>
         <translation>Conservar la del archivo</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="253"/>
+        <location filename="../../ui/table_pane.cpp" line="375"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="279"/>
+        <location filename="../../ui/table_pane.cpp" line="401"/>
         <source>Close without saving</source>
         <translation>Cerrar sin guardar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="337"/>
+        <location filename="../../ui/table_pane.cpp" line="459"/>
         <source>Clipboard line %1: </source>
         <translation>Portapapeles, línea %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="333"/>
+        <location filename="../../ui/table_pane.cpp" line="455"/>
         <source>Nothing was pasted.</source>
         <translation>No se ha pegado nada.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="347"/>
+        <location filename="../../ui/table_pane.cpp" line="469"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 ha sido modificado por otro programa desde que esta ventana lo cargó o guardó.
 ¿Reemplazarlo por las filas pegadas?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="226"/>
+        <location filename="../../ui/main_window.cpp" line="237"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Se ha terminado una actualización del stock que se interrumpió: St.dat y Or.dat contienen ambos el stock y el pedido tras la actualización.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="232"/>
+        <location filename="../../ui/main_window.cpp" line="243"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Se ha deshecho una actualización del stock que se interrumpió: St.dat y Or.dat contienen ambos el stock y el pedido tal como estaban antes.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="358"/>
+        <location filename="../../ui/main_window.cpp" line="385"/>
+        <source>These cable types differ only in letter case or spaces and are planned as different types:
+
+%1
+
+Start all the same?</source>
+        <translation>Estos tipos de cable solo se diferencian en mayúsculas/minúsculas o espacios y se planifican como tipos distintos:
+
+%1
+
+¿Iniciar de todos modos?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="393"/>
         <source>Bound</source>
         <translation>Cota</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="358"/>
+        <location filename="../../ui/main_window.cpp" line="393"/>
         <source>Rounding</source>
         <translation>Redondeo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>Improving</source>
         <translation>Mejora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="362"/>
+        <location filename="../../ui/main_window.cpp" line="397"/>
         <source>Lost material %1, bound %2</source>
         <translation>Pérdida de material %1, cota %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="451"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir el documento de ayuda &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="425"/>
+        <location filename="../../ui/main_window.cpp" line="460"/>
         <source>The web address %1 could not be opened.</source>
         <translation>No se pudo abrir la dirección web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="451"/>
+        <location filename="../../ui/main_window.cpp" line="486"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="456"/>
+        <location filename="../../ui/main_window.cpp" line="491"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="280"/>
+        <location filename="../../ui/result_pane.cpp" line="348"/>
         <source>Optimal</source>
         <translation>Óptimo</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="282"/>
+        <location filename="../../ui/result_pane.cpp" line="350"/>
         <source>At most %1 more could be placed</source>
         <translation>Como máximo se podría colocar %1 más</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="285"/>
+        <location filename="../../ui/result_pane.cpp" line="353"/>
         <source>At most %1 could still be saved</source>
         <translation>Como máximo se podría ahorrar aún %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="336"/>
+        <location filename="../../ui/result_pane.cpp" line="404"/>
         <source>Drum %1</source>
         <translation>Bobina %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="337"/>
+        <location filename="../../ui/result_pane.cpp" line="405"/>
         <source>Drum %1: %2</source>
         <translation>Bobina %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="351"/>
+        <location filename="../../ui/result_pane.cpp" line="419"/>
         <source>Lengths </source>
         <translation>Longitudes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="352"/>
+        <location filename="../../ui/result_pane.cpp" line="420"/>
         <source>Remaining stock</source>
         <translation>Stock restante</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="353"/>
+        <location filename="../../ui/result_pane.cpp" line="421"/>
         <source>Remaining order</source>
         <translation>Pedido pendiente</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="354"/>
+        <location filename="../../ui/result_pane.cpp" line="422"/>
         <source>Print labels...</source>
         <translation>Imprimir etiquetas...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="355"/>
+        <location filename="../../ui/result_pane.cpp" line="423"/>
         <source>Save labels as PDF...</source>
         <translation>Guardar etiquetas como PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="453"/>
+        <location filename="../../ui/main_window.cpp" line="488"/>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
     </message>
@@ -1163,7 +1208,7 @@ Open it read-only (nothing is saved), or quit?</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="350"/>
+        <location filename="../../ui/result_pane.cpp" line="418"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
@@ -1230,6 +1275,14 @@ St.dat y Or.dat se guardan a la vez; los archivos tal como estaban se conservan 
         <location filename="../../ui/stock_updater.cpp" line="198"/>
         <source>Nothing was undone.</source>
         <translation>No se ha deshecho nada.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePane</name>
+    <message>
+        <location filename="../../ui/table_pane.cpp" line="177"/>
+        <source>All cable types</source>
+        <translation>Todos los tipos de cable</translation>
     </message>
 </context>
 </TS>

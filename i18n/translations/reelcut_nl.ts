@@ -15,61 +15,66 @@
     </message>
     <message>
         <location filename="../../ui/plan_output.cpp" line="93"/>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="94"/>
         <source>Drum reference</source>
         <translation>Haspelreferentie</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="94"/>
+        <location filename="../../ui/plan_output.cpp" line="95"/>
         <source>Drum length</source>
         <translation>Haspellengte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="95"/>
+        <location filename="../../ui/plan_output.cpp" line="96"/>
         <source>Piece</source>
         <translation>Stuk</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="96"/>
+        <location filename="../../ui/plan_output.cpp" line="97"/>
         <source>Pieces on drum</source>
         <translation>Stukken van de haspel</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="97"/>
+        <location filename="../../ui/plan_output.cpp" line="98"/>
         <source>Piece length</source>
         <translation>Stuklengte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="98"/>
+        <location filename="../../ui/plan_output.cpp" line="99"/>
         <source>Piece reference</source>
         <translation>Stukreferentie</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="99"/>
+        <location filename="../../ui/plan_output.cpp" line="100"/>
         <source>Rest</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="100"/>
+        <location filename="../../ui/plan_output.cpp" line="101"/>
         <source>Rest goes</source>
         <translation>Rest gaat naar</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="101"/>
+        <location filename="../../ui/plan_output.cpp" line="102"/>
         <source>scrap</source>
         <translation>afval</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="102"/>
+        <location filename="../../ui/plan_output.cpp" line="103"/>
         <source>back to stock</source>
         <translation>terug naar voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="118"/>
+        <location filename="../../ui/plan_output.cpp" line="119"/>
         <source>Save cut list</source>
         <translation>Snijlijst opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
@@ -77,64 +82,74 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="90"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <source>No cable type</source>
+        <translation>Zonder kabeltype</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
+        <source>%1: drums used %2, pieces placed %3, unplaced %4, utilisation %5 %</source>
+        <translation>%1: haspels gebruikt %2, stukken geplaatst %3, niet geplaatst %4, benutting %5 %</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="119"/>
         <source>Drums used: %1 (length %2)</source>
         <translation>Gebruikte haspels: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="93"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="122"/>
         <source>Pieces placed: %1 (length %2)</source>
         <translation>Geplaatste stukken: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="96"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="125"/>
         <source>Pieces unplaced: %1 (length %2)</source>
         <translation>Niet geplaatste stukken: %1 (lengte %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="99"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="128"/>
         <source>Total cut loss: %1</source>
         <translation>Totaal snijverlies: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="100"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="129"/>
         <source>Total scrap: %1</source>
         <translation>Totaal afval: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="101"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="130"/>
         <source>Back to stock: %1</source>
         <translation>Terug naar voorraad: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="102"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="131"/>
         <source>Utilisation: %1 %</source>
         <translation>Benutting: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="105"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="134"/>
         <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
         <translation>Materiaalverlies: %1 (geen plan dat evenveel plaatst verliest minder dan %2)</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="180"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
         <source>scrap %1</source>
         <translation>afval %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="273"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="309"/>
-        <location filename="../../ui/result_pane.cpp" line="242"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="315"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="351"/>
+        <location filename="../../ui/result_pane.cpp" line="306"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="274"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="316"/>
         <source>Print</source>
         <translation>Afdrukken</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="275"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="317"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -469,7 +484,7 @@
     </message>
     <message>
         <location filename="../../ui/record_table_model.cpp" line="30"/>
-        <location filename="../../ui/result_pane.cpp" line="42"/>
+        <location filename="../../ui/result_pane.cpp" line="50"/>
         <source>Total</source>
         <translation>Totaal</translation>
     </message>
@@ -479,17 +494,24 @@
         <translation>Referentie</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="39"/>
+        <location filename="../../ui/record_table_model.cpp" line="38"/>
+        <location filename="../../ui/result_pane.cpp" line="51"/>
+        <location filename="../../ui/result_pane.cpp" line="57"/>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/result_pane.cpp" line="47"/>
         <source>Drum remainder</source>
         <translation>Haspelrest</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="40"/>
+        <location filename="../../ui/result_pane.cpp" line="48"/>
         <source>Drum length</source>
         <translation>Haspellengte</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="41"/>
+        <location filename="../../ui/result_pane.cpp" line="49"/>
         <source>Lengths</source>
         <translation>Lengtes</translation>
     </message>
@@ -544,17 +566,17 @@
         <translation>Het plan snijdt geen stukken.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="155"/>
+        <location filename="../../ui/plan_output.cpp" line="156"/>
         <source>Save labels</source>
         <translation>Etiketten opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="157"/>
+        <location filename="../../ui/plan_output.cpp" line="158"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="165"/>
+        <location filename="../../ui/plan_output.cpp" line="166"/>
         <source>The labels could not be drawn.</source>
         <translation>De etiketten konden niet worden getekend.</translation>
     </message>
@@ -597,19 +619,19 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="18"/>
-        <location filename="../../ui/main_window.ui" line="77"/>
+        <location filename="../../ui/main_window.ui" line="80"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="25"/>
-        <location filename="../../ui/main_window.ui" line="84"/>
+        <location filename="../../ui/main_window.ui" line="87"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="32"/>
-        <location filename="../../ui/main_window.ui" line="91"/>
+        <location filename="../../ui/main_window.ui" line="94"/>
         <source>Delete all</source>
         <translation>Alles verwijderen</translation>
     </message>
@@ -620,250 +642,250 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="46"/>
-        <location filename="../../ui/main_window.ui" line="105"/>
+        <location filename="../../ui/main_window.ui" line="108"/>
         <source>Paste from clipboard (Excel format)</source>
         <translation>Plakken vanaf het klembord (Excel-formaat)</translation>
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="53"/>
-        <location filename="../../ui/main_window.ui" line="112"/>
-        <location filename="../../ui/main_window.ui" line="315"/>
+        <location filename="../../ui/main_window.ui" line="115"/>
+        <location filename="../../ui/main_window.ui" line="321"/>
         <source>Print grid</source>
         <translation>Tabel afdrukken</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="70"/>
+        <location filename="../../ui/main_window.ui" line="73"/>
         <source>Order</source>
         <translation>Order</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="98"/>
+        <location filename="../../ui/main_window.ui" line="101"/>
         <source>Copy to clipboard (Excel format)</source>
         <translation>Naar het klembord kopiëren (Excel-formaat)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="129"/>
+        <location filename="../../ui/main_window.ui" line="135"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="133"/>
+        <location filename="../../ui/main_window.ui" line="139"/>
         <source>Cut loss</source>
         <translation>Snijverlies</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="138"/>
-        <location filename="../../ui/main_window.ui" line="301"/>
+        <location filename="../../ui/main_window.ui" line="144"/>
+        <location filename="../../ui/main_window.ui" line="307"/>
         <source>Result</source>
         <translation>Resultaat</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="143"/>
+        <location filename="../../ui/main_window.ui" line="149"/>
         <source>Speed</source>
         <translation>Snelheid</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="148"/>
+        <location filename="../../ui/main_window.ui" line="154"/>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="153"/>
+        <location filename="../../ui/main_window.ui" line="159"/>
         <source>Fixed</source>
         <translation>Vast</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="157"/>
+        <location filename="../../ui/main_window.ui" line="163"/>
         <source>Variable</source>
         <translation>Variabel</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="161"/>
+        <location filename="../../ui/main_window.ui" line="167"/>
         <source>Maximum cut loss length</source>
         <translation>Maximaal snijverlies</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="165"/>
+        <location filename="../../ui/main_window.ui" line="171"/>
         <source>Minimum rest length</source>
         <translation>Minimale restlengte</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="169"/>
+        <location filename="../../ui/main_window.ui" line="175"/>
         <source>Calculation precision</source>
         <translation>Rekennauwkeurigheid</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="173"/>
+        <location filename="../../ui/main_window.ui" line="179"/>
         <source>Max. calc. per combi</source>
         <translation>Max. berekeningen per comb.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="177"/>
+        <location filename="../../ui/main_window.ui" line="183"/>
         <source>Fixed cut loss per drum (Default 1)</source>
         <translation>Vast snijverlies per haspel (standaard 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="185"/>
+        <location filename="../../ui/main_window.ui" line="191"/>
         <source>Cut loss per ordered length (Default 1)</source>
         <translation>Snijverlies per bestelde lengte (standaard 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="193"/>
+        <location filename="../../ui/main_window.ui" line="199"/>
         <source>Maximum cutloss per drum (Default 10)</source>
         <translation>Maximaal snijverlies per haspel (standaard 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="201"/>
+        <location filename="../../ui/main_window.ui" line="207"/>
         <source>Acceptable minimum for back to stock (Default 10 - 1000+)</source>
         <translation>Kortste rest die terug naar voorraad mag (standaard 10 - 1000+)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="209"/>
+        <location filename="../../ui/main_window.ui" line="215"/>
         <source>Calculation precision (Default 1)</source>
         <translation>Rekennauwkeurigheid (standaard 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="217"/>
+        <location filename="../../ui/main_window.ui" line="223"/>
         <source>Calculation amount (Default 1)</source>
         <translation>Aantal berekeningen (standaard 1)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="228"/>
+        <location filename="../../ui/main_window.ui" line="234"/>
         <source>Method</source>
         <translation>Methode</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="233"/>
+        <location filename="../../ui/main_window.ui" line="239"/>
         <source>Allowance sweep: the quick planning method. Optimise: searches for the plan that wastes least and shows how far it is from the best possible.</source>
         <translation>Toeslagdoorloop: de snelle planningsmethode. Optimaliseren: zoekt het plan met het minste verlies en toont hoe ver het van het best mogelijke af ligt.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="234"/>
+        <location filename="../../ui/main_window.ui" line="240"/>
         <source>Allowance sweep</source>
         <translation>Toeslagdoorloop</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="235"/>
+        <location filename="../../ui/main_window.ui" line="241"/>
         <source>Optimise</source>
         <translation>Optimaliseren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="239"/>
+        <location filename="../../ui/main_window.ui" line="245"/>
         <source>Time (s)</source>
         <translation>Tijd (s)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="243"/>
+        <location filename="../../ui/main_window.ui" line="249"/>
         <source>Longest time the optimisation may take, in seconds (Default 10)</source>
         <translation>Langste tijd die het optimaliseren mag duren, in seconden (standaard 10)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="249"/>
+        <location filename="../../ui/main_window.ui" line="255"/>
         <source>Progress</source>
         <translation>Voortgang</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="257"/>
+        <location filename="../../ui/main_window.ui" line="263"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="261"/>
+        <location filename="../../ui/main_window.ui" line="267"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="266"/>
+        <location filename="../../ui/main_window.ui" line="272"/>
         <source>Step &amp; combi. :</source>
         <translation>Stap &amp; comb.:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="276"/>
+        <location filename="../../ui/main_window.ui" line="282"/>
         <source>Duration (sec) :</source>
         <translation>Duur (sec):</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="286"/>
+        <location filename="../../ui/main_window.ui" line="292"/>
         <source>No. of calculations made :</source>
         <translation>Aantal berekeningen:</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="308"/>
+        <location filename="../../ui/main_window.ui" line="314"/>
         <source>Copy to clipboard</source>
         <translation>Naar het klembord kopiëren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="322"/>
+        <location filename="../../ui/main_window.ui" line="328"/>
         <source>View</source>
         <translation>Weergave</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="330"/>
+        <location filename="../../ui/main_window.ui" line="336"/>
         <source>Save the plan as a cut list for a spreadsheet: one line per piece with its drum and references</source>
         <translation>Het plan opslaan als snijlijst voor een spreadsheet: één regel per stuk met zijn haspel en referenties</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="331"/>
+        <location filename="../../ui/main_window.ui" line="337"/>
         <source>Cut list...</source>
         <translation>Snijlijst...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="338"/>
+        <location filename="../../ui/main_window.ui" line="344"/>
         <source>Print labels for the pieces and the rests that go back to stock, or save them as a PDF</source>
         <translation>Etiketten afdrukken voor de stukken en de resten die terug naar de voorraad gaan, of ze opslaan als PDF</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="339"/>
+        <location filename="../../ui/main_window.ui" line="345"/>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="394"/>
+        <location filename="../../ui/main_window.ui" line="400"/>
         <source>Total scrap</source>
         <translation>Totaal afval</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="405"/>
+        <location filename="../../ui/main_window.ui" line="411"/>
         <source>Back to stock</source>
         <translation>Terug naar voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="416"/>
+        <location filename="../../ui/main_window.ui" line="422"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation>Hoe ver het geoptimaliseerde plan van het best mogelijke plan af ligt</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="422"/>
+        <location filename="../../ui/main_window.ui" line="428"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="432"/>
+        <location filename="../../ui/main_window.ui" line="438"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="437"/>
+        <location filename="../../ui/main_window.ui" line="443"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="348"/>
+        <location filename="../../ui/main_window.ui" line="354"/>
         <source>Update stock</source>
         <translation>Voorraad bijwerken</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="356"/>
+        <location filename="../../ui/main_window.ui" line="362"/>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="347"/>
+        <location filename="../../ui/main_window.ui" line="353"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>De haspels en stukken van het plan van de voorraad en de order afboeken en de resten terug in voorraad nemen</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="355"/>
+        <location filename="../../ui/main_window.ui" line="361"/>
         <source>Put the stock and the order back as they were before the update</source>
         <translation>Voorraad en order terugzetten zoals ze vóór het bijwerken waren</translation>
     </message>
@@ -924,15 +946,25 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="54"/>
+        <location filename="../../ui/run_controller.cpp" line="64"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Onvoldoende geheugen om de berekening te voltooien.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/run_controller.cpp" line="132"/>
+        <source>no cable type</source>
+        <translation>zonder kabeltype</translation>
+    </message>
+    <message>
+        <location filename="../../ui/run_controller.cpp" line="134"/>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 van %3)</translation>
     </message>
 </context>
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="215"/>
+        <location filename="../../ui/main_window.cpp" line="226"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -946,44 +978,44 @@ The default %3 is used.</source>
 De standaardwaarde %3 wordt gebruikt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="169"/>
+        <location filename="../../ui/table_pane.cpp" line="291"/>
         <source>, line %1</source>
         <translation>, regel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="170"/>
+        <location filename="../../ui/table_pane.cpp" line="292"/>
         <source>The rows before that line are loaded.</source>
         <translation>De regels vóór die regel zijn geladen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="175"/>
+        <location filename="../../ui/table_pane.cpp" line="297"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Een kopie van het bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="178"/>
+        <location filename="../../ui/table_pane.cpp" line="300"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Er kon geen kopie van het bestand worden gemaakt: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="182"/>
+        <location filename="../../ui/table_pane.cpp" line="304"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Het bestand is gelaten zoals het was. Het wordt bij het sluiten alleen overschreven als u de tabel wijzigt en daarmee instemt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="202"/>
+        <location filename="../../ui/table_pane.cpp" line="324"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 is gelaten zoals het was; de tabel is bewaard als &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="227"/>
+        <location filename="../../ui/table_pane.cpp" line="349"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 kon bij het laden niet volledig worden gelezen en is gelaten zoals het was.
 Het vervangen door de tabel zoals die nu is?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="245"/>
+        <location filename="../../ui/table_pane.cpp" line="367"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -992,149 +1024,162 @@ Mijne behouden: vervangen door de tabel van dit venster.
 Die van het bestand behouden: laten zoals het is; de wijzigingen hier worden niet opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="251"/>
+        <location filename="../../ui/table_pane.cpp" line="373"/>
         <source>Keep mine</source>
         <translation>Mijne behouden</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="252"/>
+        <location filename="../../ui/table_pane.cpp" line="374"/>
         <source>Keep the file&apos;s</source>
         <translation>Die van het bestand behouden</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="253"/>
+        <location filename="../../ui/table_pane.cpp" line="375"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="279"/>
+        <location filename="../../ui/table_pane.cpp" line="401"/>
         <source>Close without saving</source>
         <translation>Sluiten zonder opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="337"/>
+        <location filename="../../ui/table_pane.cpp" line="459"/>
         <source>Clipboard line %1: </source>
         <translation>Klembord, regel %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="333"/>
+        <location filename="../../ui/table_pane.cpp" line="455"/>
         <source>Nothing was pasted.</source>
         <translation>Er is niets geplakt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="347"/>
+        <location filename="../../ui/table_pane.cpp" line="469"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 is door een ander programma gewijzigd sinds dit venster het laadde of opsloeg.
 Vervangen door de geplakte regels?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="226"/>
+        <location filename="../../ui/main_window.cpp" line="237"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Een afgebroken bijwerking van de voorraad is voltooid: St.dat en Or.dat bevatten beide de voorraad en de order na de bijwerking.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="232"/>
+        <location filename="../../ui/main_window.cpp" line="243"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Een afgebroken bijwerking van de voorraad is ongedaan gemaakt: St.dat en Or.dat bevatten beide de voorraad en de order zoals ze ervoor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="358"/>
+        <location filename="../../ui/main_window.cpp" line="385"/>
+        <source>These cable types differ only in letter case or spaces and are planned as different types:
+
+%1
+
+Start all the same?</source>
+        <translation>Deze kabeltypes verschillen alleen in hoofdletters of spaties en worden als verschillende types gepland:
+
+%1
+
+Toch starten?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/main_window.cpp" line="393"/>
         <source>Bound</source>
         <translation>Grens</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="358"/>
+        <location filename="../../ui/main_window.cpp" line="393"/>
         <source>Rounding</source>
         <translation>Afronden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>Improving</source>
         <translation>Verbeteren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="359"/>
+        <location filename="../../ui/main_window.cpp" line="394"/>
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="362"/>
+        <location filename="../../ui/main_window.cpp" line="397"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materiaalverlies %1, grens %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="416"/>
+        <location filename="../../ui/main_window.cpp" line="451"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Het helpdocument &quot;%1&quot; kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="425"/>
+        <location filename="../../ui/main_window.cpp" line="460"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Het webadres %1 kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="451"/>
+        <location filename="../../ui/main_window.cpp" line="486"/>
         <source> (read-only)</source>
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="456"/>
+        <location filename="../../ui/main_window.cpp" line="491"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="280"/>
+        <location filename="../../ui/result_pane.cpp" line="348"/>
         <source>Optimal</source>
         <translation>Optimaal</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="282"/>
+        <location filename="../../ui/result_pane.cpp" line="350"/>
         <source>At most %1 more could be placed</source>
         <translation>Hoogstens %1 meer zou geplaatst kunnen worden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="285"/>
+        <location filename="../../ui/result_pane.cpp" line="353"/>
         <source>At most %1 could still be saved</source>
         <translation>Hoogstens %1 zou nog bespaard kunnen worden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="336"/>
+        <location filename="../../ui/result_pane.cpp" line="404"/>
         <source>Drum %1</source>
         <translation>Haspel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="337"/>
+        <location filename="../../ui/result_pane.cpp" line="405"/>
         <source>Drum %1: %2</source>
         <translation>Haspel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="351"/>
+        <location filename="../../ui/result_pane.cpp" line="419"/>
         <source>Lengths </source>
         <translation>Lengtes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="352"/>
+        <location filename="../../ui/result_pane.cpp" line="420"/>
         <source>Remaining stock</source>
         <translation>Resterende voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="353"/>
+        <location filename="../../ui/result_pane.cpp" line="421"/>
         <source>Remaining order</source>
         <translation>Resterende order</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="354"/>
+        <location filename="../../ui/result_pane.cpp" line="422"/>
         <source>Print labels...</source>
         <translation>Etiketten afdrukken...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="355"/>
+        <location filename="../../ui/result_pane.cpp" line="423"/>
         <source>Save labels as PDF...</source>
         <translation>Etiketten opslaan als PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="453"/>
+        <location filename="../../ui/main_window.cpp" line="488"/>
         <source>Files are kept in %1</source>
         <translation>Bestanden worden bewaard in %1</translation>
     </message>
@@ -1163,7 +1208,7 @@ Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="350"/>
+        <location filename="../../ui/result_pane.cpp" line="418"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
@@ -1230,6 +1275,14 @@ St.dat en Or.dat worden samen opgeslagen; de bestanden zoals ze waren blijven be
         <location filename="../../ui/stock_updater.cpp" line="198"/>
         <source>Nothing was undone.</source>
         <translation>Er is niets ongedaan gemaakt.</translation>
+    </message>
+</context>
+<context>
+    <name>TablePane</name>
+    <message>
+        <location filename="../../ui/table_pane.cpp" line="177"/>
+        <source>All cable types</source>
+        <translation>Alle kabeltypes</translation>
     </message>
 </context>
 </TS>
