@@ -4,6 +4,8 @@
 #include "ui/error_text.h"
 
 #include <QCoreApplication>
+#include <chrono>
+#include <thread>
 
 namespace reelcut {
 
@@ -34,6 +36,9 @@ void RunController::start(CuttingJob job, RunOptions options, bool logEnabled,
     {
         std::lock_guard lock(m_cableMutex);
         m_cable.clear();
+        m_calcsOfThread.clear();
+        m_calcsOfRun = 0;
+        m_started = std::chrono::steady_clock::now();
     }
     {
         std::lock_guard lock(m_flowMutex);
@@ -165,6 +170,21 @@ void RunController::placement(const ResultRow& row) {
 }
 
 void RunController::counters(std::int64_t totalCalcs, std::uint64_t elapsedMs) {
+    {
+        std::lock_guard lock(m_cableMutex);
+        if (!m_cable.isEmpty()) {
+            // Several engines, each counting its own type from 0: the whole run's count is their
+            // counts added up, and its time runs from Start.
+            std::int64_t& last = m_calcsOfThread[std::this_thread::get_id()];
+            m_calcsOfRun += totalCalcs >= last ? totalCalcs - last : totalCalcs;
+            last = totalCalcs;
+            totalCalcs = m_calcsOfRun;
+            elapsedMs = static_cast<std::uint64_t>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - m_started)
+                    .count());
+        }
+    }
     emit countersChanged(totalCalcs, elapsedMs);
 }
 

@@ -8,10 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <unordered_map>
 
 namespace reelcut {
 
@@ -78,6 +81,9 @@ private:
     bool m_plainEngine = false;
     std::mutex m_cableMutex;
     QString m_cable; ///< "NYM-J 3x1.5 (3 of 12)" while a job of several cable types runs
+    std::unordered_map<std::thread::id, std::int64_t> m_calcsOfThread; ///< each engine's count
+    std::int64_t m_calcsOfRun = 0;
+    std::chrono::steady_clock::time_point m_started;
     std::atomic<bool> m_stop{false}; ///< ends an optimisation with its best plan
     QThread* m_thread = nullptr;
     std::mutex m_flowMutex;

@@ -2,6 +2,8 @@
 #include "app/cable_groups.h"
 #include "app/grouped_run.h"
 #include "app/after_run.h"
+#include "app/cut_list.h"
+#include "app/labels.h"
 #include "engine/fast_engine.h"
 #include "support/plan_rules.h"
 #include "support/test_support.h"
@@ -261,6 +263,60 @@ TEST(GroupedRun, AStopEndsEveryTypeWithAValidPlanSoFar) {
         EXPECT_EQ(planViolations(groupJob(typed.job, groups[i]), rows), std::vector<std::string>{});
     }
     EXPECT_NE(plan->sheet(), nullptr);
+}
+
+TEST(GroupedRun, OptimiseBoundsEveryTypeAndTheWholeJobByTheirSum) {
+    const TypedJob typed = randomTypedJob(5, 3);
+    PlanControl control;
+    control.method = PlanMethod::Optimise;
+    control.limits = optimiseLimits(20);
+    control.makeEngine = [] { return std::make_unique<FastCuttingEngine>(); };
+    const auto plan = planned(typed, control);
+    ASSERT_TRUE(plan);
+    ASSERT_TRUE(plan->bound());
+    PlanProof sum;
+    sum.proven = true;
+    const auto groups = cableGroups(typed.start.stock, typed.start.order);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const PlanSection& section = plan->sections()[i];
+        const CuttingJob alone = groupJob(typed.job, groups[i]);
+        const std::vector<ResultRow> rows(
+            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow),
+            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow + section.rowCount));
+        EXPECT_EQ(planViolations(alone, rows), std::vector<std::string>{});
+        if (!section.bound) {
+            continue; // a type with nothing to cut
+        }
+        EXPECT_LE(section.bound->lossBound, section.bound->lostMaterial);
+        sum.lostMaterial += section.bound->lostMaterial;
+        sum.lossBound += section.bound->lossBound;
+        sum.placeableLength += section.bound->placeableLength;
+        sum.proven = sum.proven && section.bound->proven;
+    }
+    EXPECT_EQ(plan->bound()->lostMaterial, sum.lostMaterial);
+    EXPECT_EQ(plan->bound()->lossBound, sum.lossBound);
+    EXPECT_EQ(plan->bound()->placeableLength, sum.placeableLength);
+    EXPECT_EQ(plan->bound()->proven, sum.proven);
+}
+
+TEST(GroupedRun, TheCutListAndTheLabelsNameTheCable) {
+    const TypedJob typed = typedJob({row(1, 1000, "NYM-J 3x1.5", "D-1")},
+                                    {row(1, 400, "NYM-J 3x1.5", "site A")});
+    const auto plan = planned(typed);
+    ASSERT_TRUE(plan && plan->sheet());
+    const std::string csv = cutListCsv(*plan->sheet());
+    EXPECT_NE(csv.find("Drum,Cable,Drum reference"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n1,NYM-J 3x1.5,D-1,1000,1,1,400,site A,"), std::string::npos) << csv;
+    const auto labels = planLabels(*plan->sheet(), LabelWords{});
+    ASSERT_FALSE(labels.empty());
+    const auto& lines = labels.front().lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const LabelTextLine& line) {
+        return line.text == "NYM-J 3x1.5";
+    }));
+    // A plan without types keeps the cut list it always had.
+    const auto plain = planned(typedJob({row(1, 1000, "", "D-1")}, {row(1, 400, "")}));
+    ASSERT_TRUE(plain && plain->sheet());
+    EXPECT_EQ(cutListCsv(*plain->sheet()).find("Cable"), std::string::npos);
 }
 
 TEST(GroupedRun, AJobWithoutTypesIsPlannedWhole) {

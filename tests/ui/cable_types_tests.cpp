@@ -1,0 +1,182 @@
+// A warehouse of several cable types in the window: pasted with its types, planned in one Start,
+// shown, filtered, cut-listed, and the stock updated for every type at once, then undone.
+#include "app/stock_update.h"
+#include "tables/table_file.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+
+namespace {
+
+// A stock pasted with a line naming its columns, and an order of four positional columns.
+const QString kStockPaste = QStringLiteral(
+    "Cable\tNumber\tLength\tReference\r\n"
+    "NYM-J 3x1.5\t2\t1000\tD-1\r\n"
+    "NYY-J 5x2.5\t1\t1200\tD-2\r\n"
+    "NYM-J 3x1.5\t1\t500\tD-3\r\n"
+    "H07RN-F 3G2.5\t1\t900\tD-4\r\n");
+const QString kOrderPaste = QStringLiteral("2\t300\tsite A\tNYY-J 5x2.5\r\n"
+                                           "3\t450\tsite B\tNYM-J 3x1.5\r\n"
+                                           "1\t200\t\tNYY-J 5x2.5\r\n");
+
+/// The Cable cell of every row of a view.
+QStringList cablesOf(QTableView* view, int column) {
+    QStringList cables;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        cables << view->model()->index(row, column).data().toString();
+    }
+    return cables;
+}
+
+} // namespace
+
+class CableTypesTest : public WindowFixture {
+    Q_OBJECT
+
+    void paste(const char* button, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        click(button);
+        QCoreApplication::processEvents();
+        QVERIFY2(shownTexts(Dialogs::Kind::Error).isEmpty(),
+                 qPrintable(shownTexts(Dialogs::Kind::Error).join(QLatin1Char('\n'))));
+    }
+
+private slots:
+    void init() { setUpFolder(); }
+    void cleanup() { tearDownWindow(); }
+
+    void aWarehouseIsPlannedTypeByTypeAndTheStockUpdatedForAllTypes() {
+        writeAll(path("St.dat"), "Number\tLength\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n");
+        TMainForm1& window = open();
+        auto* stockGrid = child<QTableView>("StockGrid");
+        auto* orderGrid = child<QTableView>("OrderGrid");
+        QVERIFY2(stockGrid->isColumnHidden(4), "no types: the grid as it always was");
+        QVERIFY(child<QComboBox>("SCableFilter")->isHidden());
+
+        paste("SPasteFromExcel0", kStockPaste);
+        paste("OPasteFromExcel0", kOrderPaste);
+        QTRY_VERIFY(!stockGrid->isColumnHidden(4));
+        QVERIFY(!orderGrid->isColumnHidden(4));
+        QCOMPARE(stockGrid->model()->headerData(4, Qt::Horizontal).toString(),
+                 QStringLiteral("Cable"));
+        auto* filter = child<QComboBox>("SCableFilter");
+        QVERIFY(!filter->isHidden());
+        QStringList entries;
+        for (int i = 0; i < filter->count(); ++i) {
+            entries << filter->itemText(i);
+        }
+        QCOMPARE(entries, (QStringList{"All cable types", "H07RN-F 3G2.5", "NYM-J 3x1.5",
+                                       "NYY-J 5x2.5"}));
+        const QByteArray stockFile = readAll(path("St.dat"));
+        QVERIFY2(stockFile.startsWith("Cable\tNumber\tLength\tReference\r\nNYM-J 3x1.5\t2\t1000\tD-1"),
+                 stockFile.constData());
+
+        // The filter shows the rows of one type.
+        filter->setCurrentIndex(filter->findText(QStringLiteral("NYM-J 3x1.5")));
+        QCOMPARE(stockGrid->isRowHidden(0), false);
+        QCOMPARE(stockGrid->isRowHidden(1), true);
+        QCOMPARE(stockGrid->isRowHidden(2), false);
+        QCOMPARE(stockGrid->isRowHidden(3), true);
+        filter->setCurrentIndex(0);
+        QCOMPARE(stockGrid->isRowHidden(1), false);
+
+        click("Button2");
+        waitForRun();
+        QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
+        // The rows in plan order, type by type as the order names them first; every row's
+        // pieces are of its drum's type.
+        auto* result = child<QTableView>("RsGrid1");
+        QVERIFY(!result->isColumnHidden(4));
+        const QStringList cables = cablesOf(result, 4);
+        QCOMPARE(cables, (QStringList{"NYY-J 5x2.5", "NYM-J 3x1.5", "NYM-J 3x1.5"}));
+        const QStringList lengths = cablesOf(result, 2);
+        QCOMPARE(lengths.at(0), QStringLiteral("300;300;200;"));
+        for (const QString& nymPieces : {lengths.at(1), lengths.at(2)}) {
+            QVERIFY2(nymPieces.split(QLatin1Char(';'), Qt::SkipEmptyParts) ==
+                         QStringList(nymPieces.count(QLatin1Char(';')), QStringLiteral("450")),
+                     qPrintable(nymPieces));
+        }
+        // The remaining stock names the type of every drum left, the untouched H07RN-F too.
+        auto* remaining = child<QTableView>("RStGrid1");
+        QVERIFY(cablesOf(remaining, 3).contains(QStringLiteral("H07RN-F 3G2.5")));
+
+        // The cut list names the cable of every piece.
+        const QString cutList = path(QStringLiteral("cuts.csv"));
+        Dialogs::queueFileName(cutList);
+        click("BCutList");
+        const QByteArray csv = readAll(cutList);
+        QVERIFY2(csv.contains(",Cable,") && csv.contains(",NYY-J 5x2.5,D-2,1200,"), csv.constData());
+
+        // Update stock: every type in one save of both files, and Undo gives them back.
+        const QByteArray stockBefore = readAll(path("St.dat"));
+        const QByteArray orderBefore = readAll(path("Or.dat"));
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        click("BUpdateStock");
+        QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
+        const QByteArray stockAfter = readAll(path("St.dat"));
+        // The file keeps its layout; the rests keep their drum's type.
+        QVERIFY2(stockAfter.contains("H07RN-F 3G2.5\t1\t900\tD-4\r\n") &&
+                     stockAfter.contains("NYY-J 5x2.5\t1\t396\tD-2 rest\r\n"),
+                 stockAfter.constData());
+        // The one piece no drum of its type could take stays on the order.
+        QCOMPARE(readAll(path("Or.dat")),
+                 QByteArray("Number\tLength\tReference\tCable\r\n1\t450\tsite B\tNYM-J 3x1.5\r\n"));
+        QCOMPARE(window.orderTable().recordCount(), 1);
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        click("BUndoStock");
+        QCOMPARE(readAll(path("St.dat")), stockBefore);
+        QCOMPARE(readAll(path("Or.dat")), orderBefore);
+    }
+
+    void theFilterAndTheCableCaptionsFitInEveryLanguage() {
+        writeAll(path("St.dat"), "Number\tLength\tCable\r\n2\t1000\tNYM-J 3x1.5\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\tCable\r\n1\t300\tNYM-J 3x1.5\r\n");
+        open();
+        click("Button2");
+        waitForRun();
+        auto* combo = child<QComboBox>("CBLang");
+        for (int language = 0; language < combo->count(); ++language) {
+            chooseLanguage(combo->itemText(language));
+            for (const char* name : {"SCableFilter", "OCableFilter"}) {
+                auto* filter = child<QComboBox>(name);
+                QTRY_VERIFY(!filter->isHidden());
+                QVERIFY2(filter->sizeHint().width() <= filter->width(),
+                         qPrintable(combo->itemText(language) + QStringLiteral(": ") +
+                                    filter->itemText(0)));
+            }
+            auto* result = child<QTableView>("RsGrid1");
+            QVERIFY2(result->horizontalHeader()->sectionSizeHint(4) <=
+                         result->horizontalHeader()->sectionSize(4),
+                     qPrintable(combo->itemText(language)));
+        }
+    }
+
+    void namesThatLookAlikeAreAskedAboutBeforeTheRun() {
+        writeAll(path("St.dat"), "Number\tLength\tCable\r\n2\t1000\tNYM-J 3x1.5\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\tCable\r\n1\t300\tnym-j  3x1.5\r\n");
+        open();
+        Dialogs::queueAnswer(Dialogs::Answer::No);
+        click("Button2");
+        const QStringList asked = shownTexts(Dialogs::Kind::Confirm);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(QStringLiteral("\u201CNYM-J 3x1.5\u201D")) &&
+                     asked[0].contains(QStringLiteral("\u201Cnym-j  3x1.5\u201D")),
+                 qPrintable(asked[0]));
+        QVERIFY(!m_window->isRunning());
+        QCOMPARE(child<QTableView>("RsGrid1")->model()->rowCount(), 0);
+        // Going on plans them apart: the piece finds no drum of its own type.
+        Dialogs::queueAnswer(Dialogs::Answer::Yes);
+        click("Button2");
+        waitForRun();
+        QCOMPARE(child<QTableView>("RsGrid1")->model()->rowCount(), 0);
+        QCOMPARE(cablesOf(child<QTableView>("ROrGrid1"), 3),
+                 QStringList{QStringLiteral("nym-j  3x1.5")});
+    }
+};
+
+QTEST_MAIN(CableTypesTest)
+#include "cable_types_tests.moc"
