@@ -238,11 +238,10 @@ void TablePane::fitColumns() {
     }
     // Where the captions of a language leave too little for the references, the longest of them
     // give up width (down to their digits), the caption elided and shown in full in its tooltip.
-    const int textColumns = m_cableColumnShown ? 2 : 1;
+    // With the Cable column the two text columns share that room: Number, Length and Total keep
+    // their widths, and a reference or type wider than its column is read in its tooltip.
     const int referenceLeast =
-        textColumns *
-        (metrics.horizontalAdvance(QString(kLeastReferenceCharacters, QLatin1Char('x'))) +
-         padding);
+        metrics.horizontalAdvance(QString(kLeastReferenceCharacters, QLatin1Char('x'))) + padding;
     for (int excess = sum + referenceLeast - room; excess > 0; --excess) {
         int widest = -1;
         for (int column = 0; column < 3; ++column) {

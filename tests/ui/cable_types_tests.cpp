@@ -2,11 +2,14 @@
 // shown, filtered, cut-listed, and the stock updated for every type at once, then undone.
 #include "app/stock_update.h"
 #include "tables/table_file.h"
+#include "ui/cutting_diagram.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPdfDocument>
+#include <QPushButton>
 
 namespace {
 
@@ -152,6 +155,45 @@ private slots:
             QVERIFY2(result->horizontalHeader()->sectionSizeHint(4) <=
                          result->horizontalHeader()->sectionSize(4),
                      qPrintable(combo->itemText(language)));
+        }
+    }
+
+    void theDiagramAndTheCutSheetHeadEachType() {
+        writeAll(path("St.dat"), "Number\tLength\tReference\tCable\r\n"
+                                 "2\t1000\tD-1\tNYM-J 3x1.5\r\n1\t800\tD-2\tNYY-J 5x2.5\r\n"
+                                 "1\t1200\tD-3\tH07RN-F 3G2.5\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\tReference\tCable\r\n"
+                                 "2\t250\tsite A\tNYY-J 5x2.5\r\n1\t290\tsite B\tNYY-J 5x2.5\r\n"
+                                 "3\t300\tsite A\tNYM-J 3x1.5\r\n1\t95\tsite C\tNYM-J 3x1.5\r\n"
+                                 "2\t495\tsite B\tNYM-J 3x1.5\r\n2\t400\tsite C\tH07RN-F 3G2.5\r\n");
+        open();
+        click("Button2");
+        waitForRun();
+        click("Diagram1");
+        auto* diagram = m_window->findChild<DiagramWindow*>(QStringLiteral("DiagramWindow"));
+        QVERIFY(diagram);
+        auto* drawing = diagram->findChild<CuttingDiagram*>(QStringLiteral("CuttingDiagram"));
+        // A heading before each type's drums, in plan order, with the type's own figures.
+        QStringList headings;
+        for (const DiagramGroup& group : drawing->groups()) {
+            if (group.heading) {
+                headings << QString::fromStdString(group.heading->cable);
+                QVERIFY(cableHeading(*group.heading)
+                            .startsWith(headings.back() + QStringLiteral(": drums used ")));
+            }
+        }
+        QCOMPARE(headings, (QStringList{"NYY-J 5x2.5", "NYM-J 3x1.5", "H07RN-F 3G2.5"}));
+        QVERIFY(drawing->groups().front().heading.has_value());
+        // The cut sheet prints them.
+        const QString pdf = path(QStringLiteral("sheet.pdf"));
+        Dialogs::setPreviewPdf(pdf);
+        diagram->findChild<QPushButton*>(QStringLiteral("DiagramPrint"))->click();
+        Dialogs::setPreviewPdf(QString());
+        QPdfDocument document;
+        QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+        const QString text = document.getAllText(0).text();
+        for (const QString& heading : headings) {
+            QVERIFY2(text.contains(heading + QStringLiteral(": drums used")), qPrintable(text));
         }
     }
 
