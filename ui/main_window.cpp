@@ -95,7 +95,9 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
                        ui->OCopyToExcel0, ui->OPasteFromExcel0, ui->OPrint, ui->OCableFilter},
                       &texts::order, m_folder, m_printing);
     // Both grids show the Cable column while either table names a type, so that an order can
-    // be typed against a stock of several types.
+    // be typed against a stock of several types, and typing a type offers both tables' types.
+    m_stockPane->setOtherTable(m_orderPane);
+    m_orderPane->setOtherTable(m_stockPane);
     for (TablePane* pane : {m_stockPane, m_orderPane}) {
         connect(pane, &TablePane::cableTypesChanged, this, [this] {
             const bool shown = m_stockPane->namesCableTypes() || m_orderPane->namesCableTypes();

@@ -54,7 +54,7 @@ public:
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            auto* completer = new QCompleter(m_pane.cableTypes(), line);
+            auto* completer = new QCompleter(m_pane.offeredCableTypes(), line);
             completer->setCaseSensitivity(Qt::CaseInsensitive);
             completer->setFilterMode(Qt::MatchContains);
             line->setCompleter(completer);
@@ -164,6 +164,16 @@ QStringList TablePane::cableTypes() const {
     }
     types.removeDuplicates();
     types.sort(Qt::CaseInsensitive);
+    return types;
+}
+
+QStringList TablePane::offeredCableTypes() const {
+    QStringList types = cableTypes();
+    if (m_other != nullptr) {
+        types << m_other->cableTypes();
+        types.removeDuplicates();
+        types.sort(Qt::CaseInsensitive);
+    }
     return types;
 }
 

@@ -78,6 +78,10 @@ public:
 
     /// The cable types the table names, trimmed, sorted, each once.
     QStringList cableTypes() const;
+    /// The types offered while a type is typed: this table's and the other table's (the stock's
+    /// for the order, the order's for the stock).
+    QStringList offeredCableTypes() const;
+    void setOtherTable(const TablePane* other) { m_other = other; }
     /// Whether the table names a cable type (as last seen by the filter).
     bool namesCableTypes() const { return m_namesCableTypes; }
     /// Shows the grid's Cable column (while the stock or the order names types) or hides it, so
@@ -116,6 +120,7 @@ private:
     TableFileState m_file; ///< what is known of the file since it was loaded or saved
     bool m_refreshPending = false;
     bool m_namesCableTypes = false;
+    const TablePane* m_other = nullptr;
     bool m_cableColumnShown = false;
 };
 

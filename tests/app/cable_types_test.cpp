@@ -299,6 +299,36 @@ TEST(GroupedRun, OptimiseBoundsEveryTypeAndTheWholeJobByTheirSum) {
     EXPECT_EQ(plan->bound()->proven, sum.proven);
 }
 
+/// Presses Stop at an optimisation's first news.
+class StopAtFirstNews : public OptimiseObserver {
+public:
+    std::atomic<bool> stop{false};
+    void progress(OptimiseStage, const PlanScore&, const PlanBound&) override { stop = true; }
+};
+
+TEST(GroupedRun, AStopDuringOptimiseKeepsEveryTypesBestPlanSoFar) {
+    const TypedJob typed = randomTypedJob(9, 4);
+    StopAtFirstNews news;
+    PlanControl control;
+    control.method = PlanMethod::Optimise;
+    control.limits = optimiseLimits(60);
+    control.stop = &news.stop;
+    control.observer = &news;
+    const auto plan = planned(typed, control);
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->stopped());
+    ASSERT_TRUE(plan->bound());
+    EXPECT_LE(plan->bound()->lossBound, plan->bound()->lostMaterial);
+    const auto groups = cableGroups(typed.start.stock, typed.start.order);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const PlanSection& section = plan->sections()[i];
+        const std::vector<ResultRow> rows(
+            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow),
+            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow + section.rowCount));
+        EXPECT_EQ(planViolations(groupJob(typed.job, groups[i]), rows), std::vector<std::string>{});
+    }
+}
+
 TEST(GroupedRun, TheCutListAndTheLabelsNameTheCable) {
     const TypedJob typed = typedJob({row(1, 1000, "NYM-J 3x1.5", "D-1")},
                                     {row(1, 400, "NYM-J 3x1.5", "site A")});

@@ -6,6 +6,8 @@
 #include "window_fixture.h"
 
 #include <QClipboard>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPdfDocument>
@@ -87,9 +89,24 @@ private slots:
         filter->setCurrentIndex(0);
         QCOMPARE(stockGrid->isRowHidden(1), false);
 
+        // Typing a type offers the types the tables already name, the stock's too.
+        orderGrid->setCurrentIndex(orderGrid->model()->index(0, 4));
+        orderGrid->edit(orderGrid->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor && editor->completer());
+        QStringList offered;
+        for (int i = 0; i < editor->completer()->model()->rowCount(); ++i) {
+            offered << editor->completer()->model()->index(i, 0).data().toString();
+        }
+        QCOMPARE(offered, (QStringList{"H07RN-F 3G2.5", "NYM-J 3x1.5", "NYY-J 5x2.5"}));
+        QTest::keyClick(editor, Qt::Key_Escape);
+
         click("Button2");
         waitForRun();
         QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
+        // The progress named the types as it planned them.
+        QVERIFY2(child<QLineEdit>("EProgress")->text().contains(QStringLiteral("(3 of 3)")),
+                 qPrintable(child<QLineEdit>("EProgress")->text()));
         // The rows in plan order, type by type as the order names them first; every row's
         // pieces are of its drum's type.
         auto* result = child<QTableView>("RsGrid1");

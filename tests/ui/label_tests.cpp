@@ -282,20 +282,27 @@ private slots:
     void longReferencesStayInsideTheLabel_data() {
         QTest::addColumn<LabelLayout>("layout");
         QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("cable");
         const QString words = QStringLiteral("Schaltschrank Nord Erdgeschoss Raum 0815 Abzweig "
                                              "links hinter der Brandschutzklappe");
         const QString oneWord = QString(kLabelReferenceLimit, QLatin1Char('W'));
-        QTest::newRow("sheet, words") << LabelLayout::Sheet << words;
-        QTest::newRow("sheet, one word") << LabelLayout::Sheet << oneWord;
-        QTest::newRow("roll, words") << LabelLayout::Roll << words;
-        QTest::newRow("roll, one word") << LabelLayout::Roll << oneWord;
+        // A cable type of the most characters adds a line of its own.
+        const QString longCable = QString(100, QLatin1Char('C'));
+        QTest::newRow("sheet, words") << LabelLayout::Sheet << words << QString();
+        QTest::newRow("sheet, one word") << LabelLayout::Sheet << oneWord << QString();
+        QTest::newRow("roll, words") << LabelLayout::Roll << words << QString();
+        QTest::newRow("roll, one word") << LabelLayout::Roll << oneWord << QString();
+        QTest::newRow("sheet, words and a cable") << LabelLayout::Sheet << words << longCable;
+        QTest::newRow("roll, one word and a cable") << LabelLayout::Roll << oneWord << longCable;
     }
     void longReferencesStayInsideTheLabel() {
         QFETCH(LabelLayout, layout);
         QFETCH(QString, reference);
-        const std::vector<Label> labels =
-            planLabels({{sheetDrum(0, 2000000000, reference.toStdString(), 1999999000, true,
-                                   {{1000, 0, reference.toStdString()}})}});
+        QFETCH(QString, cable);
+        SheetDrum drum = sheetDrum(0, 2000000000, reference.toStdString(), 1999999000, true,
+                                   {{1000, 0, reference.toStdString()}});
+        drum.cable = cable.toStdString();
+        const std::vector<Label> labels = planLabels({{drum}});
         const LabelGeometry geometry = labelGeometry(layout);
         const QRectF inside = QRectF(QPointF(), geometry.label).marginsRemoved(geometry.padding);
         QPdfWriter measure(path(QStringLiteral("measure.pdf")));
@@ -317,7 +324,7 @@ private slots:
             const auto shortened =
                 std::count_if(lines.begin(), lines.end(),
                               [](const DrawnLine& l) { return l.text.endsWith(QChar(0x2026)); });
-            QCOMPARE(shortened, references);
+            QCOMPARE(shortened, references + (cable.isEmpty() ? 0 : 1)); // a long cable too
         }
         // And the ink on the paper: the first label's, nowhere else.
         QPdfDocument document;
