@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <thread>
+#include <atomic>
 #include <sys/resource.h>
 #include <vector>
 
@@ -100,6 +102,46 @@ double separateRuns(const TypedJob& typed) {
     return total;
 }
 
+/// Stop pressed at moments in a long run of 12 types: the longest time from the press to the
+/// plan, in milliseconds.
+double longestStopDelay(PlanMethod method) {
+    TypedJob job = warehouse(12, 400, 3000, 3);
+    job.job.settings.step = 1;     // every allowance
+    job.job.settings.maxCalc = 100; // and a hundred million steps per size: a long sweep
+    job.start.settings = job.job.settings;
+    std::mt19937 random(5);
+    double longest = 0;
+    {
+        FastCuttingEngine engine;
+        PlanControl control;
+        control.makeEngine = [] { return std::make_unique<FastCuttingEngine>(); };
+        const auto started = Clock::now();
+        (void)runPlan(engine, job.job, job.start, RunOptions{}, control);
+        std::printf("  (the sweep of these 12 types runs %.0f ms unstopped)\n",
+                    millisecondsSince(started));
+    }
+    for (int trial = 0; trial < 10; ++trial) {
+        FastCuttingEngine engine;
+        std::atomic<bool> stop{false};
+        PlanControl control;
+        control.method = method;
+        control.stop = &stop;
+        control.makeEngine = [] { return std::make_unique<FastCuttingEngine>(); };
+        const int after = std::uniform_int_distribution<int>(5, 80)(random);
+        Clock::time_point pressed;
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(after));
+            pressed = Clock::now();
+            engine.requestStop();
+            stop = true;
+        });
+        (void)runPlan(engine, job.job, job.start, RunOptions{}, control);
+        stopper.join();
+        longest = std::max(longest, millisecondsSince(pressed));
+    }
+    return longest;
+}
+
 long peakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -122,6 +164,13 @@ int main(int argc, char** argv) {
     if (optimise) {
         std::printf("  one Start, Optimise (default time limit): %.1f ms\n",
                     wholeJob(job, 2, PlanMethod::Optimise));
+    }
+    std::printf("Stop during a run of 12 large types, 10 presses: at most %.1f ms to the plan "
+                "(sweep)\n",
+                longestStopDelay(PlanMethod::Sweep));
+    if (optimise) {
+        std::printf("  and at most %.1f ms with Optimise\n",
+                    longestStopDelay(PlanMethod::Optimise));
     }
     const long before = peakKilobytes();
     const TypedJob many = warehouse(10000, 1, 1, 11);
