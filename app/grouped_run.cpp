@@ -221,6 +221,9 @@ Expected<PlanEnd> runGroupedPlan(CuttingEngine& engine, const CuttingJob& job,
                    control.cables.end();
         });
     }
+    if (groups.empty()) {
+        return PlanEnd{}; // no row of the types asked for: nothing to plan
+    }
     std::vector<GroupRun> runs;
     runs.reserve(groups.size());
     std::int64_t listed = 0;

@@ -11,6 +11,7 @@
 #include "cli/text_plan.h"
 #include "tables/integer.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 
@@ -112,6 +113,15 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                stderrIsTerminal && !options.json, {}};
     for (const std::string& cable : options.cables) {
         run.cables.push_back(cableType(cable));
+    }
+    // A type asked for that no row names plans nothing: say so, rather than print an empty plan.
+    for (const std::string& cable : run.cables) {
+        const auto named = [&](const ReferencedRow& row) { return row.cable == cable; };
+        if (std::none_of(job->start.stock.begin(), job->start.stock.end(), named) &&
+            std::none_of(job->start.order.begin(), job->start.order.end(), named)) {
+            err << "Warning: --cable \"" << escapedControls(cable)
+                << "\": no stock or order row is of this cable type\n";
+        }
     }
     // Names that differ only in letter case or spaces are not matched: likely typos.
     for (const std::vector<std::string>& names :

@@ -75,6 +75,16 @@ TEST_F(CliCables, OnlyTheTypesNamedArePlanned) {
     EXPECT_EQ(json["rows"][0]["lengths"], "500;");
 }
 
+TEST_F(CliCables, ATypeNoRowNamesIsWarnedOfAndPlansNothing) {
+    const CliRun result = runOnInputs({"--json", "--cable", "NYM-J 3x1.5"});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "Warning: --cable \"NYM-J 3x1.5\": no stock or order row is of this cable type\n");
+    const auto json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json["ran"], false);
+    EXPECT_TRUE(json["rows"].empty());
+}
+
 TEST_F(CliCables, NamesThatLookAlikeAreWarnedOfAndPlannedApart) {
     writeBytes(m_dir / "Or.dat", "Number\tLength\tCable\r\n1\t600\tb\r\n1\t300\tB\r\n");
     const CliRun result = runOnInputs({"--json"});
