@@ -52,6 +52,12 @@ std::shared_ptr<const CalculatedPlan> planned(const TypedJob& typed, PlanControl
     return plan.ok() ? std::move(plan).value() : nullptr;
 }
 
+/// The plan's rows of one cable type.
+std::vector<ResultRow> rowsOf(const CalculatedPlan& plan, const PlanSection& section) {
+    const auto first = plan.rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow);
+    return {first, first + static_cast<std::ptrdiff_t>(section.rowCount)};
+}
+
 std::vector<std::string> groupNames(const std::vector<CableGroup>& groups) {
     std::vector<std::string> names;
     for (const CableGroup& group : groups) {
@@ -129,10 +135,7 @@ TEST(GroupedRun, EachTypeIsPlannedAsASeparateRunOfItsRowsAndNeverMixed) {
             FastCuttingEngine engine;
             const auto separate = runCalculation(engine, alone);
             ASSERT_TRUE(separate.ok());
-            const std::vector<ResultRow> rows(
-                plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow),
-                plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow +
-                                                                   section.rowCount));
+            const std::vector<ResultRow> rows = rowsOf(*plan, section);
             EXPECT_EQ(rows, separate->rows);
             EXPECT_EQ(section.totalCalcs, separate->totalCalcs);
             if (separate->ran) {
@@ -257,9 +260,7 @@ TEST(GroupedRun, AStopEndsEveryTypeWithAValidPlanSoFar) {
     const auto groups = cableGroups(typed.start.stock, typed.start.order);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const PlanSection& section = plan->sections()[i];
-        const std::vector<ResultRow> rows(
-            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow),
-            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow + section.rowCount));
+        const std::vector<ResultRow> rows = rowsOf(*plan, section);
         EXPECT_EQ(planViolations(groupJob(typed.job, groups[i]), rows), std::vector<std::string>{});
     }
     EXPECT_NE(plan->sheet(), nullptr);
@@ -280,9 +281,7 @@ TEST(GroupedRun, OptimiseBoundsEveryTypeAndTheWholeJobByTheirSum) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const PlanSection& section = plan->sections()[i];
         const CuttingJob alone = groupJob(typed.job, groups[i]);
-        const std::vector<ResultRow> rows(
-            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow),
-            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow + section.rowCount));
+        const std::vector<ResultRow> rows = rowsOf(*plan, section);
         EXPECT_EQ(planViolations(alone, rows), std::vector<std::string>{});
         if (!section.bound) {
             continue; // a type with nothing to cut
@@ -322,9 +321,7 @@ TEST(GroupedRun, AStopDuringOptimiseKeepsEveryTypesBestPlanSoFar) {
     const auto groups = cableGroups(typed.start.stock, typed.start.order);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const PlanSection& section = plan->sections()[i];
-        const std::vector<ResultRow> rows(
-            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow),
-            plan->rows().begin() + static_cast<std::ptrdiff_t>(section.firstRow + section.rowCount));
+        const std::vector<ResultRow> rows = rowsOf(*plan, section);
         EXPECT_EQ(planViolations(groupJob(typed.job, groups[i]), rows), std::vector<std::string>{});
     }
 }
