@@ -51,7 +51,7 @@ UpdateRefusal stockUpdateRefusal(const CalculatedPlan& plan, const UpdateCircums
     if (now.folderReadOnly) {
         return UpdateRefusal::FolderReadOnly;
     }
-    if (plan.stopped()) {
+    if (!plan.complete()) {
         return UpdateRefusal::PlanStopped;
     }
     if (now.planEdited) {

@@ -41,7 +41,7 @@ std::optional<JobFile> ownFileAt(const std::filesystem::path& target, const JobP
 enum class UpdateRefusal {
     None,           ///< it may
     FolderReadOnly, ///< the window only looks at a data folder that another window holds
-    PlanStopped,    ///< the run was stopped: its plan is not complete
+    PlanStopped,    ///< the sweep was stopped: its plan is not complete
     PlanEdited,     ///< the result was changed by hand: it is no longer the calculated plan
     TablesChanged,  ///< the stock or the order changed since Start: the plan no longer fits
 };

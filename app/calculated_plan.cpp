@@ -17,7 +17,7 @@ bool holdsAReference(const std::vector<ReferencedRow>& rows) {
 CalculatedPlan::CalculatedPlan(PlanEnd end, JobAtStart start)
     : m_outcome(std::move(end.outcome)), m_bound(std::move(end.bound)),
       m_resultSaved(std::move(end.resultSaved)), m_start(std::move(start)),
-      m_sections(std::move(end.sections)) {
+      m_sections(std::move(end.sections)), m_sweepStopped(end.sweepStopped) {
     m_hasReferences = holdsAReference(m_start.stock) || holdsAReference(m_start.order);
 }
 

@@ -46,7 +46,10 @@ struct PlanEnd {
     std::optional<PlanProof> bound;         ///< none for the sweep
     Status resultSaved = Status::success(); ///< writing Result.dat
     /// One per cable type planned, in plan order; empty for a job without types.
-    std::vector<PlanSection> sections;
+    std::vector<PlanSection> sections{};
+    /// The sweep (of some type) was stopped before its end: its plan is partial. A stop during
+    /// an optimisation leaves the best plan so far, which is whole.
+    bool sweepStopped = false;
 };
 
 /// What a run is made from, as it was at Start: its settings and the stock and order rows with
@@ -88,6 +91,9 @@ public:
     const Status& sheetStatus() const;
     /// The run ended before its end (Stop, the time limit, Ctrl+C).
     bool stopped() const { return m_outcome.stopped; }
+    /// The plan is whole: the run was not stopped, or only its optimisation was (which ends
+    /// with the best plan so far, at least the sweep's). A stopped sweep's plan is partial.
+    bool complete() const { return !m_outcome.stopped || !m_sweepStopped; }
     /// An optimised plan's bound; none for the sweep.
     const std::optional<PlanProof>& bound() const { return m_bound; }
     /// The job names cable types: the plan is made of one section per type planned.
@@ -104,6 +110,7 @@ private:
     Status m_resultSaved = Status::success();
     JobAtStart m_start;
     std::vector<PlanSection> m_sections;
+    bool m_sweepStopped = false;
     bool m_hasReferences = false;
     mutable std::once_flag m_sheetMade;
     mutable std::optional<PlanSheet> m_sheet;

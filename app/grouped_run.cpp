@@ -244,6 +244,9 @@ Expected<PlanEnd> runGroupedPlan(CuttingEngine& engine, const CuttingJob& job,
     }
 
     const bool stopped = engine.stopRequested() || (control.stop != nullptr && control.stop->load());
+    const bool sweepStopped = std::any_of(runs.begin(), runs.end(), [](const GroupRun& run) {
+        return run.end.outcome.stopped;
+    });
     if (control.method == PlanMethod::Optimise && !stopped) {
         const std::uint64_t limitMs = control.limits.timeLimitMs;
         const auto deadline = started + std::chrono::milliseconds(limitMs);
@@ -281,6 +284,7 @@ Expected<PlanEnd> runGroupedPlan(CuttingEngine& engine, const CuttingJob& job,
 
     // Joined in group order: the rows, the summary, the counters and the log.
     PlanEnd end;
+    end.sweepStopped = sweepStopped;
     RunOutcome& whole = end.outcome;
     CalcLog joinedLog;
     for (std::size_t i = 0; i < runs.size(); ++i) {

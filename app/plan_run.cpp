@@ -63,7 +63,8 @@ Expected<std::shared_ptr<const CalculatedPlan>> runPlan(CuttingEngine& engine,
     if (!swept) {
         return swept.status();
     }
-    PlanEnd end{std::move(swept).value(), std::nullopt, Status::success(), {}};
+    PlanEnd end{std::move(swept).value(), std::nullopt, Status::success(), {}, false};
+    end.sweepStopped = end.outcome.stopped;
     if (control.method == PlanMethod::Optimise && end.outcome.ran) {
         if (Status optimised = optimisePlan(end, job, control); !optimised) {
             return optimised;

@@ -34,10 +34,10 @@ struct PlanControl {
     /// Makes one more engine so that cable types are planned side by side; it is to have the
     /// caller's engine observer, which is then called from several threads. None: the types are
     /// planned one after another on the caller's engine.
-    std::function<std::unique_ptr<CuttingEngine>()> makeEngine;
+    std::function<std::unique_ptr<CuttingEngine>()> makeEngine{};
     unsigned workers = 0; ///< most types planned at once; 0: one per core
     /// Plan only the types named (exact names, outer spaces trimmed); empty: every type.
-    std::vector<std::string> cables;
+    std::vector<std::string> cables{};
     CableProgressObserver* cableProgress = nullptr;
 };
 

@@ -116,6 +116,15 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
         ownFilesOf({folder / "St.dat", folder / "Or.dat", m_iniFile.toStdString(), folder}));
     m_stockUpdater = new StockUpdater(this, ui->BUpdateStock, ui->BUndoStock, *m_stockPane,
                                       *m_orderPane, m_resultPane->resultTable(), m_folder);
+    // Update stock follows every change of the tables and of the result.
+    for (QTableView* grid : {ui->StockGrid, ui->OrderGrid, ui->RsGrid1}) {
+        QAbstractItemModel* model = grid->model();
+        const auto recheck = [this] { m_stockUpdater->showState(); };
+        connect(model, &QAbstractItemModel::dataChanged, this, recheck);
+        connect(model, &QAbstractItemModel::rowsInserted, this, recheck);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, recheck);
+        connect(model, &QAbstractItemModel::modelReset, this, recheck);
+    }
 
     colourMainForm(*ui);
 
@@ -130,6 +139,11 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
                 ui->ETotCalc->setText(QLocale().toString(totalCalcs));
             });
     connect(m_run, &RunController::finished, this, &TMainForm1::runFinished);
+    m_optimiseClock = new QTimer(this);
+    m_optimiseClock->setInterval(100);
+    connect(m_optimiseClock, &QTimer::timeout, this, [this] {
+        ui->EDuration->setText(seconds(static_cast<std::uint64_t>(m_runClock.elapsed())));
+    });
     connect(m_run, &RunController::planImproved, m_resultPane, &ResultPane::replacePlan);
     connect(m_run, &RunController::optimiseProgress, this,
             [this](int stage, qint64 bestLoss, qint64 lossBound) {
@@ -322,6 +336,11 @@ void TMainForm1::closeUnattended() {
 // --- a run -------------------------------------------------------------------------------------
 
 void TMainForm1::setRunning(bool running) {
+    if (running) {
+        m_runClock.start();
+    } else {
+        m_optimiseClock->stop();
+    }
     m_resultPane->setRunning(running);
     m_stockUpdater->setRunning(running);
     ui->Button2->setEnabled(!running);
@@ -396,6 +415,10 @@ void TMainForm1::showOptimiseProgress(int stage, qint64 bestLoss, qint64 lossBou
         QT_TRANSLATE_NOOP("TMainForm1", "Improving"), QT_TRANSLATE_NOOP("TMainForm1", "Done")};
     const int index = std::clamp(stage, 0, static_cast<int>(std::size(kStages)) - 1);
     ui->EProgress->setText(QCoreApplication::translate("TMainForm1", kStages[index]));
+    // The duration counts the whole run: the optimisation's time goes on from the sweep's.
+    if (!m_optimiseClock->isActive()) {
+        m_optimiseClock->start();
+    }
     ui->PB1->setFormat(QCoreApplication::translate("TMainForm1", "Lost material %1, bound %2")
                            .arg(bestLoss)
                            .arg(lossBound));
@@ -426,6 +449,9 @@ void TMainForm1::runFinished(const RunResult& result) {
     m_resultPane->runEnded();
     if (result.plan) {
         m_stockUpdater->runFinished(result.plan);
+        if (result.plan->stopped() && result.plan->bound()) {
+            ui->EProgress->setText(texts::stopped()); // not the optimisation's last stage
+        }
     }
     if (!errors.isEmpty()) {
         Dialogs::error(this, errors.join(QLatin1Char('\n')));

@@ -6,6 +6,7 @@
 #include "ui/print_service.h"
 
 #include <QString>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 
@@ -16,6 +17,8 @@ class QTextDocument;
 namespace Ui {
 class MainForm1;
 }
+
+class QTimer;
 
 namespace reelcut {
 
@@ -92,6 +95,9 @@ private:
     QString m_iniFile;       ///< Reelcut.ini in AppDir
     bool m_shown = false;
     bool m_closeAfterRun = false;
+    /// The time since Start, shown every moment of an optimisation (the sweep reports its own).
+    QElapsedTimer m_runClock;
+    QTimer* m_optimiseClock = nullptr;
     bool m_closed = false;
     std::unique_ptr<QLockFile> m_lock; ///< held on the data folder while the window has it
     QString m_formVersion = QStringLiteral("0");   ///< form storage entry "FormVersion"

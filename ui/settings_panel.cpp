@@ -14,6 +14,13 @@ namespace reelcut {
 SettingsPanel::SettingsPanel(QWidget* window) : QObject(window), m_window(window) {
     timeLimitField()->setRange(MethodSettings::kMinTimeLimitSeconds,
                                MethodSettings::kMaxTimeLimitSeconds);
+    // The time limit is an optimisation's: with the sweep the field keeps its value, disabled.
+    auto* methods = m_window->findChild<QComboBox*>(QStringLiteral("CBMethod"));
+    const auto follow = [this, methods] {
+        timeLimitField()->setEnabled(methods->currentIndex() == 1);
+    };
+    connect(methods, &QComboBox::currentIndexChanged, this, follow);
+    follow();
 }
 
 QSpinBox* SettingsPanel::timeLimitField() const {

@@ -62,7 +62,14 @@ void StockUpdater::setRunning(bool running) {
 }
 
 void StockUpdater::showState() {
-    m_update->setEnabled(!m_running && m_plan && !m_plan->applied);
+    // A plan the rule refuses leaves the button disabled, its tooltip saying why; a value still
+    // being typed is checked when the button is pressed.
+    const QString why = !m_running && m_plan && !m_plan->applied ? refusal() : QString();
+    m_update->setEnabled(!m_running && m_plan && !m_plan->applied && why.isEmpty());
+    if (m_updateTip.isNull()) {
+        m_updateTip = m_update->toolTip().isNull() ? QStringLiteral("") : m_update->toolTip();
+    }
+    m_update->setToolTip(why.isEmpty() ? m_updateTip : why);
     m_undoButton->setEnabled(!m_running && m_undo.has_value());
 }
 

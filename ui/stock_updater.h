@@ -43,12 +43,15 @@ public:
     /// Whether Undo has something to put back.
     bool canUndo() const { return m_undo.has_value(); }
 
+    /// Enables Update stock only where the rule lets the plan update the stock, its tooltip
+    /// saying why not; called whenever the tables or the result change.
+    void showState();
+
 private:
     void update();
     void undo();
     /// Why the last plan cannot update the stock now; empty when it can.
     QString refusal() const;
-    void showState();
 
     /// The last plan, and the revisions of the tables it was made from and shown in.
     struct Plan {
@@ -77,6 +80,7 @@ private:
     TablePane& m_stock;
     TablePane& m_order;
     const RecordTable& m_result;
+    QString m_updateTip; ///< the button's own tooltip, shown while it is enabled
     const DataFolder& m_folder;
     bool m_running = false;
     bool m_started = false; ///< a run of the tables going on

@@ -10,12 +10,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<const CalculatedPlan> planOf(std::vector<ResultRow> rows, bool stopped,
+/// How a run ended: whole, with its sweep stopped, or with only its optimisation stopped.
+enum class Ended { Whole, SweepStopped, OptimisationStopped };
+
+std::shared_ptr<const CalculatedPlan> planOf(std::vector<ResultRow> rows, Ended ended,
                                              std::vector<ReferencedRow> stock,
                                              std::vector<ReferencedRow> order) {
     PlanEnd end;
     end.outcome.ran = true;
-    end.outcome.stopped = stopped;
+    end.outcome.stopped = ended != Ended::Whole;
+    end.sweepStopped = ended == Ended::SweepStopped;
     end.outcome.rows = std::move(rows);
     return std::make_shared<CalculatedPlan>(
         std::move(end), JobAtStart{CutSettings{}, std::move(stock), std::move(order)});
@@ -23,7 +27,7 @@ std::shared_ptr<const CalculatedPlan> planOf(std::vector<ResultRow> rows, bool s
 
 TEST(CalculatedPlan, MapsItsRowsOnceAndSaysWhenItCannot) {
     const auto plan =
-        planOf({resultRow(1000, 395, {600})}, false, {{1, 1000, "D-7"}}, {{1, 600, ""}});
+        planOf({resultRow(1000, 395, {600})}, Ended::Whole, {{1, 1000, "D-7"}}, {{1, 600, ""}});
     EXPECT_TRUE(plan->hasReferences());
     ASSERT_NE(plan->sheet(), nullptr);
     EXPECT_EQ(plan->sheet(), plan->sheet()) << "made once";
@@ -32,7 +36,7 @@ TEST(CalculatedPlan, MapsItsRowsOnceAndSaysWhenItCannot) {
 
     // A plan that uses a drum the rows do not hold (never the case for a plan of these rows).
     const auto foreign =
-        planOf({resultRow(2000, 1395, {600})}, false, {{1, 1000, ""}}, {{1, 600, ""}});
+        planOf({resultRow(2000, 1395, {600})}, Ended::Whole, {{1, 1000, ""}}, {{1, 600, ""}});
     EXPECT_FALSE(foreign->hasReferences());
     EXPECT_EQ(foreign->sheet(), nullptr);
     EXPECT_NE(foreign->sheetStatus().message().find("2000"), std::string::npos)
@@ -45,22 +49,26 @@ TEST(CalculatedPlan, MapsItsRowsOnceAndSaysWhenItCannot) {
 TEST(StockUpdateRule, OneReasonInTheOrderAUserMendsThem) {
     const struct {
         const char* name;
-        bool stopped;
+        Ended ended;
         UpdateCircumstances now;
         UpdateRefusal expected;
     } cases[] = {
-        {"a finished plan of the tables as they are", false, {}, UpdateRefusal::None},
-        {"a stopped run", true, {}, UpdateRefusal::PlanStopped},
-        {"an edited result", false, {false, true, false}, UpdateRefusal::PlanEdited},
-        {"changed tables", false, {false, false, true}, UpdateRefusal::TablesChanged},
-        {"a read-only window first", true, {true, true, true}, UpdateRefusal::FolderReadOnly},
-        {"stopped before edited", true, {false, true, true}, UpdateRefusal::PlanStopped},
-        {"edited before changed", false, {false, true, true}, UpdateRefusal::PlanEdited},
+        {"a finished plan of the tables as they are", Ended::Whole, {}, UpdateRefusal::None},
+        {"a stopped sweep", Ended::SweepStopped, {}, UpdateRefusal::PlanStopped},
+        // The best plan so far of a stopped optimisation is whole (at least the sweep's).
+        {"a stopped optimisation", Ended::OptimisationStopped, {}, UpdateRefusal::None},
+        {"an edited result", Ended::Whole, {false, true, false}, UpdateRefusal::PlanEdited},
+        {"changed tables", Ended::Whole, {false, false, true}, UpdateRefusal::TablesChanged},
+        {"a read-only window first", Ended::SweepStopped, {true, true, true},
+         UpdateRefusal::FolderReadOnly},
+        {"stopped before edited", Ended::SweepStopped, {false, true, true},
+         UpdateRefusal::PlanStopped},
+        {"edited before changed", Ended::Whole, {false, true, true}, UpdateRefusal::PlanEdited},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto plan =
-            planOf({resultRow(1000, 395, {600})}, c.stopped, {{1, 1000, ""}}, {{1, 600, ""}});
+            planOf({resultRow(1000, 395, {600})}, c.ended, {{1, 1000, ""}}, {{1, 600, ""}});
         EXPECT_EQ(stockUpdateRefusal(*plan, c.now), c.expected);
     }
 }

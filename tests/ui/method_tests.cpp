@@ -26,6 +26,13 @@ private slots:
         open();
         QCOMPARE(child<QComboBox>("CBMethod")->currentIndex(), 0);
         QCOMPARE(child<QSpinBox>("ETimeLimit")->value(), 10);
+        // The time limit is the optimisation's: disabled with the sweep, its value kept.
+        QVERIFY(!child<QSpinBox>("ETimeLimit")->isEnabled());
+        child<QComboBox>("CBMethod")->setCurrentIndex(1);
+        QVERIFY(child<QSpinBox>("ETimeLimit")->isEnabled());
+        child<QComboBox>("CBMethod")->setCurrentIndex(0);
+        QVERIFY(!child<QSpinBox>("ETimeLimit")->isEnabled());
+        QCOMPARE(child<QSpinBox>("ETimeLimit")->value(), 10);
         click("Button2");
         waitForRun();
         QVERIFY(child<QLabel>("LBound")->text().isEmpty());
@@ -86,9 +93,16 @@ private slots:
         const QStringList stages{QStringLiteral("Bound"), QStringLiteral("Rounding"),
                                  QStringLiteral("Improving")};
         QTRY_VERIFY_WITH_TIMEOUT(stages.contains(child<QLineEdit>("EProgress")->text()), 60000);
+        // The duration goes on counting while the optimisation runs.
+        auto* duration = child<QLineEdit>("EDuration");
+        const QString early = duration->text();
+        QTRY_VERIFY_WITH_TIMEOUT(duration->text() != early, 5000);
         click("Button4");
         waitForRun();
         QCOMPARE(shownTexts(Dialogs::Kind::Inform), QStringList{texts::stopped()});
+        QCOMPARE(child<QLineEdit>("EProgress")->text(), texts::stopped());
+        // Its best plan so far is whole: it may update the stock.
+        QVERIFY(child<QToolButton>("BUpdateStock")->isEnabled());
         QVERIFY(!child<QLabel>("LBound")->text().isEmpty());
         // The plan shown is the one kept in Result.dat.
         const QByteArray result = readAll(path(QStringLiteral("Result.dat")));

@@ -247,15 +247,15 @@ private slots:
         if (change == QLatin1String("decline")) {
             Dialogs::queueAnswer(Dialogs::Answer::No);
         }
-        click("BUpdateStock");
         if (because.isEmpty()) {
+            click("BUpdateStock");
             QCOMPARE(shownTexts(Dialogs::Kind::Confirm).size(), 1);
             QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
         } else {
-            QVERIFY(shownTexts(Dialogs::Kind::Confirm).isEmpty());
-            const QStringList errors = shownTexts(Dialogs::Kind::Error);
-            QCOMPARE(errors.size(), 1);
-            QVERIFY2(errors[0].startsWith(because), qPrintable(errors[0]));
+            // The button is disabled before any click, its tooltip saying why.
+            QVERIFY(!updateButton()->isEnabled());
+            QVERIFY2(updateButton()->toolTip().startsWith(because),
+                     qPrintable(updateButton()->toolTip()));
         }
         QCOMPARE(readAll(path("St.dat")), stock);
         QCOMPARE(readAll(path("Or.dat")), order);
@@ -379,12 +379,10 @@ private slots:
         TMainForm1& window = open();
         QVERIFY(window.readOnly());
         calculate();
-        Dialogs::clearShown();
-        click("BUpdateStock");
-        const QStringList errors = shownTexts(Dialogs::Kind::Error);
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors[0].startsWith(QStringLiteral("This window only looks at the data folder")),
-                 qPrintable(errors[0]));
+        QVERIFY(!updateButton()->isEnabled());
+        QVERIFY2(updateButton()->toolTip().startsWith(
+                     QStringLiteral("This window only looks at the data folder")),
+                 qPrintable(updateButton()->toolTip()));
         QCOMPARE(readAll(path("St.dat")), QByteArray(kStock));
         QVERIFY(!QFile::exists(path("St.dat.prev")));
     }
