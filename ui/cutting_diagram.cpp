@@ -131,13 +131,24 @@ QStringList figuresLines(const PlanFigures& f, const std::optional<PlanProof>& p
         QCoreApplication::translate("Diagram", "Utilisation: %1 %")
             .arg(QString::fromStdString(f.utilisationText()))};
     if (proof) {
-        lines << QCoreApplication::translate(
-                     "Diagram",
-                     "Lost material: %1 (no plan that places as much loses less than %2)")
-                     .arg(proof->lostMaterial)
-                     .arg(proof->lossBound);
+        lines << boundText(*proof);
     }
     return lines;
+}
+
+QString boundText(const PlanProof& proof) {
+    const std::int64_t more = std::max<std::int64_t>(0, proof.placeableLength - proof.placedLength);
+    if (proof.proven || (more == 0 && proof.lostMaterial <= proof.lossBound)) {
+        return QCoreApplication::translate("Diagram", "Optimal: no plan loses less");
+    }
+    if (more > 0) {
+        return QCoreApplication::translate("Diagram", "Placed %1; no plan can place more than %2")
+            .arg(proof.placedLength)
+            .arg(proof.placeableLength);
+    }
+    return QCoreApplication::translate("Diagram", "Lost material %1; no plan can lose less than %2")
+        .arg(proof.lostMaterial)
+        .arg(proof.lossBound);
 }
 
 void paintDiagramRows(QPainter& painter, const std::vector<DiagramGroup>& groups, int first,

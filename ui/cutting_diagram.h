@@ -51,6 +51,11 @@ bool hasReferences(const std::vector<DiagramGroup>& groups);
 /// With an optimised plan's proof, a last line with its lost material and the bound.
 QStringList figuresLines(const PlanFigures& figures, const std::optional<PlanProof>& proof = {});
 
+/// What an optimised plan's bound says, in the user's terms and the active language: "Optimal: no
+/// plan loses less", or how much it loses (places) against the least (most) any plan can; the
+/// same words in the totals bar, the diagram and the cut sheet.
+QString boundText(const PlanProof& proof);
+
 /// The one painter routine of the diagram, for screen and paper: draws the groups
 /// [first, last) one under the other in area, each bar to scale against `longest`, every piece a
 /// labelled segment (its reference under the length where it fits), the cut loss a thin dark band, the remainder patterned by what becomes of it

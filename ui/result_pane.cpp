@@ -338,23 +338,8 @@ void ResultPane::refreshDiagram() {
 }
 
 void ResultPane::showProof() {
-    QString text;
-    if (const std::optional<PlanProof> proof = m_plan ? m_plan->bound() : std::nullopt) {
-        const std::int64_t saving =
-            std::max<std::int64_t>(0, proof->lostMaterial - proof->lossBound);
-        const std::int64_t more =
-            std::max<std::int64_t>(0, proof->placeableLength - proof->placedLength);
-        if (proof->proven || (more == 0 && saving == 0)) {
-            text = QCoreApplication::translate("TMainForm1", "Optimal");
-        } else if (more > 0) {
-            text = QCoreApplication::translate("TMainForm1", "At most %1 more could be placed")
-                       .arg(more);
-        } else {
-            text = QCoreApplication::translate("TMainForm1", "At most %1 could still be saved")
-                       .arg(saving);
-        }
-    }
-    m_form.LBound->setText(text);
+    const std::optional<PlanProof> proof = m_plan ? m_plan->bound() : std::nullopt;
+    m_form.LBound->setText(proof ? boundText(*proof) : QString());
 }
 
 // --- the cut list and the labels ----------------------------------------------------------------

@@ -127,29 +127,39 @@
         <translation>Ausnutzung: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="134"/>
-        <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
-        <translation>Materialverlust: %1 (kein Plan, der ebenso viel unterbringt, verliert weniger als %2)</translation>
+        <location filename="../../ui/cutting_diagram.cpp" line="142"/>
+        <source>Optimal: no plan loses less</source>
+        <translation>Optimal: kein Plan verliert weniger</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="145"/>
+        <source>Placed %1; no plan can place more than %2</source>
+        <translation>Platziert %1; kein Plan platziert mehr als %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="149"/>
+        <source>Lost material %1; no plan can lose less than %2</source>
+        <translation>Materialverlust %1; kein Plan verliert weniger als %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="233"/>
         <source>scrap %1</source>
         <translation>Verschnitt %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="315"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="351"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="326"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="362"/>
         <location filename="../../ui/result_pane.cpp" line="306"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="316"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="327"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="317"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="328"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -946,17 +956,17 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="64"/>
+        <location filename="../../ui/run_controller.cpp" line="69"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Nicht genügend Arbeitsspeicher, um die Berechnung abzuschließen.</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="132"/>
+        <location filename="../../ui/run_controller.cpp" line="137"/>
         <source>no cable type</source>
         <translation>ohne Kabeltyp</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="134"/>
+        <location filename="../../ui/run_controller.cpp" line="139"/>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 von %3)</translation>
     </message>
@@ -964,58 +974,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="226"/>
+        <location filename="../../ui/main_window.cpp" line="242"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Das Berechnungsprotokoll ist ausgeschaltet.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="42"/>
+        <location filename="../../ui/settings_panel.cpp" line="49"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Es wird der Standardwert %3 verwendet.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="291"/>
+        <location filename="../../ui/table_pane.cpp" line="300"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="292"/>
+        <location filename="../../ui/table_pane.cpp" line="301"/>
         <source>The rows before that line are loaded.</source>
         <translation>Die Zeilen vor dieser Zeile sind geladen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="297"/>
+        <location filename="../../ui/table_pane.cpp" line="306"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Eine Kopie der Datei wird als „%1“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="309"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Es konnte keine Kopie der Datei angelegt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="304"/>
+        <location filename="../../ui/table_pane.cpp" line="313"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Die Datei wurde unverändert gelassen. Beim Schließen wird sie nur überschrieben, wenn Sie die Tabelle ändern und zustimmen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="324"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 wurde unverändert gelassen; die Tabelle wird als „%2“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="349"/>
+        <location filename="../../ui/table_pane.cpp" line="358"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 konnte beim Laden nicht vollständig gelesen werden und wurde unverändert gelassen.
 Soll die Datei durch die Tabelle in ihrem jetzigen Zustand ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="367"/>
+        <location filename="../../ui/table_pane.cpp" line="376"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1024,54 +1034,54 @@ Meine behalten: durch die Tabelle dieses Fensters ersetzen.
 Die der Datei behalten: Datei so lassen; die hier gemachten Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="373"/>
+        <location filename="../../ui/table_pane.cpp" line="382"/>
         <source>Keep mine</source>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="374"/>
+        <location filename="../../ui/table_pane.cpp" line="383"/>
         <source>Keep the file&apos;s</source>
         <translation>Die der Datei behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="375"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="401"/>
+        <location filename="../../ui/table_pane.cpp" line="410"/>
         <source>Close without saving</source>
         <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="459"/>
+        <location filename="../../ui/table_pane.cpp" line="468"/>
         <source>Clipboard line %1: </source>
         <translation>Zwischenablage, Zeile %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="455"/>
+        <location filename="../../ui/table_pane.cpp" line="464"/>
         <source>Nothing was pasted.</source>
         <translation>Es wurde nichts eingefügt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="469"/>
+        <location filename="../../ui/table_pane.cpp" line="478"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 wurde von einem anderen Programm geändert, seit dieses Fenster die Datei geladen oder gespeichert hat.
 Durch die eingefügten Zeilen ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="237"/>
+        <location filename="../../ui/main_window.cpp" line="253"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Eine unterbrochene Aktualisierung des Bestands wurde abgeschlossen: St.dat und Or.dat enthalten beide Bestand und Auftrag nach der Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="243"/>
+        <location filename="../../ui/main_window.cpp" line="259"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Eine unterbrochene Aktualisierung des Bestands wurde rückgängig gemacht: St.dat und Or.dat enthalten beide Bestand und Auftrag wie vor der Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1084,102 +1094,87 @@ Start all the same?</source>
 Trotzdem starten?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Bound</source>
         <translation>Schranke</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Rounding</source>
         <translation>Runden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Improving</source>
         <translation>Verbessern</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="397"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materialverlust %1, Schranke %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="451"/>
+        <location filename="../../ui/main_window.cpp" line="479"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="460"/>
+        <location filename="../../ui/main_window.cpp" line="488"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Die Webadresse %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="486"/>
+        <location filename="../../ui/main_window.cpp" line="514"/>
         <source> (read-only)</source>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="491"/>
+        <location filename="../../ui/main_window.cpp" line="519"/>
         <source>Find more optimization tools at : </source>
         <translation>Weitere Optimierungstools unter: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="348"/>
-        <source>Optimal</source>
-        <translation>Optimal</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="350"/>
-        <source>At most %1 more could be placed</source>
-        <translation>Höchstens %1 mehr könnte untergebracht werden</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="353"/>
-        <source>At most %1 could still be saved</source>
-        <translation>Höchstens %1 ließe sich noch einsparen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="389"/>
         <source>Drum %1</source>
         <translation>Trommel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="390"/>
         <source>Drum %1: %2</source>
         <translation>Trommel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="419"/>
+        <location filename="../../ui/result_pane.cpp" line="404"/>
         <source>Lengths </source>
         <translation>Längen </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="420"/>
+        <location filename="../../ui/result_pane.cpp" line="405"/>
         <source>Remaining stock</source>
         <translation>Restbestand</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="421"/>
+        <location filename="../../ui/result_pane.cpp" line="406"/>
         <source>Remaining order</source>
         <translation>Restauftrag</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="422"/>
+        <location filename="../../ui/result_pane.cpp" line="407"/>
         <source>Print labels...</source>
         <translation>Etiketten drucken...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="423"/>
+        <location filename="../../ui/result_pane.cpp" line="408"/>
         <source>Save labels as PDF...</source>
         <translation>Etiketten als PDF speichern...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source>Files are kept in %1</source>
         <translation>Die Dateien werden in %1 gespeichert</translation>
     </message>
@@ -1208,42 +1203,42 @@ Schreibgeschützt öffnen (nichts wird gespeichert) oder beenden?</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="403"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="77"/>
+        <location filename="../../ui/stock_updater.cpp" line="84"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Dieses Fenster zeigt den Datenordner nur an, ein anderes Fenster hält ihn: Der Bestand wird nicht aktualisiert.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="82"/>
+        <location filename="../../ui/stock_updater.cpp" line="89"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Die Berechnung wurde abgebrochen, ihr Plan ist also nicht vollständig: Der Bestand wird nicht danach aktualisiert. Starten Sie die Berechnung erneut und lassen Sie sie zu Ende laufen.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="87"/>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Das Ergebnis wurde in der Tabelle geändert und ist nicht mehr der berechnete Plan: Der Bestand wird nicht danach aktualisiert. Starten Sie die Berechnung erneut.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="92"/>
+        <location filename="../../ui/stock_updater.cpp" line="99"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Bestand oder Auftrag wurden nach der Berechnung geändert, der Plan passt also nicht mehr dazu: Der Bestand wird nicht aktualisiert. Starten Sie die Berechnung erneut.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="112"/>
+        <location filename="../../ui/stock_updater.cpp" line="119"/>
         <source>The stock was not updated.</source>
         <translation>Der Bestand wurde nicht aktualisiert.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="122"/>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Der Plan schneidet nichts, daher bleiben Bestand und Auftrag, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="128"/>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1262,17 +1257,17 @@ Geschnittene und aus dem Auftrag genommene Stücke: %5 (erledigte Auftragszeilen
 St.dat und Or.dat werden zusammen gespeichert; die bisherigen Dateien bleiben als St.dat.prev und Or.dat.prev erhalten. Rückgängig stellt bis zum nächsten Start alles wieder her.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="180"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Die Aktualisierung des Bestands rückgängig machen? Bestand und Auftrag sowie St.dat und Or.dat werden wieder so, wie sie davor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="186"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Die seit der Aktualisierung an Bestand oder Auftrag vorgenommenen Änderungen gehen verloren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="198"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Es wurde nichts rückgängig gemacht.</translation>
     </message>
@@ -1280,7 +1275,7 @@ St.dat und Or.dat werden zusammen gespeichert; die bisherigen Dateien bleiben al
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="177"/>
+        <location filename="../../ui/table_pane.cpp" line="187"/>
         <source>All cable types</source>
         <translation>Alle Kabeltypen</translation>
     </message>

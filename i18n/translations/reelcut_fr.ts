@@ -127,29 +127,39 @@
         <translation>Taux d’utilisation : %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="134"/>
-        <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
-        <translation>Perte de matière : %1 (aucun plan qui place autant ne perd moins de %2)</translation>
+        <location filename="../../ui/cutting_diagram.cpp" line="142"/>
+        <source>Optimal: no plan loses less</source>
+        <translation>Optimal : aucun plan ne perd moins</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="145"/>
+        <source>Placed %1; no plan can place more than %2</source>
+        <translation>Placé %1 ; aucun plan ne place plus de %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="149"/>
+        <source>Lost material %1; no plan can lose less than %2</source>
+        <translation>Perte de matière %1 ; aucun plan ne perd moins de %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="233"/>
         <source>scrap %1</source>
         <translation>chute %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="315"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="351"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="326"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="362"/>
         <location filename="../../ui/result_pane.cpp" line="306"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="316"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="327"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="317"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="328"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -946,17 +956,17 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="64"/>
+        <location filename="../../ui/run_controller.cpp" line="69"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Mémoire insuffisante pour terminer le calcul.</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="132"/>
+        <location filename="../../ui/run_controller.cpp" line="137"/>
         <source>no cable type</source>
         <translation>sans type de câble</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="134"/>
+        <location filename="../../ui/run_controller.cpp" line="139"/>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 sur %3)</translation>
     </message>
@@ -964,58 +974,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="226"/>
+        <location filename="../../ui/main_window.cpp" line="242"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Le journal de calcul est désactivé.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="42"/>
+        <location filename="../../ui/settings_panel.cpp" line="49"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1&#xa0;: %2
 La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="291"/>
+        <location filename="../../ui/table_pane.cpp" line="300"/>
         <source>, line %1</source>
         <translation>, ligne %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="292"/>
+        <location filename="../../ui/table_pane.cpp" line="301"/>
         <source>The rows before that line are loaded.</source>
         <translation>Les lignes précédant cette ligne sont chargées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="297"/>
+        <location filename="../../ui/table_pane.cpp" line="306"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Une copie du fichier est conservée sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="309"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Aucune copie du fichier n&apos;a pu être faite : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="304"/>
+        <location filename="../../ui/table_pane.cpp" line="313"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Le fichier a été laissé tel quel. Il n&apos;est écrasé à la fermeture que si vous modifiez le tableau et l&apos;acceptez.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="324"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 a été laissé tel quel ; le tableau est conservé sous « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="349"/>
+        <location filename="../../ui/table_pane.cpp" line="358"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 n&apos;a pas pu être lu entièrement au chargement et a été laissé tel quel.
 Le remplacer par le tableau tel qu&apos;il est maintenant ?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="367"/>
+        <location filename="../../ui/table_pane.cpp" line="376"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1024,54 +1034,54 @@ Garder la mienne : le remplacer par le tableau de cette fenêtre.
 Garder celle du fichier : le laisser tel quel ; les modifications faites ici ne sont pas enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="373"/>
+        <location filename="../../ui/table_pane.cpp" line="382"/>
         <source>Keep mine</source>
         <translation>Garder la mienne</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="374"/>
+        <location filename="../../ui/table_pane.cpp" line="383"/>
         <source>Keep the file&apos;s</source>
         <translation>Garder celle du fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="375"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="401"/>
+        <location filename="../../ui/table_pane.cpp" line="410"/>
         <source>Close without saving</source>
         <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="459"/>
+        <location filename="../../ui/table_pane.cpp" line="468"/>
         <source>Clipboard line %1: </source>
         <translation>Presse-papiers, ligne %1&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="455"/>
+        <location filename="../../ui/table_pane.cpp" line="464"/>
         <source>Nothing was pasted.</source>
         <translation>Rien n’a été collé.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="469"/>
+        <location filename="../../ui/table_pane.cpp" line="478"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l&apos;a chargé ou enregistré.
 Le remplacer par les lignes collées ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="237"/>
+        <location filename="../../ui/main_window.cpp" line="253"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Une mise à jour du stock interrompue a été achevée&#xa0;: St.dat et Or.dat contiennent tous deux le stock et la commande après la mise à jour.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="243"/>
+        <location filename="../../ui/main_window.cpp" line="259"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Une mise à jour du stock interrompue a été annulée&#xa0;: St.dat et Or.dat contiennent tous deux le stock et la commande tels qu’ils étaient avant.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1084,102 +1094,87 @@ Start all the same?</source>
 Démarrer quand même ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Bound</source>
         <translation>Borne</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Rounding</source>
         <translation>Arrondi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Improving</source>
         <translation>Amélior.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="397"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perte de matière %1, borne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="451"/>
+        <location filename="../../ui/main_window.cpp" line="479"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossible d’ouvrir le document d’aide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="460"/>
+        <location filename="../../ui/main_window.cpp" line="488"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossible d’ouvrir l’adresse web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="486"/>
+        <location filename="../../ui/main_window.cpp" line="514"/>
         <source> (read-only)</source>
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="491"/>
+        <location filename="../../ui/main_window.cpp" line="519"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="348"/>
-        <source>Optimal</source>
-        <translation>Optimal</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="350"/>
-        <source>At most %1 more could be placed</source>
-        <translation>Au plus %1 de plus pourrait être placé</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="353"/>
-        <source>At most %1 could still be saved</source>
-        <translation>Au plus %1 pourrait encore être économisé</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="389"/>
         <source>Drum %1</source>
         <translation>Touret %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="390"/>
         <source>Drum %1: %2</source>
         <translation>Touret %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="419"/>
+        <location filename="../../ui/result_pane.cpp" line="404"/>
         <source>Lengths </source>
         <translation>Longueurs </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="420"/>
+        <location filename="../../ui/result_pane.cpp" line="405"/>
         <source>Remaining stock</source>
         <translation>Stock restant</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="421"/>
+        <location filename="../../ui/result_pane.cpp" line="406"/>
         <source>Remaining order</source>
         <translation>Reste de la commande</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="422"/>
+        <location filename="../../ui/result_pane.cpp" line="407"/>
         <source>Print labels...</source>
         <translation>Imprimer les étiquettes...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="423"/>
+        <location filename="../../ui/result_pane.cpp" line="408"/>
         <source>Save labels as PDF...</source>
         <translation>Enregistrer les étiquettes en PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source>Files are kept in %1</source>
         <translation>Les fichiers sont conservés dans %1</translation>
     </message>
@@ -1208,42 +1203,42 @@ L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</trans
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="403"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="77"/>
+        <location filename="../../ui/stock_updater.cpp" line="84"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Cette fenêtre ne fait que consulter le dossier de données, qu&apos;une autre fenêtre détient&#xa0;: le stock n&apos;est pas mis à jour.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="82"/>
+        <location filename="../../ui/stock_updater.cpp" line="89"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Le calcul a été interrompu, son plan n&apos;est donc pas complet&#xa0;: le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul et laissez-le aller jusqu&apos;au bout.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="87"/>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Le résultat a été modifié dans la grille et n&apos;est donc plus le plan calculé&#xa0;: le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="92"/>
+        <location filename="../../ui/stock_updater.cpp" line="99"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Le stock ou la commande a été modifié après le calcul, le plan ne leur correspond donc plus&#xa0;: le stock n&apos;est pas mis à jour. Relancez le calcul.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="112"/>
+        <location filename="../../ui/stock_updater.cpp" line="119"/>
         <source>The stock was not updated.</source>
         <translation>Le stock n&apos;a pas été mis à jour.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="122"/>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Le plan ne coupe rien&#xa0;: le stock et la commande restent tels quels.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="128"/>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1262,17 +1257,17 @@ Pièces coupées et retirées de la commande&#xa0;: %5 (lignes de commande termi
 St.dat et Or.dat sont enregistrés ensemble&#xa0;; les fichiers tels qu&apos;ils étaient sont conservés sous St.dat.prev et Or.dat.prev. Annuler remet tout en place jusqu&apos;au prochain Démarrer.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="180"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Annuler la mise à jour du stock&#xa0;? Le stock et la commande, ainsi que St.dat et Or.dat, redeviennent tels qu&apos;ils étaient avant.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="186"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Les modifications faites au stock ou à la commande depuis la mise à jour sont perdues.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="198"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Rien n&apos;a été annulé.</translation>
     </message>
@@ -1280,7 +1275,7 @@ St.dat et Or.dat sont enregistrés ensemble&#xa0;; les fichiers tels qu&apos;ils
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="177"/>
+        <location filename="../../ui/table_pane.cpp" line="187"/>
         <source>All cable types</source>
         <translation>Tous les types de câble</translation>
     </message>

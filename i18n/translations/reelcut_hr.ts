@@ -127,29 +127,39 @@
         <translation>Iskoristivost: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="134"/>
-        <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
-        <translation>Gubitak materijala: %1 (nijedan plan koji smjesti jednako ne gubi manje od %2)</translation>
+        <location filename="../../ui/cutting_diagram.cpp" line="142"/>
+        <source>Optimal: no plan loses less</source>
+        <translation>Optimalno: nijedan plan ne gubi manje</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="145"/>
+        <source>Placed %1; no plan can place more than %2</source>
+        <translation>Raspoređeno %1; nijedan plan ne rasporedi više od %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="149"/>
+        <source>Lost material %1; no plan can lose less than %2</source>
+        <translation>Gubitak %1; nijedan plan ne gubi manje od %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="233"/>
         <source>scrap %1</source>
         <translation>otpad %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="315"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="351"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="326"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="362"/>
         <location filename="../../ui/result_pane.cpp" line="306"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="316"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="327"/>
         <source>Print</source>
         <translation>Ispiši</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="317"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="328"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -946,17 +956,17 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="64"/>
+        <location filename="../../ui/run_controller.cpp" line="69"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Nema dovoljno memorije za dovršetak izračuna.</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="132"/>
+        <location filename="../../ui/run_controller.cpp" line="137"/>
         <source>no cable type</source>
         <translation>bez vrste kabela</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="134"/>
+        <location filename="../../ui/run_controller.cpp" line="139"/>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 od %3)</translation>
     </message>
@@ -964,58 +974,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="226"/>
+        <location filename="../../ui/main_window.cpp" line="242"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Dnevnik izračuna je isključen.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="42"/>
+        <location filename="../../ui/settings_panel.cpp" line="49"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Koristi se zadana vrijednost %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="291"/>
+        <location filename="../../ui/table_pane.cpp" line="300"/>
         <source>, line %1</source>
         <translation>, redak %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="292"/>
+        <location filename="../../ui/table_pane.cpp" line="301"/>
         <source>The rows before that line are loaded.</source>
         <translation>Retci prije tog retka su učitani.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="297"/>
+        <location filename="../../ui/table_pane.cpp" line="306"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopija datoteke sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="309"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Kopija datoteke nije se mogla napraviti: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="304"/>
+        <location filename="../../ui/table_pane.cpp" line="313"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Datoteka je ostavljena kakva je bila. Pri zatvaranju prepisuje se samo ako promijenite tablicu i pristanete.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="324"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 je ostavljen kakav je bio; tablica je sačuvana kao „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="349"/>
+        <location filename="../../ui/table_pane.cpp" line="358"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 se pri učitavanju nije mogao potpuno pročitati i ostavljen je kakav je bio.
 Zamijeniti ga tablicom kakva je sada?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="367"/>
+        <location filename="../../ui/table_pane.cpp" line="376"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1024,54 +1034,54 @@ Zadrži moju: zamijeni ga tablicom ovog prozora.
 Zadrži onu iz datoteke: ostavi ga kakav jest; ovdje napravljene promjene neće se spremiti.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="373"/>
+        <location filename="../../ui/table_pane.cpp" line="382"/>
         <source>Keep mine</source>
         <translation>Zadrži moju</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="374"/>
+        <location filename="../../ui/table_pane.cpp" line="383"/>
         <source>Keep the file&apos;s</source>
         <translation>Zadrži onu iz datoteke</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="375"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="401"/>
+        <location filename="../../ui/table_pane.cpp" line="410"/>
         <source>Close without saving</source>
         <translation>Zatvori bez spremanja</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="459"/>
+        <location filename="../../ui/table_pane.cpp" line="468"/>
         <source>Clipboard line %1: </source>
         <translation>Međuspremnik, redak %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="455"/>
+        <location filename="../../ui/table_pane.cpp" line="464"/>
         <source>Nothing was pasted.</source>
         <translation>Ništa nije zalijepljeno.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="469"/>
+        <location filename="../../ui/table_pane.cpp" line="478"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 je promijenio drugi program otkako ga je ovaj prozor učitao ili spremio.
 Zamijeniti ga zalijepljenim retcima?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="237"/>
+        <location filename="../../ui/main_window.cpp" line="253"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Prekinuto ažuriranje zalihe je dovršeno: St.dat i Or.dat sadrže zalihu i narudžbu nakon ažuriranja.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="243"/>
+        <location filename="../../ui/main_window.cpp" line="259"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Prekinuto ažuriranje zalihe je poništeno: St.dat i Or.dat sadrže zalihu i narudžbu kakve su bile prije njega.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1084,102 +1094,87 @@ Start all the same?</source>
 Ipak pokrenuti?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Rounding</source>
         <translation>Zaokruž.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Improving</source>
         <translation>Poboljš.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Done</source>
         <translation>Gotovo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="397"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Lost material %1, bound %2</source>
         <translation>Gubitak materijala %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="451"/>
+        <location filename="../../ui/main_window.cpp" line="479"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Dokument pomoći „%1“ nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="460"/>
+        <location filename="../../ui/main_window.cpp" line="488"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Web-adresu %1 nije moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="486"/>
+        <location filename="../../ui/main_window.cpp" line="514"/>
         <source> (read-only)</source>
         <translation> (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="491"/>
+        <location filename="../../ui/main_window.cpp" line="519"/>
         <source>Find more optimization tools at : </source>
         <translation>Više alata za optimizaciju na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="348"/>
-        <source>Optimal</source>
-        <translation>Optimalno</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="350"/>
-        <source>At most %1 more could be placed</source>
-        <translation>Moglo bi se smjestiti najviše %1 više</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="353"/>
-        <source>At most %1 could still be saved</source>
-        <translation>Moglo bi se uštedjeti još najviše %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="389"/>
         <source>Drum %1</source>
         <translation>Bubanj %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="390"/>
         <source>Drum %1: %2</source>
         <translation>Bubanj %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="419"/>
+        <location filename="../../ui/result_pane.cpp" line="404"/>
         <source>Lengths </source>
         <translation>Komadi </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="420"/>
+        <location filename="../../ui/result_pane.cpp" line="405"/>
         <source>Remaining stock</source>
         <translation>Preostala zaliha</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="421"/>
+        <location filename="../../ui/result_pane.cpp" line="406"/>
         <source>Remaining order</source>
         <translation>Preostala narudžba</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="422"/>
+        <location filename="../../ui/result_pane.cpp" line="407"/>
         <source>Print labels...</source>
         <translation>Ispiši naljepnice...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="423"/>
+        <location filename="../../ui/result_pane.cpp" line="408"/>
         <source>Save labels as PDF...</source>
         <translation>Spremi naljepnice kao PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source>Files are kept in %1</source>
         <translation>Datoteke se čuvaju u %1</translation>
     </message>
@@ -1208,42 +1203,42 @@ Otvoriti je samo za čitanje (ništa se ne sprema) ili izaći?</translation>
         <translation>Izađi</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="403"/>
         <source>Cutting diagram</source>
         <translation>Plan rezanja</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="77"/>
+        <location filename="../../ui/stock_updater.cpp" line="84"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Ovaj prozor samo pregledava mapu podataka koju drži drugi prozor: zaliha se ne ažurira.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="82"/>
+        <location filename="../../ui/stock_updater.cpp" line="89"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Izračun je zaustavljen pa njegov plan nije potpun: zaliha se prema njemu ne ažurira. Ponovno pokrenite izračun i pustite ga da završi.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="87"/>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Rezultat je promijenjen u tablici pa više nije izračunati plan: zaliha se prema njemu ne ažurira. Ponovno pokrenite izračun.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="92"/>
+        <location filename="../../ui/stock_updater.cpp" line="99"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Zaliha ili narudžba promijenjena je nakon izračuna pa im plan više ne odgovara: zaliha se ne ažurira. Ponovno pokrenite izračun.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="112"/>
+        <location filename="../../ui/stock_updater.cpp" line="119"/>
         <source>The stock was not updated.</source>
         <translation>Zaliha nije ažurirana.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="122"/>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Plan ništa ne reže pa zaliha i narudžba ostaju kakve jesu.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="128"/>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1262,17 +1257,17 @@ Izrezani komadi skinuti s narudžbe: %5 (završeni redovi narudžbe: %6)
 St.dat i Or.dat spremaju se zajedno; dosadašnje datoteke čuvaju se kao St.dat.prev i Or.dat.prev. Poništi vraća sve do sljedećeg pokretanja (Pokreni).</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="180"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Poništiti ažuriranje zalihe? Zaliha i narudžba te St.dat i Or.dat vraćaju se kakvi su bili prije njega.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="186"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Promjene zalihe ili narudžbe napravljene nakon ažuriranja bit će izgubljene.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="198"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Ništa nije poništeno.</translation>
     </message>
@@ -1280,7 +1275,7 @@ St.dat i Or.dat spremaju se zajedno; dosadašnje datoteke čuvaju se kao St.dat.
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="177"/>
+        <location filename="../../ui/table_pane.cpp" line="187"/>
         <source>All cable types</source>
         <translation>Sve vrste kabela</translation>
     </message>

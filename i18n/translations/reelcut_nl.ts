@@ -127,29 +127,39 @@
         <translation>Benutting: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="134"/>
-        <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
-        <translation>Materiaalverlies: %1 (geen plan dat evenveel plaatst verliest minder dan %2)</translation>
+        <location filename="../../ui/cutting_diagram.cpp" line="142"/>
+        <source>Optimal: no plan loses less</source>
+        <translation>Optimaal: geen plan verliest minder</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="145"/>
+        <source>Placed %1; no plan can place more than %2</source>
+        <translation>Geplaatst %1; geen plan plaatst meer dan %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="149"/>
+        <source>Lost material %1; no plan can lose less than %2</source>
+        <translation>Materiaalverlies %1; geen plan verliest minder dan %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="233"/>
         <source>scrap %1</source>
         <translation>afval %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="315"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="351"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="326"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="362"/>
         <location filename="../../ui/result_pane.cpp" line="306"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="316"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="327"/>
         <source>Print</source>
         <translation>Afdrukken</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="317"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="328"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -946,17 +956,17 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="64"/>
+        <location filename="../../ui/run_controller.cpp" line="69"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Onvoldoende geheugen om de berekening te voltooien.</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="132"/>
+        <location filename="../../ui/run_controller.cpp" line="137"/>
         <source>no cable type</source>
         <translation>zonder kabeltype</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="134"/>
+        <location filename="../../ui/run_controller.cpp" line="139"/>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 van %3)</translation>
     </message>
@@ -964,58 +974,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="226"/>
+        <location filename="../../ui/main_window.cpp" line="242"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Het rekenlogboek staat uit.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="42"/>
+        <location filename="../../ui/settings_panel.cpp" line="49"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 De standaardwaarde %3 wordt gebruikt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="291"/>
+        <location filename="../../ui/table_pane.cpp" line="300"/>
         <source>, line %1</source>
         <translation>, regel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="292"/>
+        <location filename="../../ui/table_pane.cpp" line="301"/>
         <source>The rows before that line are loaded.</source>
         <translation>De regels vóór die regel zijn geladen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="297"/>
+        <location filename="../../ui/table_pane.cpp" line="306"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Een kopie van het bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="309"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Er kon geen kopie van het bestand worden gemaakt: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="304"/>
+        <location filename="../../ui/table_pane.cpp" line="313"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Het bestand is gelaten zoals het was. Het wordt bij het sluiten alleen overschreven als u de tabel wijzigt en daarmee instemt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="324"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 is gelaten zoals het was; de tabel is bewaard als &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="349"/>
+        <location filename="../../ui/table_pane.cpp" line="358"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 kon bij het laden niet volledig worden gelezen en is gelaten zoals het was.
 Het vervangen door de tabel zoals die nu is?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="367"/>
+        <location filename="../../ui/table_pane.cpp" line="376"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1024,54 +1034,54 @@ Mijne behouden: vervangen door de tabel van dit venster.
 Die van het bestand behouden: laten zoals het is; de wijzigingen hier worden niet opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="373"/>
+        <location filename="../../ui/table_pane.cpp" line="382"/>
         <source>Keep mine</source>
         <translation>Mijne behouden</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="374"/>
+        <location filename="../../ui/table_pane.cpp" line="383"/>
         <source>Keep the file&apos;s</source>
         <translation>Die van het bestand behouden</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="375"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="401"/>
+        <location filename="../../ui/table_pane.cpp" line="410"/>
         <source>Close without saving</source>
         <translation>Sluiten zonder opslaan</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="459"/>
+        <location filename="../../ui/table_pane.cpp" line="468"/>
         <source>Clipboard line %1: </source>
         <translation>Klembord, regel %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="455"/>
+        <location filename="../../ui/table_pane.cpp" line="464"/>
         <source>Nothing was pasted.</source>
         <translation>Er is niets geplakt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="469"/>
+        <location filename="../../ui/table_pane.cpp" line="478"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 is door een ander programma gewijzigd sinds dit venster het laadde of opsloeg.
 Vervangen door de geplakte regels?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="237"/>
+        <location filename="../../ui/main_window.cpp" line="253"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Een afgebroken bijwerking van de voorraad is voltooid: St.dat en Or.dat bevatten beide de voorraad en de order na de bijwerking.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="243"/>
+        <location filename="../../ui/main_window.cpp" line="259"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Een afgebroken bijwerking van de voorraad is ongedaan gemaakt: St.dat en Or.dat bevatten beide de voorraad en de order zoals ze ervoor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1084,102 +1094,87 @@ Start all the same?</source>
 Toch starten?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Bound</source>
         <translation>Grens</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Rounding</source>
         <translation>Afronden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Improving</source>
         <translation>Verbeteren</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Done</source>
         <translation>Klaar</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="397"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materiaalverlies %1, grens %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="451"/>
+        <location filename="../../ui/main_window.cpp" line="479"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Het helpdocument &quot;%1&quot; kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="460"/>
+        <location filename="../../ui/main_window.cpp" line="488"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Het webadres %1 kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="486"/>
+        <location filename="../../ui/main_window.cpp" line="514"/>
         <source> (read-only)</source>
         <translation> (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="491"/>
+        <location filename="../../ui/main_window.cpp" line="519"/>
         <source>Find more optimization tools at : </source>
         <translation>Meer optimalisatietools op: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="348"/>
-        <source>Optimal</source>
-        <translation>Optimaal</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="350"/>
-        <source>At most %1 more could be placed</source>
-        <translation>Hoogstens %1 meer zou geplaatst kunnen worden</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="353"/>
-        <source>At most %1 could still be saved</source>
-        <translation>Hoogstens %1 zou nog bespaard kunnen worden</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="389"/>
         <source>Drum %1</source>
         <translation>Haspel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="390"/>
         <source>Drum %1: %2</source>
         <translation>Haspel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="419"/>
+        <location filename="../../ui/result_pane.cpp" line="404"/>
         <source>Lengths </source>
         <translation>Lengtes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="420"/>
+        <location filename="../../ui/result_pane.cpp" line="405"/>
         <source>Remaining stock</source>
         <translation>Resterende voorraad</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="421"/>
+        <location filename="../../ui/result_pane.cpp" line="406"/>
         <source>Remaining order</source>
         <translation>Resterende order</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="422"/>
+        <location filename="../../ui/result_pane.cpp" line="407"/>
         <source>Print labels...</source>
         <translation>Etiketten afdrukken...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="423"/>
+        <location filename="../../ui/result_pane.cpp" line="408"/>
         <source>Save labels as PDF...</source>
         <translation>Etiketten opslaan als PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source>Files are kept in %1</source>
         <translation>Bestanden worden bewaard in %1</translation>
     </message>
@@ -1208,42 +1203,42 @@ Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="403"/>
         <source>Cutting diagram</source>
         <translation>Snijschema</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="77"/>
+        <location filename="../../ui/stock_updater.cpp" line="84"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Dit venster bekijkt de gegevensmap alleen, een ander venster houdt haar vast: de voorraad wordt niet bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="82"/>
+        <location filename="../../ui/stock_updater.cpp" line="89"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>De berekening is gestopt, dus het plan is niet volledig: de voorraad wordt er niet mee bijgewerkt. Start de berekening opnieuw en laat haar afmaken.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="87"/>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Het resultaat is in de tabel gewijzigd en is dus niet meer het berekende plan: de voorraad wordt er niet mee bijgewerkt. Start de berekening opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="92"/>
+        <location filename="../../ui/stock_updater.cpp" line="99"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>De voorraad of de order is na de berekening gewijzigd, dus het plan past er niet meer bij: de voorraad wordt niet bijgewerkt. Start de berekening opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="112"/>
+        <location filename="../../ui/stock_updater.cpp" line="119"/>
         <source>The stock was not updated.</source>
         <translation>De voorraad is niet bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="122"/>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Het plan snijdt niets, dus de voorraad en de order blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="128"/>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1262,17 +1257,17 @@ Gesneden en van de order afgeboekte stukken: %5 (afgehandelde orderregels: %6)
 St.dat en Or.dat worden samen opgeslagen; de bestanden zoals ze waren blijven bewaard als St.dat.prev en Or.dat.prev. Ongedaan maken zet alles terug tot de volgende Start.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="180"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Het bijwerken van de voorraad ongedaan maken? De voorraad en de order, en St.dat en Or.dat, worden weer zoals ze daarvoor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="186"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>De wijzigingen in de voorraad of de order sinds het bijwerken gaan verloren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="198"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Er is niets ongedaan gemaakt.</translation>
     </message>
@@ -1280,7 +1275,7 @@ St.dat en Or.dat worden samen opgeslagen; de bestanden zoals ze waren blijven be
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="177"/>
+        <location filename="../../ui/table_pane.cpp" line="187"/>
         <source>All cable types</source>
         <translation>Alle kabeltypes</translation>
     </message>

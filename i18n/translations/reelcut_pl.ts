@@ -127,29 +127,39 @@
         <translation>Wykorzystanie: %1 %</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="134"/>
-        <source>Lost material: %1 (no plan that places as much loses less than %2)</source>
-        <translation>Strata materiału: %1 (żaden plan, który rozmieszcza tyle samo, nie traci mniej niż %2)</translation>
+        <location filename="../../ui/cutting_diagram.cpp" line="142"/>
+        <source>Optimal: no plan loses less</source>
+        <translation>Optymalny: żaden plan nie traci mniej</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="222"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="145"/>
+        <source>Placed %1; no plan can place more than %2</source>
+        <translation>Umieszczono %1; żaden plan nie umieści więcej niż %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="149"/>
+        <source>Lost material %1; no plan can lose less than %2</source>
+        <translation>Strata %1; żaden plan nie traci mniej niż %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/cutting_diagram.cpp" line="233"/>
         <source>scrap %1</source>
         <translation>odpad %1</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="315"/>
-        <location filename="../../ui/cutting_diagram.cpp" line="351"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="326"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="362"/>
         <location filename="../../ui/result_pane.cpp" line="306"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="316"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="327"/>
         <source>Print</source>
         <translation>Drukuj</translation>
     </message>
     <message>
-        <location filename="../../ui/cutting_diagram.cpp" line="317"/>
+        <location filename="../../ui/cutting_diagram.cpp" line="328"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -946,17 +956,17 @@
 <context>
     <name>RunController</name>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="64"/>
+        <location filename="../../ui/run_controller.cpp" line="69"/>
         <source>Not enough memory to finish the calculation.</source>
         <translation>Za mało pamięci, aby dokończyć obliczenia.</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="132"/>
+        <location filename="../../ui/run_controller.cpp" line="137"/>
         <source>no cable type</source>
         <translation>bez typu kabla</translation>
     </message>
     <message>
-        <location filename="../../ui/run_controller.cpp" line="134"/>
+        <location filename="../../ui/run_controller.cpp" line="139"/>
         <source>%1 (%2 of %3)</source>
         <translation>%1 (%2 z %3)</translation>
     </message>
@@ -964,58 +974,58 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="226"/>
+        <location filename="../../ui/main_window.cpp" line="242"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
 Dziennik obliczeń jest wyłączony.</translation>
     </message>
     <message>
-        <location filename="../../ui/settings_panel.cpp" line="42"/>
+        <location filename="../../ui/settings_panel.cpp" line="49"/>
         <source>%1: %2
 The default %3 is used.</source>
         <translation>%1: %2
 Użyto wartości domyślnej %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="291"/>
+        <location filename="../../ui/table_pane.cpp" line="300"/>
         <source>, line %1</source>
         <translation>, wiersz %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="292"/>
+        <location filename="../../ui/table_pane.cpp" line="301"/>
         <source>The rows before that line are loaded.</source>
         <translation>Wiersze przed tym wierszem zostały wczytane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="297"/>
+        <location filename="../../ui/table_pane.cpp" line="306"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopia pliku została zachowana jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="309"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Nie udało się wykonać kopii pliku: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="304"/>
+        <location filename="../../ui/table_pane.cpp" line="313"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Plik pozostawiono bez zmian. Przy zamykaniu zostanie nadpisany tylko wtedy, gdy zmienisz tabelę i wyrazisz zgodę.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="324"/>
+        <location filename="../../ui/table_pane.cpp" line="333"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 pozostawiono bez zmian; tabela została zachowana jako „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="349"/>
+        <location filename="../../ui/table_pane.cpp" line="358"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>Nie udało się w pełni odczytać %1 podczas wczytywania; plik pozostawiono bez zmian.
 Zastąpić go tabelą w obecnej postaci?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="367"/>
+        <location filename="../../ui/table_pane.cpp" line="376"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1024,54 +1034,54 @@ Zachowaj moją: zastąp go tabelą z tego okna.
 Zachowaj z pliku: pozostaw go bez zmian; zmiany wprowadzone tutaj nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="373"/>
+        <location filename="../../ui/table_pane.cpp" line="382"/>
         <source>Keep mine</source>
         <translation>Zachowaj moją</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="374"/>
+        <location filename="../../ui/table_pane.cpp" line="383"/>
         <source>Keep the file&apos;s</source>
         <translation>Zachowaj z pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="375"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="401"/>
+        <location filename="../../ui/table_pane.cpp" line="410"/>
         <source>Close without saving</source>
         <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="459"/>
+        <location filename="../../ui/table_pane.cpp" line="468"/>
         <source>Clipboard line %1: </source>
         <translation>Schowek, wiersz %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="455"/>
+        <location filename="../../ui/table_pane.cpp" line="464"/>
         <source>Nothing was pasted.</source>
         <translation>Nic nie zostało wklejone.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="469"/>
+        <location filename="../../ui/table_pane.cpp" line="478"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 został zmieniony przez inny program, odkąd to okno go wczytało lub zapisało.
 Zastąpić go wklejonymi wierszami?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="237"/>
+        <location filename="../../ui/main_window.cpp" line="253"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Przerwana aktualizacja stanu magazynu została dokończona: St.dat i Or.dat zawierają stan i zamówienie po aktualizacji.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="243"/>
+        <location filename="../../ui/main_window.cpp" line="259"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Przerwana aktualizacja stanu magazynu została cofnięta: St.dat i Or.dat zawierają stan i zamówienie sprzed aktualizacji.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="385"/>
+        <location filename="../../ui/main_window.cpp" line="406"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1084,102 +1094,87 @@ Start all the same?</source>
 Uruchomić mimo to?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="393"/>
+        <location filename="../../ui/main_window.cpp" line="414"/>
         <source>Rounding</source>
         <translation>Zaokrągl.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Improving</source>
         <translation>Poprawa</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="394"/>
+        <location filename="../../ui/main_window.cpp" line="415"/>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="397"/>
+        <location filename="../../ui/main_window.cpp" line="422"/>
         <source>Lost material %1, bound %2</source>
         <translation>Strata materiału %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="451"/>
+        <location filename="../../ui/main_window.cpp" line="479"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="460"/>
+        <location filename="../../ui/main_window.cpp" line="488"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="486"/>
+        <location filename="../../ui/main_window.cpp" line="514"/>
         <source> (read-only)</source>
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="491"/>
+        <location filename="../../ui/main_window.cpp" line="519"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="348"/>
-        <source>Optimal</source>
-        <translation>Optymalny</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="350"/>
-        <source>At most %1 more could be placed</source>
-        <translation>Można by rozmieścić najwyżej %1 więcej</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="353"/>
-        <source>At most %1 could still be saved</source>
-        <translation>Można by jeszcze zaoszczędzić najwyżej %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="389"/>
         <source>Drum %1</source>
         <translation>Bęben %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="390"/>
         <source>Drum %1: %2</source>
         <translation>Bęben %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="419"/>
+        <location filename="../../ui/result_pane.cpp" line="404"/>
         <source>Lengths </source>
         <translation>Odcinki </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="420"/>
+        <location filename="../../ui/result_pane.cpp" line="405"/>
         <source>Remaining stock</source>
         <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="421"/>
+        <location filename="../../ui/result_pane.cpp" line="406"/>
         <source>Remaining order</source>
         <translation>Pozostała część zamówienia</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="422"/>
+        <location filename="../../ui/result_pane.cpp" line="407"/>
         <source>Print labels...</source>
         <translation>Drukuj etykiety...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="423"/>
+        <location filename="../../ui/result_pane.cpp" line="408"/>
         <source>Save labels as PDF...</source>
         <translation>Zapisz etykiety jako PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
     </message>
@@ -1208,42 +1203,42 @@ Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</tran
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="418"/>
+        <location filename="../../ui/result_pane.cpp" line="403"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="77"/>
+        <location filename="../../ui/stock_updater.cpp" line="84"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>To okno tylko przegląda folder danych, który zajmuje inne okno: magazyn nie zostanie zaktualizowany.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="82"/>
+        <location filename="../../ui/stock_updater.cpp" line="89"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Obliczenie zostało zatrzymane, więc jego plan nie jest kompletny: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie i pozwól mu się zakończyć.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="87"/>
+        <location filename="../../ui/stock_updater.cpp" line="94"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Wynik został zmieniony w tabeli, więc nie jest już obliczonym planem: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="92"/>
+        <location filename="../../ui/stock_updater.cpp" line="99"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Magazyn lub zamówienie zmieniono po obliczeniu, więc plan już do nich nie pasuje: magazyn nie zostanie zaktualizowany. Uruchom obliczenie ponownie.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="112"/>
+        <location filename="../../ui/stock_updater.cpp" line="119"/>
         <source>The stock was not updated.</source>
         <translation>Magazyn nie został zaktualizowany.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="122"/>
+        <location filename="../../ui/stock_updater.cpp" line="129"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Plan niczego nie tnie, więc stan magazynu i zamówienie pozostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="128"/>
+        <location filename="../../ui/stock_updater.cpp" line="135"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1262,17 +1257,17 @@ Odcinki wycięte i zdjęte z zamówienia: %5 (zrealizowane wiersze zamówienia: 
 St.dat i Or.dat są zapisywane razem; dotychczasowe pliki zostają zachowane jako St.dat.prev i Or.dat.prev. Cofnij przywraca wszystko do następnego Start.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="180"/>
+        <location filename="../../ui/stock_updater.cpp" line="187"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Cofnąć aktualizację magazynu? Magazyn i zamówienie oraz St.dat i Or.dat wrócą do stanu sprzed niej.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="186"/>
+        <location filename="../../ui/stock_updater.cpp" line="193"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Zmiany wprowadzone w magazynie lub zamówieniu od aktualizacji zostaną utracone.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="198"/>
+        <location filename="../../ui/stock_updater.cpp" line="205"/>
         <source>Nothing was undone.</source>
         <translation>Nic nie zostało cofnięte.</translation>
     </message>
@@ -1280,7 +1275,7 @@ St.dat i Or.dat są zapisywane razem; dotychczasowe pliki zostają zachowane jak
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="177"/>
+        <location filename="../../ui/table_pane.cpp" line="187"/>
         <source>All cable types</source>
         <translation>Wszystkie typy kabli</translation>
     </message>

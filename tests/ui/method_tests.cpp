@@ -1,5 +1,6 @@
 // The planning method in the window: chosen in the Settings panel, remembered in Reelcut.ini,
 // and an optimised plan shown with its distance to the best possible.
+#include "ui/cutting_diagram.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -49,7 +50,9 @@ private slots:
         click("Button2");
         waitForRun();
         const QString bound = child<QLabel>("LBound")->text();
-        QVERIFY2(bound == QStringLiteral("Optimal") || bound.startsWith(QStringLiteral("At most ")),
+        QVERIFY2(bound == QStringLiteral("Optimal: no plan loses less") ||
+                     bound.startsWith(QStringLiteral("Lost material ")) ||
+                     bound.startsWith(QStringLiteral("Placed ")),
                  qPrintable(bound));
         // What the grid shows is what Result.dat holds: the optimised plan.
         auto* grid = child<QTableView>("RsGrid1");
@@ -108,6 +111,33 @@ private slots:
         const QByteArray result = readAll(path(QStringLiteral("Result.dat")));
         auto* grid = child<QTableView>("RsGrid1");
         QCOMPARE(result.count("\r\n"), grid->model()->rowCount() + 1);
+    }
+
+    void theBoundSaysWhatItCountsAndFitsInEveryLanguage() {
+        // The three things a bound says, with six-digit figures.
+        const PlanProof optimal{120, 120, 5000, 5000, true, false};
+        const PlanProof lossAbove{987654, 876543, 5000, 5000, false, true};
+        const PlanProof placedBelow{987654, 876543, 987654, 999999, false, true};
+        QCOMPARE(boundText(optimal), QStringLiteral("Optimal: no plan loses less"));
+        QCOMPARE(boundText(lossAbove),
+                 QStringLiteral("Lost material 987654; no plan can lose less than 876543"));
+        QCOMPARE(boundText(placedBelow),
+                 QStringLiteral("Placed 987654; no plan can place more than 999999"));
+        open();
+        auto* label = child<QLabel>("LBound");
+        auto* combo = child<QComboBox>("CBLang");
+        for (int language = 0; language < combo->count(); ++language) {
+            chooseLanguage(combo->itemText(language));
+            for (const PlanProof& proof : {optimal, lossAbove, placedBelow}) {
+                const QString text = boundText(proof);
+                // Two lines at the most, in the label's width.
+                const QRect needed = QFontMetrics(label->font())
+                                         .boundingRect(QRect(0, 0, label->width(), 1000),
+                                                       Qt::TextWordWrap, text);
+                QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                         qPrintable(combo->itemText(language) + QStringLiteral(": ") + text));
+            }
+        }
     }
 
     void aBadMethodInTheSettingsFileIsReportedAndTheSweepUsed() {
