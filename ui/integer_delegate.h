@@ -5,8 +5,12 @@
 
 namespace reelcut {
 
-/// Cell editor for whole-number columns: accepts only an optional sign and digits, and the
-/// model takes only a value within the 32-bit range.
+/// The hint shown while a whole-number cell holds a decimal point or comma.
+QString wholeNumbersHint();
+
+/// Cell editor for whole-number columns: an optional sign and digits; a decimal point or comma
+/// stays as typed with the hint "Whole numbers only", and the model refuses such a value (and
+/// any beyond the 32-bit range) with its message, so a number is never changed silently.
 class IntegerDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

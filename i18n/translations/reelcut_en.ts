@@ -525,6 +525,11 @@
         <source>Lengths</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../ui/integer_delegate.cpp" line="12"/>
+        <source>Whole numbers only</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>
@@ -860,22 +865,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="422"/>
+        <location filename="../../ui/main_window.ui" line="424"/>
         <source>How far the optimised plan is from the best plan possible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="428"/>
+        <location filename="../../ui/main_window.ui" line="430"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="438"/>
+        <location filename="../../ui/main_window.ui" line="440"/>
         <source>Find more optimization tools at : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.ui" line="443"/>
+        <location filename="../../ui/main_window.ui" line="445"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>

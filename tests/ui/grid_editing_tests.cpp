@@ -3,7 +3,10 @@
 #include "ui/cutting_diagram.h"
 #include "ui/grid_printer.h"
 #include "ui/record_table_model.h"
+#include "ui/integer_delegate.h"
 #include "window_fixture.h"
+
+#include <QToolTip>
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -56,6 +59,27 @@ private slots:
         QCOMPARE(footer("StockFooter", 0), QStringLiteral("13"));
         QVERIFY(closeWindow());
         QCOMPARE(readAll(path("St.dat")), saved);
+    }
+
+    void aDecimalIsNeverTakenForAnotherNumber() {
+        writeAll(path("St.dat"), "Number\tLength\r\n1\t10\r\n");
+        open();
+        auto* view = child<QTableView>("StockGrid");
+        view->setCurrentIndex(view->model()->index(0, 1));
+        view->edit(view->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2.5"));
+        // The point stays, with the hint, rather than vanish and leave 25.
+        QCOMPARE(editor->text(), QStringLiteral("2.5"));
+        QTRY_COMPARE(QToolTip::text(), wholeNumbersHint());
+        Dialogs::clearShown();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(shownTexts(Dialogs::Kind::Error).size(), 1);
+        QVERIFY2(shownTexts(Dialogs::Kind::Error).front().contains(QStringLiteral("'2.5'")),
+                 qPrintable(shownTexts(Dialogs::Kind::Error).front()));
+        QCOMPARE(gridRows(view->model()), (std::vector<std::string>{"1|10|10"}));
     }
 
     void insertAgainDropsAnUntouchedNewRow() {
