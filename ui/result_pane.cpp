@@ -88,10 +88,7 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
     QHeaderView* resultHeader = form.RsGrid1->horizontalHeader();
     resultHeader->setSectionResizeMode(QHeaderView::Interactive);
     resultHeader->setSectionResizeMode(2, QHeaderView::Stretch);
-    resultHeader->resizeSection(0, 99);
-    resultHeader->resizeSection(1, 88);
-    resultHeader->resizeSection(3, 99);
-    resultHeader->resizeSection(kResultCableColumn, 120);
+    fitResultColumns();
 
     PopView = new QMenu(window);
     PopView->setObjectName(QStringLiteral("PopView"));
@@ -398,6 +395,16 @@ QString ResultPane::referencesOf(int row) {
     return lines.join(QLatin1Char('\n'));
 }
 
+void ResultPane::fitResultColumns() {
+    // At least their usual widths, and as wide as their captions need in the language; Lengths
+    // takes the rest.
+    QHeaderView* header = m_form.RsGrid1->horizontalHeader();
+    for (const auto& [column, usual] : {std::pair{0, 99}, std::pair{1, 88}, std::pair{3, 99},
+                                       std::pair{kResultCableColumn, 120}}) {
+        header->resizeSection(column, std::max(usual, header->sectionSizeHint(column)));
+    }
+}
+
 void ResultPane::retranslate() {
     showProof();
     Diagram1->setToolTip(QCoreApplication::translate("TMainForm1", "Cutting diagram"));
@@ -409,6 +416,7 @@ void ResultPane::retranslate() {
     for (RecordTableModel* model : {m_resultModel, m_remainingStockModel, m_remainingOrderModel}) {
         model->retranslate();
     }
+    fitResultColumns();
 }
 
 } // namespace reelcut

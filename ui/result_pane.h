@@ -71,6 +71,8 @@ public:
 private:
     /// A plan row in the result view, with its cable type when the plan has types.
     void addRow(const ResultRow& row, const std::string& cable);
+    /// The result view's columns as wide as their captions need.
+    void fitResultColumns();
     /// Shows or hides the views' Cable columns.
     void showCableColumns(bool shown);
     void showView(QAction* view, QWidget* page);

@@ -4,6 +4,8 @@
 #include "ui/run_controller.h"
 #include "window_fixture.h"
 
+#include <QStyleOptionComboBox>
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStyle>
@@ -339,6 +341,58 @@ private slots:
         waitForRun();
         QCOMPARE(chunkMiddle(bar), -1); // idle: an empty bar
         QVERIFY(bar->text().isEmpty());
+    }
+
+    void everyListEntryAndResultHeaderFitsInEveryLanguage() {
+        writeAll(path("St.dat"), "Number\tLength\r\n2\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n1\t300\r\n");
+        open();
+        auto* languages = child<QComboBox>("CBLang");
+        QStringList failures;
+        for (int language = 0; language < languages->count(); ++language) {
+            languages->setCurrentIndex(language);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+            QCoreApplication::processEvents();
+            const QString name = languages->currentText();
+            // Every entry of every list, as the closed list shows it.
+            for (QComboBox* combo : m_window->findChildren<QComboBox*>()) {
+                for (int entry = 0; entry < combo->count(); ++entry) {
+                    QStyleOptionComboBox option;
+                    option.initFrom(combo);
+                    const QFontMetrics metrics = combo->fontMetrics();
+                    const int needed =
+                        combo->style()
+                            ->sizeFromContents(
+                                QStyle::CT_ComboBox, &option,
+                                QSize(metrics.horizontalAdvance(combo->itemText(entry)),
+                                      metrics.height()),
+                                combo)
+                            .width();
+                    if (needed > combo->width()) {
+                        failures << QStringLiteral("%1: %2 entry '%3' needs %4 of %5")
+                                        .arg(name, combo->objectName(), combo->itemText(entry))
+                                        .arg(needed)
+                                        .arg(combo->width());
+                    }
+                }
+            }
+            // Every header of the result views.
+            for (const char* grid : {"RsGrid1", "RStGrid1", "ROrGrid1"}) {
+                const QHeaderView* header = child<QTableView>(grid)->horizontalHeader();
+                for (int column = 0; column < header->count(); ++column) {
+                    if (!header->isSectionHidden(column) &&
+                        header->sectionSizeHint(column) > header->sectionSize(column)) {
+                        failures << QStringLiteral("%1: %2 header %3 needs %4 of %5")
+                                        .arg(name, QString::fromLatin1(grid))
+                                        .arg(column)
+                                        .arg(header->sectionSizeHint(column))
+                                        .arg(header->sectionSize(column));
+                    }
+                }
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
     void gridColumnsFitTheirCaptionsInEveryLanguage_data() {
