@@ -38,8 +38,10 @@ constexpr int kCableColumn = 4;
 /// The digits Number, Length and Total show in full at the least: a count, a drum's length, and
 /// their product.
 constexpr int kLeastDigits[] = {4, 5, 6};
-/// The least width of the Reference column, in characters of the window's font.
-constexpr int kLeastReferenceCharacters = 9;
+/// The least width of the Reference column, in characters of the window's font: Number, Length
+/// and Total keep the widths their captions need, and the references (read in full in their
+/// tooltips) take the rest, down to this.
+constexpr int kLeastReferenceCharacters = 4;
 
 QString shown(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());

@@ -422,8 +422,12 @@ private slots:
             int width = 0;
             for (int column = 0; column < 4; ++column) {
                 width += header->sectionSize(column);
-                // The values are shown in full, whatever the captions.
+                // The numbers are shown in full, whatever the captions (a reference wider than
+                // its column is read in its tooltip).
                 for (int row : {0, 1}) {
+                    if (column == 3) {
+                        break;
+                    }
                     const int needed =
                         view->sizeHintForIndex(view->model()->index(row, column)).width();
                     QVERIFY2(needed <= header->sectionSize(column),
@@ -434,17 +438,21 @@ private slots:
                                             .arg(needed)
                                             .arg(header->sectionSize(column))));
                 }
-                // The captions too, where the language leaves room for them.
-                if (QStringList{"English", "German", "Dutch", "Croatian", "Polish"}.contains(
-                        name)) {
+                // The captions of Number, Length and Total too, in every language.
+                if (column < 3) {
                     QVERIFY2(header->sectionSizeHint(column) <= header->sectionSize(column),
-                             qPrintable(
-                                 QStringLiteral("%1: caption of column %2").arg(name).arg(column)));
+                             qPrintable(QStringLiteral("%1: caption of column %2 needs %3 of %4")
+                                            .arg(name)
+                                            .arg(column)
+                                            .arg(header->sectionSizeHint(column))
+                                            .arg(header->sectionSize(column))));
                 }
                 QCOMPARE(view->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole),
                          view->model()->headerData(column, Qt::Horizontal));
             }
             QCOMPARE(width, view->viewport()->width()); // the columns fill the grid
+            QCOMPARE(view->model()->index(0, 3).data(Qt::ToolTipRole).toString(),
+                     QStringLiteral("<p style='white-space:pre'>Shelf 4-B</p>"));
         }
     }
 
