@@ -20,6 +20,9 @@ void setupGrid(QTableView* view, RecordTableModel* model, QWidget* dialogParent,
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Tab leaves the grid for the next control (while a cell is being typed it still goes on to
+    // the next cell, as in a spreadsheet).
+    view->setTabKeyNavigation(false);
     if (!editable) {
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         return;

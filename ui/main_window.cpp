@@ -105,6 +105,8 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
             m_orderPane->showCableColumn(shown);
         });
     }
+    // Tab goes from Start to Stop and on in reading order.
+    QWidget::setTabOrder(ui->Button2, ui->Button4);
     m_settings = new SettingsPanel(this);
     m_resultPane = new ResultPane(this, *ui, m_printing, [this] { return m_settings->minRest(); });
     // The cut list and the labels are for other people and programs: offered in the user's

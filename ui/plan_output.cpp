@@ -110,7 +110,8 @@ char cutListSeparator(const QLocale& language) {
 }
 
 bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& language,
-                   const QString& folder, const std::vector<JobFile>& jobFiles) {
+                   const QString& folder, const std::vector<JobFile>& jobFiles,
+                   QString* savedPath) {
     if (!hasPieces(sheet)) {
         tellNoPieces(parent);
         return false;
@@ -128,7 +129,15 @@ bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& langu
         Dialogs::error(parent, errorText(written));
         return false;
     }
+    if (savedPath != nullptr) {
+        *savedPath = path;
+    }
     return true;
+}
+
+QString savedStatus(const QString& path) {
+    return QCoreApplication::translate("TMainForm1", "Saved: %1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool printLabels(QWidget* parent, const PlanSheet& sheet) {
@@ -148,7 +157,7 @@ bool printLabels(QWidget* parent, const PlanSheet& sheet) {
 }
 
 bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder,
-                const std::vector<JobFile>& jobFiles) {
+                const std::vector<JobFile>& jobFiles, QString* savedPath) {
     const auto chosen = labelsToMake(parent, sheet);
     if (!chosen) {
         return false;
@@ -171,6 +180,9 @@ bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder,
     if (!written.ok()) {
         Dialogs::error(parent, errorText(written));
         return false;
+    }
+    if (savedPath != nullptr) {
+        *savedPath = path;
     }
     return true;
 }

@@ -25,9 +25,10 @@ char cutListSeparator(const QLocale& language);
 /// active language's words with the separator of language. A failure is shown; false when
 /// nothing was written (cancelled, a plan without pieces, a file of jobFiles chosen, or the
 /// failure).
+/// The file written is put in savedPath when one is given.
 bool exportCutList(QWidget* parent, const PlanSheet& sheet, const QLocale& language,
                    const QString& folder = QString(),
-                   const std::vector<JobFile>& jobFiles = {});
+                   const std::vector<JobFile>& jobFiles = {}, QString* savedPath = nullptr);
 
 /// Asks for the label stock and shows the labels in the print preview, from where they are
 /// printed. False when the preview was not shown: the plan has no pieces or the choice was
@@ -37,6 +38,9 @@ bool printLabels(QWidget* parent, const PlanSheet& sheet);
 /// Asks for the label stock and where to save, and writes the labels as a PDF file in one piece.
 /// A failure is shown; false when nothing was written (as for the cut list).
 bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder = QString(),
-                const std::vector<JobFile>& jobFiles = {});
+                const std::vector<JobFile>& jobFiles = {}, QString* savedPath = nullptr);
+
+/// The status line after a save: "Saved: <file>".
+QString savedStatus(const QString& path);
 
 } // namespace reelcut

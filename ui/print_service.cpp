@@ -22,6 +22,8 @@ QPrinter* PrintService::printer(bool landscape) {
                                              QPageLayout::Millimeter));
     }
     m_printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // Each print is asked for afresh: the dialog does not offer the file the last one went to.
+    m_printer->setOutputFileName(QString());
     return m_printer.get();
 }
 

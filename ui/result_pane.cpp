@@ -128,6 +128,13 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
     connect(LabelsSave1, &QAction::triggered, this, &ResultPane::saveLabels);
     BLabels->setMenu(PopLabels);
     BLabels->setPopupMode(QToolButton::InstantPopup);
+    // The buttons look pressed only while their menus are open.
+    for (auto [menu, button] : {std::pair{PopLabels, BLabels}, std::pair{PopView, form.JvSpeedItem3}}) {
+        connect(menu, &QMenu::aboutToHide, button, [button] {
+            button->setDown(false);
+            button->update();
+        });
+    }
     showOutputState();
     connect(form.JvSpeedItem1, &QToolButton::clicked, this, &ResultPane::copy);
     connect(form.JvSpeedItem2, &QToolButton::clicked, this, &ResultPane::print);
@@ -350,7 +357,11 @@ void ResultPane::showOutputState() {
 void ResultPane::exportCutList() {
     if (const PlanSheet* plan = m_running ? nullptr : sheet()) {
         // The spreadsheet reads the separator of the computer's own regional settings.
-        reelcut::exportCutList(m_window, *plan, QLocale(), m_outputFolder, m_jobFiles);
+        QString saved;
+        if (reelcut::exportCutList(m_window, *plan, QLocale(), m_outputFolder, m_jobFiles,
+                                   &saved)) {
+            m_form.PB1->setFormat(savedStatus(saved)); // the window's status line
+        }
     }
 }
 
@@ -362,7 +373,10 @@ void ResultPane::printLabels() {
 
 void ResultPane::saveLabels() {
     if (const PlanSheet* plan = m_running ? nullptr : sheet()) {
-        reelcut::saveLabels(m_window, *plan, m_outputFolder, m_jobFiles);
+        QString saved;
+        if (reelcut::saveLabels(m_window, *plan, m_outputFolder, m_jobFiles, &saved)) {
+            m_form.PB1->setFormat(savedStatus(saved));
+        }
     }
 }
 

@@ -69,12 +69,12 @@
         <translation>zurück ins Lager</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>Save cut list</source>
         <translation>Schnittliste speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="121"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="326"/>
         <location filename="../../ui/cutting_diagram.cpp" line="362"/>
-        <location filename="../../ui/result_pane.cpp" line="306"/>
+        <location filename="../../ui/result_pane.cpp" line="310"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
     </message>
@@ -581,17 +581,17 @@
         <translation>Der Plan schneidet keine Stücke.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>Save labels</source>
         <translation>Etiketten speichern</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="158"/>
+        <location filename="../../ui/plan_output.cpp" line="167"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="166"/>
+        <location filename="../../ui/plan_output.cpp" line="175"/>
         <source>The labels could not be drawn.</source>
         <translation>Die Etiketten konnten nicht gezeichnet werden.</translation>
     </message>
@@ -979,7 +979,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="242"/>
+        <location filename="../../ui/main_window.cpp" line="244"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -993,44 +993,44 @@ The default %3 is used.</source>
 Es wird der Standardwert %3 verwendet.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="302"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="301"/>
+        <location filename="../../ui/table_pane.cpp" line="303"/>
         <source>The rows before that line are loaded.</source>
         <translation>Die Zeilen vor dieser Zeile sind geladen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="306"/>
+        <location filename="../../ui/table_pane.cpp" line="308"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Eine Kopie der Datei wird als „%1“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="309"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Es konnte keine Kopie der Datei angelegt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="313"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Die Datei wurde unverändert gelassen. Beim Schließen wird sie nur überschrieben, wenn Sie die Tabelle ändern und zustimmen.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="333"/>
+        <location filename="../../ui/table_pane.cpp" line="335"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 wurde unverändert gelassen; die Tabelle wird als „%2“ aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="358"/>
+        <location filename="../../ui/table_pane.cpp" line="360"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 konnte beim Laden nicht vollständig gelesen werden und wurde unverändert gelassen.
 Soll die Datei durch die Tabelle in ihrem jetzigen Zustand ersetzt werden?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="376"/>
+        <location filename="../../ui/table_pane.cpp" line="378"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1039,54 +1039,54 @@ Meine behalten: durch die Tabelle dieses Fensters ersetzen.
 Die der Datei behalten: Datei so lassen; die hier gemachten Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="382"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Keep mine</source>
         <translation>Meine behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="383"/>
+        <location filename="../../ui/table_pane.cpp" line="385"/>
         <source>Keep the file&apos;s</source>
         <translation>Die der Datei behalten</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="384"/>
+        <location filename="../../ui/table_pane.cpp" line="386"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="410"/>
+        <location filename="../../ui/table_pane.cpp" line="412"/>
         <source>Close without saving</source>
         <translation>Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="468"/>
+        <location filename="../../ui/table_pane.cpp" line="470"/>
         <source>Clipboard line %1: </source>
         <translation>Zwischenablage, Zeile %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="464"/>
+        <location filename="../../ui/table_pane.cpp" line="466"/>
         <source>Nothing was pasted.</source>
         <translation>Es wurde nichts eingefügt.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="478"/>
+        <location filename="../../ui/table_pane.cpp" line="480"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 wurde von einem anderen Programm geändert, seit dieses Fenster die Datei geladen oder gespeichert hat.
 Durch die eingefügten Zeilen ersetzen?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="253"/>
+        <location filename="../../ui/main_window.cpp" line="255"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Eine unterbrochene Aktualisierung des Bestands wurde abgeschlossen: St.dat und Or.dat enthalten beide Bestand und Auftrag nach der Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="259"/>
+        <location filename="../../ui/main_window.cpp" line="261"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Eine unterbrochene Aktualisierung des Bestands wurde rückgängig gemacht: St.dat und Or.dat enthalten beide Bestand und Auftrag wie vor der Aktualisierung.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="408"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1099,87 +1099,87 @@ Start all the same?</source>
 Trotzdem starten?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Bound</source>
         <translation>Schranke</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Rounding</source>
         <translation>Runden</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="415"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>Improving</source>
         <translation>Verbessern</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="415"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="424"/>
         <source>Lost material %1, bound %2</source>
         <translation>Materialverlust %1, Schranke %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="479"/>
+        <location filename="../../ui/main_window.cpp" line="481"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Das Hilfedokument „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="490"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Die Webadresse %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="514"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source> (read-only)</source>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="519"/>
+        <location filename="../../ui/main_window.cpp" line="521"/>
         <source>Find more optimization tools at : </source>
         <translation>Weitere Optimierungstools unter: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="389"/>
+        <location filename="../../ui/result_pane.cpp" line="400"/>
         <source>Drum %1</source>
         <translation>Trommel %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="390"/>
+        <location filename="../../ui/result_pane.cpp" line="401"/>
         <source>Drum %1: %2</source>
         <translation>Trommel %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="425"/>
         <source>Lengths </source>
         <translation>Längen </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="426"/>
         <source>Remaining stock</source>
         <translation>Restbestand</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="406"/>
+        <location filename="../../ui/result_pane.cpp" line="427"/>
         <source>Remaining order</source>
         <translation>Restauftrag</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="407"/>
+        <location filename="../../ui/result_pane.cpp" line="428"/>
         <source>Print labels...</source>
         <translation>Etiketten drucken...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="408"/>
+        <location filename="../../ui/result_pane.cpp" line="429"/>
         <source>Save labels as PDF...</source>
         <translation>Etiketten als PDF speichern...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="516"/>
+        <location filename="../../ui/main_window.cpp" line="518"/>
         <source>Files are kept in %1</source>
         <translation>Die Dateien werden in %1 gespeichert</translation>
     </message>
@@ -1208,7 +1208,7 @@ Schreibgeschützt öffnen (nichts wird gespeichert) oder beenden?</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="403"/>
+        <location filename="../../ui/result_pane.cpp" line="424"/>
         <source>Cutting diagram</source>
         <translation>Schnittplan</translation>
     </message>
@@ -1276,11 +1276,16 @@ St.dat und Or.dat werden zusammen gespeichert; die bisherigen Dateien bleiben al
         <source>Nothing was undone.</source>
         <translation>Es wurde nichts rückgängig gemacht.</translation>
     </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="139"/>
+        <source>Saved: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="187"/>
+        <location filename="../../ui/table_pane.cpp" line="189"/>
         <source>All cable types</source>
         <translation>Alle Kabeltypen</translation>
     </message>

@@ -69,12 +69,12 @@
         <translation>vuelve al stock</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>Save cut list</source>
         <translation>Guardar lista de corte</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="121"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="326"/>
         <location filename="../../ui/cutting_diagram.cpp" line="362"/>
-        <location filename="../../ui/result_pane.cpp" line="306"/>
+        <location filename="../../ui/result_pane.cpp" line="310"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
@@ -581,17 +581,17 @@
         <translation>El plan no corta ninguna pieza.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>Save labels</source>
         <translation>Guardar etiquetas</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="158"/>
+        <location filename="../../ui/plan_output.cpp" line="167"/>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="166"/>
+        <location filename="../../ui/plan_output.cpp" line="175"/>
         <source>The labels could not be drawn.</source>
         <translation>No se pudieron dibujar las etiquetas.</translation>
     </message>
@@ -979,7 +979,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="242"/>
+        <location filename="../../ui/main_window.cpp" line="244"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -993,44 +993,44 @@ The default %3 is used.</source>
 Se utiliza el valor por defecto %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="302"/>
         <source>, line %1</source>
         <translation>, línea %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="301"/>
+        <location filename="../../ui/table_pane.cpp" line="303"/>
         <source>The rows before that line are loaded.</source>
         <translation>Las filas anteriores a esa línea se han cargado.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="306"/>
+        <location filename="../../ui/table_pane.cpp" line="308"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Se guarda una copia del archivo como «%1».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="309"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>No copy of the file could be made: %1</source>
         <translation>No se pudo hacer una copia del archivo: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="313"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>El archivo se ha dejado como estaba. Al cerrar solo se sobrescribe si usted cambia la tabla y lo acepta.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="333"/>
+        <location filename="../../ui/table_pane.cpp" line="335"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 se ha dejado como estaba; la tabla se guarda como «%2».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="358"/>
+        <location filename="../../ui/table_pane.cpp" line="360"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 no se pudo leer por completo al cargarlo y se ha dejado como estaba.
 ¿Reemplazarlo por la tabla tal como está ahora?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="376"/>
+        <location filename="../../ui/table_pane.cpp" line="378"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1039,54 +1039,54 @@ Conservar la mía: reemplazarlo por la tabla de esta ventana.
 Conservar la del archivo: dejarlo como está; los cambios hechos aquí no se guardan.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="382"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Keep mine</source>
         <translation>Conservar la mía</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="383"/>
+        <location filename="../../ui/table_pane.cpp" line="385"/>
         <source>Keep the file&apos;s</source>
         <translation>Conservar la del archivo</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="384"/>
+        <location filename="../../ui/table_pane.cpp" line="386"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="410"/>
+        <location filename="../../ui/table_pane.cpp" line="412"/>
         <source>Close without saving</source>
         <translation>Cerrar sin guardar</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="468"/>
+        <location filename="../../ui/table_pane.cpp" line="470"/>
         <source>Clipboard line %1: </source>
         <translation>Portapapeles, línea %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="464"/>
+        <location filename="../../ui/table_pane.cpp" line="466"/>
         <source>Nothing was pasted.</source>
         <translation>No se ha pegado nada.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="478"/>
+        <location filename="../../ui/table_pane.cpp" line="480"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 ha sido modificado por otro programa desde que esta ventana lo cargó o guardó.
 ¿Reemplazarlo por las filas pegadas?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="253"/>
+        <location filename="../../ui/main_window.cpp" line="255"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Se ha terminado una actualización del stock que se interrumpió: St.dat y Or.dat contienen ambos el stock y el pedido tras la actualización.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="259"/>
+        <location filename="../../ui/main_window.cpp" line="261"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Se ha deshecho una actualización del stock que se interrumpió: St.dat y Or.dat contienen ambos el stock y el pedido tal como estaban antes.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="408"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1099,87 +1099,87 @@ Start all the same?</source>
 ¿Iniciar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Bound</source>
         <translation>Cota</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Rounding</source>
         <translation>Redondeo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="415"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>Improving</source>
         <translation>Mejora</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="415"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="424"/>
         <source>Lost material %1, bound %2</source>
         <translation>Pérdida de material %1, cota %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="479"/>
+        <location filename="../../ui/main_window.cpp" line="481"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>No se pudo abrir el documento de ayuda &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="490"/>
         <source>The web address %1 could not be opened.</source>
         <translation>No se pudo abrir la dirección web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="514"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="519"/>
+        <location filename="../../ui/main_window.cpp" line="521"/>
         <source>Find more optimization tools at : </source>
         <translation>Más herramientas de optimización: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="389"/>
+        <location filename="../../ui/result_pane.cpp" line="400"/>
         <source>Drum %1</source>
         <translation>Bobina %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="390"/>
+        <location filename="../../ui/result_pane.cpp" line="401"/>
         <source>Drum %1: %2</source>
         <translation>Bobina %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="425"/>
         <source>Lengths </source>
         <translation>Longitudes </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="426"/>
         <source>Remaining stock</source>
         <translation>Stock restante</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="406"/>
+        <location filename="../../ui/result_pane.cpp" line="427"/>
         <source>Remaining order</source>
         <translation>Pedido pendiente</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="407"/>
+        <location filename="../../ui/result_pane.cpp" line="428"/>
         <source>Print labels...</source>
         <translation>Imprimir etiquetas...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="408"/>
+        <location filename="../../ui/result_pane.cpp" line="429"/>
         <source>Save labels as PDF...</source>
         <translation>Guardar etiquetas como PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="516"/>
+        <location filename="../../ui/main_window.cpp" line="518"/>
         <source>Files are kept in %1</source>
         <translation>Los archivos se guardan en %1</translation>
     </message>
@@ -1208,7 +1208,7 @@ Open it read-only (nothing is saved), or quit?</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="403"/>
+        <location filename="../../ui/result_pane.cpp" line="424"/>
         <source>Cutting diagram</source>
         <translation>Diagrama de corte</translation>
     </message>
@@ -1276,11 +1276,16 @@ St.dat y Or.dat se guardan a la vez; los archivos tal como estaban se conservan 
         <source>Nothing was undone.</source>
         <translation>No se ha deshecho nada.</translation>
     </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="139"/>
+        <source>Saved: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="187"/>
+        <location filename="../../ui/table_pane.cpp" line="189"/>
         <source>All cable types</source>
         <translation>Todos los tipos de cable</translation>
     </message>

@@ -69,12 +69,12 @@
         <translation>retour en stock</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>Save cut list</source>
         <translation>Enregistrer la liste de coupe</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="121"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="326"/>
         <location filename="../../ui/cutting_diagram.cpp" line="362"/>
-        <location filename="../../ui/result_pane.cpp" line="306"/>
+        <location filename="../../ui/result_pane.cpp" line="310"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>
@@ -581,17 +581,17 @@
         <translation>Le plan ne coupe aucune pièce.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>Save labels</source>
         <translation>Enregistrer les étiquettes</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="158"/>
+        <location filename="../../ui/plan_output.cpp" line="167"/>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="166"/>
+        <location filename="../../ui/plan_output.cpp" line="175"/>
         <source>The labels could not be drawn.</source>
         <translation>Les étiquettes n&apos;ont pas pu être dessinées.</translation>
     </message>
@@ -979,7 +979,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="242"/>
+        <location filename="../../ui/main_window.cpp" line="244"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -993,44 +993,44 @@ The default %3 is used.</source>
 La valeur par défaut %3 est utilisée.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="302"/>
         <source>, line %1</source>
         <translation>, ligne %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="301"/>
+        <location filename="../../ui/table_pane.cpp" line="303"/>
         <source>The rows before that line are loaded.</source>
         <translation>Les lignes précédant cette ligne sont chargées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="306"/>
+        <location filename="../../ui/table_pane.cpp" line="308"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Une copie du fichier est conservée sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="309"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Aucune copie du fichier n&apos;a pu être faite : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="313"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Le fichier a été laissé tel quel. Il n&apos;est écrasé à la fermeture que si vous modifiez le tableau et l&apos;acceptez.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="333"/>
+        <location filename="../../ui/table_pane.cpp" line="335"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 a été laissé tel quel ; le tableau est conservé sous « %2 ».</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="358"/>
+        <location filename="../../ui/table_pane.cpp" line="360"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 n&apos;a pas pu être lu entièrement au chargement et a été laissé tel quel.
 Le remplacer par le tableau tel qu&apos;il est maintenant ?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="376"/>
+        <location filename="../../ui/table_pane.cpp" line="378"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1039,54 +1039,54 @@ Garder la mienne : le remplacer par le tableau de cette fenêtre.
 Garder celle du fichier : le laisser tel quel ; les modifications faites ici ne sont pas enregistrées.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="382"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Keep mine</source>
         <translation>Garder la mienne</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="383"/>
+        <location filename="../../ui/table_pane.cpp" line="385"/>
         <source>Keep the file&apos;s</source>
         <translation>Garder celle du fichier</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="384"/>
+        <location filename="../../ui/table_pane.cpp" line="386"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="410"/>
+        <location filename="../../ui/table_pane.cpp" line="412"/>
         <source>Close without saving</source>
         <translation>Fermer sans enregistrer</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="468"/>
+        <location filename="../../ui/table_pane.cpp" line="470"/>
         <source>Clipboard line %1: </source>
         <translation>Presse-papiers, ligne %1&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="464"/>
+        <location filename="../../ui/table_pane.cpp" line="466"/>
         <source>Nothing was pasted.</source>
         <translation>Rien n’a été collé.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="478"/>
+        <location filename="../../ui/table_pane.cpp" line="480"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 a été modifié par un autre programme depuis que cette fenêtre l&apos;a chargé ou enregistré.
 Le remplacer par les lignes collées ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="253"/>
+        <location filename="../../ui/main_window.cpp" line="255"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Une mise à jour du stock interrompue a été achevée&#xa0;: St.dat et Or.dat contiennent tous deux le stock et la commande après la mise à jour.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="259"/>
+        <location filename="../../ui/main_window.cpp" line="261"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Une mise à jour du stock interrompue a été annulée&#xa0;: St.dat et Or.dat contiennent tous deux le stock et la commande tels qu’ils étaient avant.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="408"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1099,87 +1099,87 @@ Start all the same?</source>
 Démarrer quand même ?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Bound</source>
         <translation>Borne</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Rounding</source>
         <translation>Arrondi</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="415"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>Improving</source>
         <translation>Amélior.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="415"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="424"/>
         <source>Lost material %1, bound %2</source>
         <translation>Perte de matière %1, borne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="479"/>
+        <location filename="../../ui/main_window.cpp" line="481"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Impossible d’ouvrir le document d’aide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="490"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Impossible d’ouvrir l’adresse web %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="514"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source> (read-only)</source>
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="519"/>
+        <location filename="../../ui/main_window.cpp" line="521"/>
         <source>Find more optimization tools at : </source>
         <translation>Plus d’outils d’optimisation&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="389"/>
+        <location filename="../../ui/result_pane.cpp" line="400"/>
         <source>Drum %1</source>
         <translation>Touret %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="390"/>
+        <location filename="../../ui/result_pane.cpp" line="401"/>
         <source>Drum %1: %2</source>
         <translation>Touret %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="425"/>
         <source>Lengths </source>
         <translation>Longueurs </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="426"/>
         <source>Remaining stock</source>
         <translation>Stock restant</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="406"/>
+        <location filename="../../ui/result_pane.cpp" line="427"/>
         <source>Remaining order</source>
         <translation>Reste de la commande</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="407"/>
+        <location filename="../../ui/result_pane.cpp" line="428"/>
         <source>Print labels...</source>
         <translation>Imprimer les étiquettes...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="408"/>
+        <location filename="../../ui/result_pane.cpp" line="429"/>
         <source>Save labels as PDF...</source>
         <translation>Enregistrer les étiquettes en PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="516"/>
+        <location filename="../../ui/main_window.cpp" line="518"/>
         <source>Files are kept in %1</source>
         <translation>Les fichiers sont conservés dans %1</translation>
     </message>
@@ -1208,7 +1208,7 @@ L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</trans
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="403"/>
+        <location filename="../../ui/result_pane.cpp" line="424"/>
         <source>Cutting diagram</source>
         <translation>Plan de coupe</translation>
     </message>
@@ -1276,11 +1276,16 @@ St.dat et Or.dat sont enregistrés ensemble&#xa0;; les fichiers tels qu&apos;ils
         <source>Nothing was undone.</source>
         <translation>Rien n&apos;a été annulé.</translation>
     </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="139"/>
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="187"/>
+        <location filename="../../ui/table_pane.cpp" line="189"/>
         <source>All cable types</source>
         <translation>Tous les types de câble</translation>
     </message>

@@ -69,12 +69,12 @@
         <translation>zwrot na magazyn</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="119"/>
+        <location filename="../../ui/plan_output.cpp" line="120"/>
         <source>Save cut list</source>
         <translation>Zapisz listę cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="120"/>
+        <location filename="../../ui/plan_output.cpp" line="121"/>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
@@ -149,7 +149,7 @@
     <message>
         <location filename="../../ui/cutting_diagram.cpp" line="326"/>
         <location filename="../../ui/cutting_diagram.cpp" line="362"/>
-        <location filename="../../ui/result_pane.cpp" line="306"/>
+        <location filename="../../ui/result_pane.cpp" line="310"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
@@ -581,17 +581,17 @@
         <translation>Plan nie tnie żadnych odcinków.</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="156"/>
+        <location filename="../../ui/plan_output.cpp" line="165"/>
         <source>Save labels</source>
         <translation>Zapisz etykiety</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="158"/>
+        <location filename="../../ui/plan_output.cpp" line="167"/>
         <source>PDF files (*.pdf)</source>
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
-        <location filename="../../ui/plan_output.cpp" line="166"/>
+        <location filename="../../ui/plan_output.cpp" line="175"/>
         <source>The labels could not be drawn.</source>
         <translation>Nie udało się narysować etykiet.</translation>
     </message>
@@ -979,7 +979,7 @@
 <context>
     <name>TMainForm1</name>
     <message>
-        <location filename="../../ui/main_window.cpp" line="242"/>
+        <location filename="../../ui/main_window.cpp" line="244"/>
         <source>%1
 The calculation log is off.</source>
         <translation>%1
@@ -993,44 +993,44 @@ The default %3 is used.</source>
 Użyto wartości domyślnej %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="300"/>
+        <location filename="../../ui/table_pane.cpp" line="302"/>
         <source>, line %1</source>
         <translation>, wiersz %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="301"/>
+        <location filename="../../ui/table_pane.cpp" line="303"/>
         <source>The rows before that line are loaded.</source>
         <translation>Wiersze przed tym wierszem zostały wczytane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="306"/>
+        <location filename="../../ui/table_pane.cpp" line="308"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopia pliku została zachowana jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="309"/>
+        <location filename="../../ui/table_pane.cpp" line="311"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Nie udało się wykonać kopii pliku: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="313"/>
+        <location filename="../../ui/table_pane.cpp" line="315"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Plik pozostawiono bez zmian. Przy zamykaniu zostanie nadpisany tylko wtedy, gdy zmienisz tabelę i wyrazisz zgodę.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="333"/>
+        <location filename="../../ui/table_pane.cpp" line="335"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 pozostawiono bez zmian; tabela została zachowana jako „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="358"/>
+        <location filename="../../ui/table_pane.cpp" line="360"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>Nie udało się w pełni odczytać %1 podczas wczytywania; plik pozostawiono bez zmian.
 Zastąpić go tabelą w obecnej postaci?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="376"/>
+        <location filename="../../ui/table_pane.cpp" line="378"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1039,54 +1039,54 @@ Zachowaj moją: zastąp go tabelą z tego okna.
 Zachowaj z pliku: pozostaw go bez zmian; zmiany wprowadzone tutaj nie zostaną zapisane.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="382"/>
+        <location filename="../../ui/table_pane.cpp" line="384"/>
         <source>Keep mine</source>
         <translation>Zachowaj moją</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="383"/>
+        <location filename="../../ui/table_pane.cpp" line="385"/>
         <source>Keep the file&apos;s</source>
         <translation>Zachowaj z pliku</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="384"/>
+        <location filename="../../ui/table_pane.cpp" line="386"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="410"/>
+        <location filename="../../ui/table_pane.cpp" line="412"/>
         <source>Close without saving</source>
         <translation>Zamknij bez zapisywania</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="468"/>
+        <location filename="../../ui/table_pane.cpp" line="470"/>
         <source>Clipboard line %1: </source>
         <translation>Schowek, wiersz %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="464"/>
+        <location filename="../../ui/table_pane.cpp" line="466"/>
         <source>Nothing was pasted.</source>
         <translation>Nic nie zostało wklejone.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="478"/>
+        <location filename="../../ui/table_pane.cpp" line="480"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 został zmieniony przez inny program, odkąd to okno go wczytało lub zapisało.
 Zastąpić go wklejonymi wierszami?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="253"/>
+        <location filename="../../ui/main_window.cpp" line="255"/>
         <source>An update of the stock that was cut short has been finished: St.dat and Or.dat both hold the stock and the order after the update.</source>
         <translation>Przerwana aktualizacja stanu magazynu została dokończona: St.dat i Or.dat zawierają stan i zamówienie po aktualizacji.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="259"/>
+        <location filename="../../ui/main_window.cpp" line="261"/>
         <source>An update of the stock that was cut short has been undone: St.dat and Or.dat both hold the stock and the order as they were before it.</source>
         <translation>Przerwana aktualizacja stanu magazynu została cofnięta: St.dat i Or.dat zawierają stan i zamówienie sprzed aktualizacji.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="406"/>
+        <location filename="../../ui/main_window.cpp" line="408"/>
         <source>These cable types differ only in letter case or spaces and are planned as different types:
 
 %1
@@ -1099,87 +1099,87 @@ Start all the same?</source>
 Uruchomić mimo to?</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Bound</source>
         <translation>Granica</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="414"/>
+        <location filename="../../ui/main_window.cpp" line="416"/>
         <source>Rounding</source>
         <translation>Zaokrągl.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="415"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>Improving</source>
         <translation>Poprawa</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="415"/>
+        <location filename="../../ui/main_window.cpp" line="417"/>
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="422"/>
+        <location filename="../../ui/main_window.cpp" line="424"/>
         <source>Lost material %1, bound %2</source>
         <translation>Strata materiału %1, granica %2</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="479"/>
+        <location filename="../../ui/main_window.cpp" line="481"/>
         <source>The help document &quot;%1&quot; could not be opened.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="488"/>
+        <location filename="../../ui/main_window.cpp" line="490"/>
         <source>The web address %1 could not be opened.</source>
         <translation>Nie można otworzyć adresu internetowego %1.</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="514"/>
+        <location filename="../../ui/main_window.cpp" line="516"/>
         <source> (read-only)</source>
         <translation> (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="519"/>
+        <location filename="../../ui/main_window.cpp" line="521"/>
         <source>Find more optimization tools at : </source>
         <translation>Więcej narzędzi optymalizacyjnych na: </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="389"/>
+        <location filename="../../ui/result_pane.cpp" line="400"/>
         <source>Drum %1</source>
         <translation>Bęben %1</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="390"/>
+        <location filename="../../ui/result_pane.cpp" line="401"/>
         <source>Drum %1: %2</source>
         <translation>Bęben %1: %2</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="404"/>
+        <location filename="../../ui/result_pane.cpp" line="425"/>
         <source>Lengths </source>
         <translation>Odcinki </translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="405"/>
+        <location filename="../../ui/result_pane.cpp" line="426"/>
         <source>Remaining stock</source>
         <translation>Pozostały stan magazynu</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="406"/>
+        <location filename="../../ui/result_pane.cpp" line="427"/>
         <source>Remaining order</source>
         <translation>Pozostała część zamówienia</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="407"/>
+        <location filename="../../ui/result_pane.cpp" line="428"/>
         <source>Print labels...</source>
         <translation>Drukuj etykiety...</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="408"/>
+        <location filename="../../ui/result_pane.cpp" line="429"/>
         <source>Save labels as PDF...</source>
         <translation>Zapisz etykiety jako PDF...</translation>
     </message>
     <message>
-        <location filename="../../ui/main_window.cpp" line="516"/>
+        <location filename="../../ui/main_window.cpp" line="518"/>
         <source>Files are kept in %1</source>
         <translation>Pliki są przechowywane w %1</translation>
     </message>
@@ -1208,7 +1208,7 @@ Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</tran
         <translation>Zakończ</translation>
     </message>
     <message>
-        <location filename="../../ui/result_pane.cpp" line="403"/>
+        <location filename="../../ui/result_pane.cpp" line="424"/>
         <source>Cutting diagram</source>
         <translation>Plan cięcia</translation>
     </message>
@@ -1276,11 +1276,16 @@ St.dat i Or.dat są zapisywane razem; dotychczasowe pliki zostają zachowane jak
         <source>Nothing was undone.</source>
         <translation>Nic nie zostało cofnięte.</translation>
     </message>
+    <message>
+        <location filename="../../ui/plan_output.cpp" line="139"/>
+        <source>Saved: %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
 </context>
 <context>
     <name>TablePane</name>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="187"/>
+        <location filename="../../ui/table_pane.cpp" line="189"/>
         <source>All cable types</source>
         <translation>Wszystkie typy kabli</translation>
     </message>

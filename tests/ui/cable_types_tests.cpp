@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPdfDocument>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -128,6 +129,9 @@ private slots:
         const QString cutList = path(QStringLiteral("cuts.csv"));
         Dialogs::queueFileName(cutList);
         click("BCutList");
+        // The status line says where it went.
+        QCOMPARE(child<QProgressBar>("PB1")->format(),
+                 QStringLiteral("Saved: ") + QDir::toNativeSeparators(cutList));
         const QByteArray csv = readAll(cutList);
         QVERIFY2(csv.contains(",Cable,") && csv.contains(",NYY-J 5x2.5,D-2,1200,"), csv.constData());
 

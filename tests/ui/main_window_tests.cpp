@@ -4,6 +4,7 @@
 #include "ui/run_controller.h"
 #include "window_fixture.h"
 
+#include <QMenu>
 #include <QStyleOptionComboBox>
 
 #include <QComboBox>
@@ -341,6 +342,19 @@ private slots:
         waitForRun();
         QCOMPARE(chunkMiddle(bar), -1); // idle: an empty bar
         QVERIFY(bar->text().isEmpty());
+    }
+
+    void tabLeavesTheGridsAndGoesFromStartToStop() {
+        open();
+        for (QTableView* grid : m_window->findChildren<QTableView*>()) {
+            QVERIFY2(!grid->tabKeyNavigation(), qPrintable(grid->objectName()));
+        }
+        QCOMPARE(child<QWidget>("Button2")->nextInFocusChain(), child<QWidget>("Button4"));
+        // A menu button does not stay drawn pressed once its menu has closed.
+        auto* labels = child<QToolButton>("BLabels");
+        labels->setDown(true);
+        emit labels->menu()->aboutToHide();
+        QVERIFY(!labels->isDown());
     }
 
     void everyListEntryAndResultHeaderFitsInEveryLanguage() {
