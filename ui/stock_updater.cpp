@@ -66,10 +66,11 @@ void StockUpdater::showState() {
     // being typed is checked when the button is pressed.
     const QString why = !m_running && m_plan && !m_plan->applied ? refusal() : QString();
     m_update->setEnabled(!m_running && m_plan && !m_plan->applied && why.isEmpty());
-    if (m_updateTip.isNull()) {
-        m_updateTip = m_update->toolTip().isNull() ? QStringLiteral("") : m_update->toolTip();
-    }
-    m_update->setToolTip(why.isEmpty() ? m_updateTip : why);
+    m_update->setToolTip(
+        why.isEmpty() ? QCoreApplication::translate(
+                            "MainForm1", "Take the plan's drums and pieces off the stock and the "
+                                         "order, and put the rests back in stock")
+                      : why);
     m_undoButton->setEnabled(!m_running && m_undo.has_value());
 }
 

@@ -80,7 +80,6 @@ private:
     TablePane& m_stock;
     TablePane& m_order;
     const RecordTable& m_result;
-    QString m_updateTip; ///< the button's own tooltip, shown while it is enabled
     const DataFolder& m_folder;
     bool m_running = false;
     bool m_started = false; ///< a run of the tables going on

@@ -383,6 +383,10 @@ private slots:
         QVERIFY2(updateButton()->toolTip().startsWith(
                      QStringLiteral("This window only looks at the data folder")),
                  qPrintable(updateButton()->toolTip()));
+        // The reason follows the language.
+        chooseLanguage(QStringLiteral("German"));
+        QVERIFY2(updateButton()->toolTip().startsWith(QStringLiteral("Dieses Fenster")),
+                 qPrintable(updateButton()->toolTip()));
         QCOMPARE(readAll(path("St.dat")), QByteArray(kStock));
         QVERIFY(!QFile::exists(path("St.dat.prev")));
     }
