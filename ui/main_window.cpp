@@ -523,7 +523,7 @@ void TMainForm1::retranslateUi() {
     m_stockPane->retranslate();
     m_orderPane->retranslate();
     m_resultPane->retranslate();
-    m_stockUpdater->showState(); // its tooltip, a reason or its own, in the new language
+    m_stockUpdater->languageChanged(); // its tooltip, a reason or its own, in the new language
 }
 
 } // namespace reelcut

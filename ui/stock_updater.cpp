@@ -29,7 +29,7 @@ StockUpdater::StockUpdater(QWidget* window, QToolButton* update, QToolButton* un
       m_order(order), m_result(result), m_folder(folder) {
     connect(m_update, &QToolButton::clicked, this, &StockUpdater::update);
     connect(m_undoButton, &QToolButton::clicked, this, &StockUpdater::undo);
-    showState();
+    languageChanged();
 }
 
 void StockUpdater::forget() {
@@ -61,16 +61,18 @@ void StockUpdater::setRunning(bool running) {
     showState();
 }
 
+void StockUpdater::languageChanged() {
+    // The form has just given the button its own tooltip in the language.
+    m_ownTip = m_update->toolTip();
+    showState();
+}
+
 void StockUpdater::showState() {
     // A plan the rule refuses leaves the button disabled, its tooltip saying why; a value still
     // being typed is checked when the button is pressed.
     const QString why = !m_running && m_plan && !m_plan->applied ? refusal() : QString();
     m_update->setEnabled(!m_running && m_plan && !m_plan->applied && why.isEmpty());
-    m_update->setToolTip(
-        why.isEmpty() ? QCoreApplication::translate(
-                            "MainForm1", "Take the plan's drums and pieces off the stock and the "
-                                         "order, and put the rests back in stock")
-                      : why);
+    m_update->setToolTip(why.isEmpty() ? m_ownTip : why);
     m_undoButton->setEnabled(!m_running && m_undo.has_value());
 }
 

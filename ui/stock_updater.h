@@ -46,6 +46,8 @@ public:
     /// Enables Update stock only where the rule lets the plan update the stock, its tooltip
     /// saying why not; called whenever the tables or the result change.
     void showState();
+    /// After the form was translated: the button's own tooltip in the new language.
+    void languageChanged();
 
 private:
     void update();
@@ -80,6 +82,7 @@ private:
     TablePane& m_stock;
     TablePane& m_order;
     const RecordTable& m_result;
+    QString m_ownTip; ///< the button's own tooltip, shown while it may be pressed
     const DataFolder& m_folder;
     bool m_running = false;
     bool m_started = false; ///< a run of the tables going on

@@ -896,7 +896,6 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="353"/>
-        <location filename="../../ui/stock_updater.cpp" line="70"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Die Trommeln und Stücke des Plans aus Bestand und Auftrag nehmen und die Reste zurück ins Lager legen</translation>
     </message>
@@ -1214,37 +1213,37 @@ Schreibgeschützt öffnen (nichts wird gespeichert) oder beenden?</translation>
         <translation>Schnittplan</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="85"/>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Dieses Fenster zeigt den Datenordner nur an, ein anderes Fenster hält ihn: Der Bestand wird nicht aktualisiert.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="90"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Die Berechnung wurde abgebrochen, ihr Plan ist also nicht vollständig: Der Bestand wird nicht danach aktualisiert. Starten Sie die Berechnung erneut und lassen Sie sie zu Ende laufen.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="95"/>
+        <location filename="../../ui/stock_updater.cpp" line="97"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Das Ergebnis wurde in der Tabelle geändert und ist nicht mehr der berechnete Plan: Der Bestand wird nicht danach aktualisiert. Starten Sie die Berechnung erneut.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="100"/>
+        <location filename="../../ui/stock_updater.cpp" line="102"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Bestand oder Auftrag wurden nach der Berechnung geändert, der Plan passt also nicht mehr dazu: Der Bestand wird nicht aktualisiert. Starten Sie die Berechnung erneut.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="120"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The stock was not updated.</source>
         <translation>Der Bestand wurde nicht aktualisiert.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="130"/>
+        <location filename="../../ui/stock_updater.cpp" line="132"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Der Plan schneidet nichts, daher bleiben Bestand und Auftrag, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="136"/>
+        <location filename="../../ui/stock_updater.cpp" line="138"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1263,17 +1262,17 @@ Geschnittene und aus dem Auftrag genommene Stücke: %5 (erledigte Auftragszeilen
 St.dat und Or.dat werden zusammen gespeichert; die bisherigen Dateien bleiben als St.dat.prev und Or.dat.prev erhalten. Rückgängig stellt bis zum nächsten Start alles wieder her.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="188"/>
+        <location filename="../../ui/stock_updater.cpp" line="190"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Die Aktualisierung des Bestands rückgängig machen? Bestand und Auftrag sowie St.dat und Or.dat werden wieder so, wie sie davor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="194"/>
+        <location filename="../../ui/stock_updater.cpp" line="196"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Die seit der Aktualisierung an Bestand oder Auftrag vorgenommenen Änderungen gehen verloren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="206"/>
+        <location filename="../../ui/stock_updater.cpp" line="208"/>
         <source>Nothing was undone.</source>
         <translation>Es wurde nichts rückgängig gemacht.</translation>
     </message>

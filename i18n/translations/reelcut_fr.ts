@@ -896,7 +896,6 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="353"/>
-        <location filename="../../ui/stock_updater.cpp" line="70"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Retirer du stock et de la commande les tourets et les pièces du plan, et remettre les restes en stock</translation>
     </message>
@@ -1214,37 +1213,37 @@ L&apos;ouvrir en lecture seule (rien n&apos;est enregistré) ou quitter ?</trans
         <translation>Plan de coupe</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="85"/>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Cette fenêtre ne fait que consulter le dossier de données, qu&apos;une autre fenêtre détient&#xa0;: le stock n&apos;est pas mis à jour.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="90"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Le calcul a été interrompu, son plan n&apos;est donc pas complet&#xa0;: le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul et laissez-le aller jusqu&apos;au bout.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="95"/>
+        <location filename="../../ui/stock_updater.cpp" line="97"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Le résultat a été modifié dans la grille et n&apos;est donc plus le plan calculé&#xa0;: le stock n&apos;est pas mis à jour d&apos;après lui. Relancez le calcul.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="100"/>
+        <location filename="../../ui/stock_updater.cpp" line="102"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Le stock ou la commande a été modifié après le calcul, le plan ne leur correspond donc plus&#xa0;: le stock n&apos;est pas mis à jour. Relancez le calcul.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="120"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The stock was not updated.</source>
         <translation>Le stock n&apos;a pas été mis à jour.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="130"/>
+        <location filename="../../ui/stock_updater.cpp" line="132"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Le plan ne coupe rien&#xa0;: le stock et la commande restent tels quels.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="136"/>
+        <location filename="../../ui/stock_updater.cpp" line="138"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1263,17 +1262,17 @@ Pièces coupées et retirées de la commande&#xa0;: %5 (lignes de commande termi
 St.dat et Or.dat sont enregistrés ensemble&#xa0;; les fichiers tels qu&apos;ils étaient sont conservés sous St.dat.prev et Or.dat.prev. Annuler remet tout en place jusqu&apos;au prochain Démarrer.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="188"/>
+        <location filename="../../ui/stock_updater.cpp" line="190"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Annuler la mise à jour du stock&#xa0;? Le stock et la commande, ainsi que St.dat et Or.dat, redeviennent tels qu&apos;ils étaient avant.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="194"/>
+        <location filename="../../ui/stock_updater.cpp" line="196"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Les modifications faites au stock ou à la commande depuis la mise à jour sont perdues.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="206"/>
+        <location filename="../../ui/stock_updater.cpp" line="208"/>
         <source>Nothing was undone.</source>
         <translation>Rien n&apos;a été annulé.</translation>
     </message>

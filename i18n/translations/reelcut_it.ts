@@ -896,7 +896,6 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="353"/>
-        <location filename="../../ui/stock_updater.cpp" line="70"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Togliere dal magazzino e dall&apos;ordine le bobine e i pezzi del piano, e rimettere i residui a magazzino</translation>
     </message>
@@ -1214,37 +1213,37 @@ Aprirla in sola lettura (non viene salvato nulla) o uscire?</translation>
         <translation>Schema di taglio</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="85"/>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Questa finestra consulta soltanto la cartella dei dati, che un&apos;altra finestra tiene: il magazzino non viene aggiornato.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="90"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Il calcolo è stato interrotto, quindi il suo piano non è completo: il magazzino non viene aggiornato in base a esso. Avviate di nuovo il calcolo e lasciatelo finire.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="95"/>
+        <location filename="../../ui/stock_updater.cpp" line="97"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Il risultato è stato modificato nella tabella, quindi non è più il piano calcolato: il magazzino non viene aggiornato in base a esso. Avviate di nuovo il calcolo.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="100"/>
+        <location filename="../../ui/stock_updater.cpp" line="102"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Il magazzino o l&apos;ordine è stato modificato dopo il calcolo, quindi il piano non corrisponde più: il magazzino non viene aggiornato. Avviate di nuovo il calcolo.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="120"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The stock was not updated.</source>
         <translation>Il magazzino non è stato aggiornato.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="130"/>
+        <location filename="../../ui/stock_updater.cpp" line="132"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Il piano non taglia nulla, quindi il magazzino e l’ordine restano come sono.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="136"/>
+        <location filename="../../ui/stock_updater.cpp" line="138"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1263,17 +1262,17 @@ Pezzi tagliati e tolti dall&apos;ordine: %5 (righe d&apos;ordine completate: %6)
 St.dat e Or.dat vengono salvati insieme; i file com&apos;erano restano come St.dat.prev e Or.dat.prev. Annulla ripristina tutto fino al prossimo Avvia.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="188"/>
+        <location filename="../../ui/stock_updater.cpp" line="190"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Annullare l&apos;aggiornamento del magazzino? Magazzino e ordine, e St.dat e Or.dat, tornano com&apos;erano prima.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="194"/>
+        <location filename="../../ui/stock_updater.cpp" line="196"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Le modifiche fatte al magazzino o all&apos;ordine dopo l&apos;aggiornamento vanno perse.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="206"/>
+        <location filename="../../ui/stock_updater.cpp" line="208"/>
         <source>Nothing was undone.</source>
         <translation>Non è stato annullato nulla.</translation>
     </message>

@@ -896,7 +896,6 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="353"/>
-        <location filename="../../ui/stock_updater.cpp" line="70"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>De haspels en stukken van het plan van de voorraad en de order afboeken en de resten terug in voorraad nemen</translation>
     </message>
@@ -1214,37 +1213,37 @@ Alleen-lezen openen (er wordt niets opgeslagen) of afsluiten?</translation>
         <translation>Snijschema</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="85"/>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>Dit venster bekijkt de gegevensmap alleen, een ander venster houdt haar vast: de voorraad wordt niet bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="90"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>De berekening is gestopt, dus het plan is niet volledig: de voorraad wordt er niet mee bijgewerkt. Start de berekening opnieuw en laat haar afmaken.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="95"/>
+        <location filename="../../ui/stock_updater.cpp" line="97"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Het resultaat is in de tabel gewijzigd en is dus niet meer het berekende plan: de voorraad wordt er niet mee bijgewerkt. Start de berekening opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="100"/>
+        <location filename="../../ui/stock_updater.cpp" line="102"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>De voorraad of de order is na de berekening gewijzigd, dus het plan past er niet meer bij: de voorraad wordt niet bijgewerkt. Start de berekening opnieuw.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="120"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The stock was not updated.</source>
         <translation>De voorraad is niet bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="130"/>
+        <location filename="../../ui/stock_updater.cpp" line="132"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Het plan snijdt niets, dus de voorraad en de order blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="136"/>
+        <location filename="../../ui/stock_updater.cpp" line="138"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1263,17 +1262,17 @@ Gesneden en van de order afgeboekte stukken: %5 (afgehandelde orderregels: %6)
 St.dat en Or.dat worden samen opgeslagen; de bestanden zoals ze waren blijven bewaard als St.dat.prev en Or.dat.prev. Ongedaan maken zet alles terug tot de volgende Start.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="188"/>
+        <location filename="../../ui/stock_updater.cpp" line="190"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Het bijwerken van de voorraad ongedaan maken? De voorraad en de order, en St.dat en Or.dat, worden weer zoals ze daarvoor waren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="194"/>
+        <location filename="../../ui/stock_updater.cpp" line="196"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>De wijzigingen in de voorraad of de order sinds het bijwerken gaan verloren.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="206"/>
+        <location filename="../../ui/stock_updater.cpp" line="208"/>
         <source>Nothing was undone.</source>
         <translation>Er is niets ongedaan gemaakt.</translation>
     </message>

@@ -896,7 +896,6 @@
     </message>
     <message>
         <location filename="../../ui/main_window.ui" line="353"/>
-        <location filename="../../ui/stock_updater.cpp" line="70"/>
         <source>Take the plan&apos;s drums and pieces off the stock and the order, and put the rests back in stock</source>
         <translation>Zdejmij bębny i odcinki z planu z magazynu i zamówienia, a resztki zwróć na magazyn</translation>
     </message>
@@ -1214,37 +1213,37 @@ Otworzyć go tylko do odczytu (nic nie zostanie zapisane) czy zakończyć?</tran
         <translation>Plan cięcia</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="85"/>
+        <location filename="../../ui/stock_updater.cpp" line="87"/>
         <source>This window only looks at the data folder, which another window holds: the stock is not updated.</source>
         <translation>To okno tylko przegląda folder danych, który zajmuje inne okno: magazyn nie zostanie zaktualizowany.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="90"/>
+        <location filename="../../ui/stock_updater.cpp" line="92"/>
         <source>The calculation was stopped, so its plan is not complete: the stock is not updated from it. Start the calculation again and let it finish.</source>
         <translation>Obliczenie zostało zatrzymane, więc jego plan nie jest kompletny: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie i pozwól mu się zakończyć.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="95"/>
+        <location filename="../../ui/stock_updater.cpp" line="97"/>
         <source>The result was changed in the grid, so it is no longer the calculated plan: the stock is not updated from it. Start the calculation again.</source>
         <translation>Wynik został zmieniony w tabeli, więc nie jest już obliczonym planem: magazyn nie zostanie według niego zaktualizowany. Uruchom obliczenie ponownie.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="100"/>
+        <location filename="../../ui/stock_updater.cpp" line="102"/>
         <source>The stock or the order was changed after the calculation, so the plan no longer fits them: the stock is not updated. Start the calculation again.</source>
         <translation>Magazyn lub zamówienie zmieniono po obliczeniu, więc plan już do nich nie pasuje: magazyn nie zostanie zaktualizowany. Uruchom obliczenie ponownie.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="120"/>
+        <location filename="../../ui/stock_updater.cpp" line="122"/>
         <source>The stock was not updated.</source>
         <translation>Magazyn nie został zaktualizowany.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="130"/>
+        <location filename="../../ui/stock_updater.cpp" line="132"/>
         <source>The plan cuts nothing, so the stock and the order stay as they are.</source>
         <translation>Plan niczego nie tnie, więc stan magazynu i zamówienie pozostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="136"/>
+        <location filename="../../ui/stock_updater.cpp" line="138"/>
         <source>Update the stock and the order from this plan?
 
 Drums used: %1 (stock rows used up: %2)
@@ -1263,17 +1262,17 @@ Odcinki wycięte i zdjęte z zamówienia: %5 (zrealizowane wiersze zamówienia: 
 St.dat i Or.dat są zapisywane razem; dotychczasowe pliki zostają zachowane jako St.dat.prev i Or.dat.prev. Cofnij przywraca wszystko do następnego Start.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="188"/>
+        <location filename="../../ui/stock_updater.cpp" line="190"/>
         <source>Undo the update of the stock? The stock and the order, and St.dat and Or.dat, go back to what they were before it.</source>
         <translation>Cofnąć aktualizację magazynu? Magazyn i zamówienie oraz St.dat i Or.dat wrócą do stanu sprzed niej.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="194"/>
+        <location filename="../../ui/stock_updater.cpp" line="196"/>
         <source>The changes made to the stock or the order since the update are lost.</source>
         <translation>Zmiany wprowadzone w magazynie lub zamówieniu od aktualizacji zostaną utracone.</translation>
     </message>
     <message>
-        <location filename="../../ui/stock_updater.cpp" line="206"/>
+        <location filename="../../ui/stock_updater.cpp" line="208"/>
         <source>Nothing was undone.</source>
         <translation>Nic nie zostało cofnięte.</translation>
     </message>
