@@ -2,6 +2,7 @@
 #include "app/calculated_plan.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace reelcut {
 
@@ -74,12 +75,16 @@ Expected<PlanSheet> CalculatedPlan::sectionedSheet() const {
 
 const std::string& CalculatedPlan::cableOfRow(std::size_t row) const {
     static const std::string kNone;
-    for (const PlanSection& section : m_sections) {
-        if (row >= section.firstRow && row < section.firstRow + section.rowCount) {
-            return section.cable;
-        }
+    // The sections follow one another in plan order: the last that starts at or before the row.
+    // Asked for every row of a plan of thousands of types, so not a walk through all of them.
+    const auto after = std::upper_bound(
+        m_sections.begin(), m_sections.end(), row,
+        [](std::size_t wanted, const PlanSection& section) { return wanted < section.firstRow; });
+    if (after == m_sections.begin()) {
+        return kNone;
     }
-    return kNone;
+    const PlanSection& section = *std::prev(after);
+    return row < section.firstRow + section.rowCount ? section.cable : kNone;
 }
 
 const Status& CalculatedPlan::sheetStatus() const {
