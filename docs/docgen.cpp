@@ -1,5 +1,11 @@
-// Builds a PDF document from a Markdown source: reelcut-docgen INPUT.md OUTPUT.pdf
-// Used by the build to turn the user guide into the help document beside the program.
+// Builds a PDF document from a Markdown source:
+//   reelcut-docgen INPUT.md OUTPUT.pdf --texts TRANSLATIONS.ts [--pictures DIR]...
+// Used by the build to turn the user guide of each language into its help document beside the
+// program. The guide's quoted program texts come from the language's translation file; its
+// pictures (images/NAME.png) from the first of the picture folders that holds them.
+#include "guide_text.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,12 +18,15 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-/// A document whose pictures are files beside the guide.
+/// A document whose pictures are files in the picture folders.
 class GuideDocument : public QTextDocument {
 public:
+    explicit GuideDocument(QStringList pictureFolders) : m_pictureFolders(std::move(pictureFolders)) {}
+
     bool failed() const { return m_failed; }
 
     /// Draws every picture at most as wide as the text, keeping all its pixels for the print.
@@ -48,9 +57,12 @@ public:
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
         if (type == QTextDocument::ImageResource) {
-            const QImage picture(baseUrl().resolved(name).toLocalFile());
-            if (!picture.isNull()) {
-                return picture;
+            const QString fileName = QFileInfo(name.path()).fileName();
+            for (const QString& folder : m_pictureFolders) {
+                const QImage picture(QDir(folder).filePath(fileName));
+                if (!picture.isNull()) {
+                    return picture;
+                }
             }
             std::fprintf(stderr, "reelcut-docgen: cannot read the picture %s\n",
                          qPrintable(name.toString()));
@@ -60,6 +72,7 @@ protected:
     }
 
 private:
+    QStringList m_pictureFolders;
     bool m_failed = false;
 };
 
@@ -67,32 +80,61 @@ private:
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: reelcut-docgen INPUT.md OUTPUT.pdf\n");
+    QStringList arguments = app.arguments().mid(1);
+    QString textsFile;
+    QStringList pictureFolders;
+    QStringList files;
+    while (!arguments.isEmpty()) {
+        const QString argument = arguments.takeFirst();
+        if (argument == QLatin1String("--texts") && !arguments.isEmpty()) {
+            textsFile = arguments.takeFirst();
+        } else if (argument == QLatin1String("--pictures") && !arguments.isEmpty()) {
+            pictureFolders.append(arguments.takeFirst());
+        } else {
+            files.append(argument);
+        }
+    }
+    if (files.size() != 2 || textsFile.isEmpty()) {
+        std::fprintf(stderr, "usage: reelcut-docgen INPUT.md OUTPUT.pdf --texts TRANSLATIONS.ts "
+                             "[--pictures DIR]...\n");
         return 2;
     }
-    QFile input(QString::fromLocal8Bit(argv[1]));
+    QFile input(files[0]);
     if (!input.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "reelcut-docgen: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "reelcut-docgen: cannot read %s\n", qPrintable(files[0]));
         return 1;
     }
-    GuideDocument document;
+    QString problem;
+    const auto catalogue = reelcut::guide::TextCatalogue::fromFile(textsFile, &problem);
+    if (!catalogue) {
+        std::fprintf(stderr, "reelcut-docgen: %s\n", qPrintable(problem));
+        return 1;
+    }
+    QStringList errors;
+    const auto markdown =
+        reelcut::guide::resolveGuide(QString::fromUtf8(input.readAll()), *catalogue, &errors);
+    if (!markdown) {
+        for (const QString& error : errors) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(files[0]), qPrintable(error));
+        }
+        return 1;
+    }
+    pictureFolders.append(QFileInfo(input).absolutePath());
+    GuideDocument document(pictureFolders);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     document.setDefaultStyleSheet(QStringLiteral("h1 { color: #15428b; } h2 { color: #15428b; } "
                                                  "code { font-family: 'DejaVu Sans Mono'; }"));
-    // Pictures are named relative to the guide.
-    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(input).absolutePath() + QLatin1Char('/')));
-    document.setMarkdown(QString::fromUtf8(input.readAll()));
+    document.setMarkdown(*markdown);
     // The text is 130 mm wide (the page's margins and the print's own 2 cm), 491 units at 96 dpi.
     document.fitPictures(480);
 
-    const QString outputName = QString::fromLocal8Bit(argv[2]);
+    const QString& outputName = files[1];
     const QString temporary = outputName + QStringLiteral(".part");
     {
         QPdfWriter writer(temporary);
-        writer.setTitle(QStringLiteral("Reelcut user guide"));
+        writer.setTitle(document.begin().text());
         writer.setCreator(QStringLiteral("Reelcut"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
@@ -104,7 +146,7 @@ int main(int argc, char** argv) {
     }
     QFile::remove(outputName);
     if (!QFile::rename(temporary, outputName)) {
-        std::fprintf(stderr, "reelcut-docgen: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "reelcut-docgen: cannot write %s\n", qPrintable(outputName));
         return 1;
     }
     return 0;

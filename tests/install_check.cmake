@@ -13,6 +13,7 @@ foreach(file bin/reelcut-cli ${MODULE_DIR}/reelcut_optimise.so share/reelcut/exa
 endforeach()
 if(EXISTS ${BUILD_DIR}/ui/reelcut)
   foreach(file bin/reelcut share/reelcut/Languages/reelcut_nl.qm share/reelcut/Reelcut.pdf
+               share/reelcut/Reelcut-German.pdf
                share/applications/reelcut.desktop share/icons/hicolor/64x64/apps/reelcut.png)
     if(NOT EXISTS ${PREFIX}/${file})
       message(FATAL_ERROR "not installed: ${file}")
