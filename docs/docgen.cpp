@@ -119,7 +119,6 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    pictureFolders.append(QFileInfo(input).absolutePath());
     GuideDocument document(pictureFolders);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);

@@ -2,8 +2,9 @@
 //   reelcut-pictures RESOURCE_DIR EXAMPLES_DIR OUTPUT_DIR
 // RESOURCE_DIR holds the built Languages/ folder, EXAMPLES_DIR the sample job. For each language
 // OUTPUT_DIR/<language>/ receives main-window.png (the window after a calculation of the sample
-// job), optimise-totals.png (the totals bar after Optimise), cut-sheet.png and cut-sheet-types.png
-// (the cut sheet of a job with references, and of one with three cable types). Run offscreen.
+// job), optimise-totals.png (the totals bar after Optimise), cut-sheet.png and label-sheet.png (the
+// cut sheet and the labels of a job with references) and cut-sheet-types.png (the cut sheet of a
+// job of three cable types). Run offscreen.
 #include "i18n/language_kit.h"
 #include "ui/cutting_diagram.h"
 #include "ui/dialogs.h"
@@ -11,6 +12,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -51,6 +53,8 @@ constexpr const char* kTypedOrder = "Number\tLength\tReference\tCable\r\n"
 constexpr double kSheetWidthMm = 160;
 constexpr double kSheetHeightMm = 200;
 constexpr double kPixelsPerPoint = 3;
+/// A sheet of labels is as wide as A4: its picture is shrunk to the text's width anyway.
+constexpr double kLabelPixelsPerPoint = 2;
 
 class Failure {
 public:
@@ -106,6 +110,20 @@ QImage cropped(const QImage& image) {
     const int margin = 12;
     return image.copy(QRect(QPoint(left - margin, top - margin),
                             QPoint(right + margin, bottom + margin)));
+}
+
+/// The first page of a PDF file on white, at this many pixels a point.
+QImage firstPage(const QString& pdf, double pixelsPerPoint) {
+    QPdfDocument document;
+    check(document.load(pdf) == QPdfDocument::Error::None && document.pageCount() > 0,
+          QStringLiteral("%1 could not be read back").arg(pdf));
+    const QSize size = (document.pagePointSize(0) * pixelsPerPoint).toSize();
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.drawImage(0, 0, document.render(0, size));
+    painter.end();
+    return page;
 }
 
 /// One language's window on one job, in a folder of its own.
@@ -169,16 +187,16 @@ public:
             diagram->printCutSheet(&printer);
         }
         diagram->close();
-        QPdfDocument document;
-        check(document.load(pdf) == QPdfDocument::Error::None,
-              QStringLiteral("the cut sheet could not be read back"));
-        const QSize size = (document.pagePointSize(0) * kPixelsPerPoint).toSize();
-        QImage page(size, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.drawImage(0, 0, document.render(0, size));
-        painter.end();
-        return cropped(page);
+        return cropped(firstPage(pdf, kPixelsPerPoint));
+    }
+
+    /// The first sheet of labels, as the window saves them (A4, three labels a row).
+    QImage labelSheet() {
+        const QString pdf = m_folder.filePath(QStringLiteral("labels.pdf"));
+        Dialogs::queueFileName(pdf);
+        control<QAction>(*m_window, "LabelsSave1")->trigger();
+        settle();
+        return cropped(firstPage(pdf, kLabelPixelsPerPoint));
     }
 
 private:
@@ -213,6 +231,7 @@ void takePictures(TKLocalizerOnFly& localizer, const QString& language, const QD
         JobWindow job(localizer, language, kReferenceStock, kReferenceOrder, settings);
         job.calculate();
         save(job.cutSheet(), output.filePath(QStringLiteral("cut-sheet.png")));
+        save(job.labelSheet(), output.filePath(QStringLiteral("label-sheet.png")));
     }
     {
         JobWindow job(localizer, language, kTypedStock, kTypedOrder, settings);
