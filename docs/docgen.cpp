@@ -25,7 +25,8 @@ namespace {
 /// A document whose pictures are files in the picture folders.
 class GuideDocument : public QTextDocument {
 public:
-    explicit GuideDocument(QStringList pictureFolders) : m_pictureFolders(std::move(pictureFolders)) {}
+    explicit GuideDocument(QStringList pictureFolders)
+        : m_pictureFolders(std::move(pictureFolders)) {}
 
     bool failed() const { return m_failed; }
 

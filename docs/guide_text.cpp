@@ -79,10 +79,9 @@ std::optional<TextCatalogue> TextCatalogue::fromFile(const QString& path, QStrin
                     source = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
                     const auto type = xml.attributes().value(QLatin1String("type"));
-                    numerus = xml.attributes().value(QLatin1String("numerus")) ==
-                              QLatin1String("yes");
-                    const QString text =
-                        xml.readElementText(QXmlStreamReader::SkipChildElements);
+                    numerus =
+                        xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                    const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
                     if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
                         source.clear();
                     } else if (catalogue.m_language == QLatin1String("en")) {

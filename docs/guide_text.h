@@ -64,10 +64,10 @@ std::optional<QString> resolveGuide(const QString& markdown, const TextCatalogue
 /// What every language's guide shares with the English one.
 struct Outline {
     QList<int> headingLevels;
-    QStringList pictures;    ///< picture paths, in order
-    QStringList markers;     ///< quoted texts as written, sorted
-    QStringList codeSpans;   ///< inline code, sorted
-    QStringList codeBlocks;  ///< indented blocks (command lines), in order
+    QStringList pictures;   ///< picture paths, in order
+    QStringList markers;    ///< quoted texts as written, sorted
+    QStringList codeSpans;  ///< inline code, sorted
+    QStringList codeBlocks; ///< indented blocks (command lines), in order
     bool operator==(const Outline&) const = default;
 };
 

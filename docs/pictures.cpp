@@ -44,10 +44,11 @@ constexpr const char* kReferenceOrder = "Number\tLength\tReference\r\n"
 constexpr const char* kTypedStock = "Number\tLength\tReference\tCable\r\n"
                                     "2\t1000\tD-1\tNYM-J 3x1.5\r\n1\t800\tD-2\tNYY-J 5x2.5\r\n"
                                     "1\t1200\tD-3\tH07RN-F 3G2.5\r\n";
-constexpr const char* kTypedOrder = "Number\tLength\tReference\tCable\r\n"
-                                    "2\t250\tsite A\tNYY-J 5x2.5\r\n1\t290\tsite B\tNYY-J 5x2.5\r\n"
-                                    "3\t300\tsite A\tNYM-J 3x1.5\r\n1\t95\tsite C\tNYM-J 3x1.5\r\n"
-                                    "2\t495\tsite B\tNYM-J 3x1.5\r\n2\t400\tsite C\tH07RN-F 3G2.5\r\n";
+constexpr const char* kTypedOrder =
+    "Number\tLength\tReference\tCable\r\n"
+    "2\t250\tsite A\tNYY-J 5x2.5\r\n1\t290\tsite B\tNYY-J 5x2.5\r\n"
+    "3\t300\tsite A\tNYM-J 3x1.5\r\n1\t95\tsite C\tNYM-J 3x1.5\r\n"
+    "2\t495\tsite B\tNYM-J 3x1.5\r\n2\t400\tsite C\tH07RN-F 3G2.5\r\n";
 /// The cut sheet is drawn on a page as wide as the guide's text, three pixels a point, so that
 /// its figures read at full size in the guide.
 constexpr double kSheetWidthMm = 160;
@@ -73,7 +74,8 @@ void check(bool ok, const QString& what) {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              file.write(bytes) == bytes.size(),
           QStringLiteral("cannot write %1").arg(path));
 }
 
@@ -108,8 +110,8 @@ QImage cropped(const QImage& image) {
     }
     check(right >= 0, QStringLiteral("an empty page"));
     const int margin = 12;
-    return image.copy(QRect(QPoint(left - margin, top - margin),
-                            QPoint(right + margin, bottom + margin)));
+    return image.copy(
+        QRect(QPoint(left - margin, top - margin), QPoint(right + margin, bottom + margin)));
 }
 
 /// The first page of a PDF file on white, at this many pixels a point.
@@ -181,9 +183,9 @@ public:
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setPageLayout(QPageLayout(
-                QPageSize(QSizeF(kSheetWidthMm, kSheetHeightMm), QPageSize::Millimeter),
-                QPageLayout::Portrait, QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+            printer.setPageLayout(
+                QPageLayout(QPageSize(QSizeF(kSheetWidthMm, kSheetHeightMm), QPageSize::Millimeter),
+                            QPageLayout::Portrait, QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
             diagram->printCutSheet(&printer);
         }
         diagram->close();

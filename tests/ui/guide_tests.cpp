@@ -104,7 +104,8 @@ class GuideTests : public WindowFixture {
                 for (int i = 0; i < list->count(); ++i) {
                     add(list->itemText(i));
                 }
-            } else if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
+            } else if (auto* view = qobject_cast<QAbstractItemView*>(widget);
+                       view && view->model()) {
                 for (int column = 0; column < view->model()->columnCount(); ++column) {
                     add(view->model()->headerData(column, Qt::Horizontal).toString());
                 }
@@ -119,6 +120,62 @@ class GuideTests : public WindowFixture {
 private slots:
     void init() { setUpFolder(); }
     void cleanup() { tearDownWindow(); }
+
+    void quotedTextsComeFromTheLanguageFile_data() {
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<QString>("shown"); // empty: refused
+        QTest::newRow("caption of the form, its colon dropped")
+            << QStringLiteral("**[[Duration (sec) :]]** grows")
+            << QStringLiteral("**Dauer (Sek.)** grows");
+        QTest::newRow("another context, placeholders filled")
+            << QStringLiteral("[[Diagram::Lost material %1; no plan can lose less than %2|38|37]]")
+            << QStringLiteral("Materialverlust 38; kein Plan verliert weniger als 37");
+        QTest::newRow("plain text and links untouched")
+            << QStringLiteral("[Reelcut](x) and [a] [[Start]]")
+            << QStringLiteral("[Reelcut](x) and [a] Start");
+        QTest::newRow("unknown text") << QStringLiteral("one\n[[Stat]]") << QString();
+        QTest::newRow("wrong context") << QStringLiteral("[[Grid::Duration (sec) :]]") << QString();
+        QTest::newRow("unfinished translation") << QStringLiteral("[[Undo]]") << QString();
+        QTest::newRow("vanished text") << QStringLiteral("[[Old]]") << QString();
+        QTest::newRow("marker broken over two lines")
+            << QStringLiteral("[[Update\nstock]]") << QString();
+    }
+
+    void quotedTextsComeFromTheLanguageFile() {
+        QFETCH(QString, guide);
+        QFETCH(QString, shown);
+        writeAll(path("de.ts"), R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context><name>MainForm1</name>
+<message><source>Duration (sec) :</source><translation>Dauer (Sek.):</translation></message>
+<message><source>Start</source><translation>Start</translation></message>
+<message><source>Undo</source><translation type="unfinished">R&#xfc;ckg&#xe4;ngig</translation></message>
+<message><source>Old</source><translation type="vanished">Alt</translation></message>
+</context>
+<context><name>Diagram</name>
+<message><source>Lost material %1; no plan can lose less than %2</source>
+<translation>Materialverlust %1; kein Plan verliert weniger als %2</translation></message>
+</context>
+</TS>
+)");
+        QString error;
+        const auto catalogue = guide::TextCatalogue::fromFile(path("de.ts"), &error);
+        QVERIFY2(catalogue, qPrintable(error));
+        QStringList errors;
+        const auto resolved = guide::resolveGuide(guide, *catalogue, &errors);
+        if (shown.isEmpty()) {
+            // Refused, naming the line of the marker.
+            QVERIFY(!resolved);
+            QCOMPARE(errors.size(), 1);
+            const int line = guide.startsWith(QLatin1String("one")) ? 2 : 1;
+            QVERIFY2(errors[0].startsWith(QStringLiteral("line %1: ").arg(line)),
+                     qPrintable(errors[0]));
+        } else {
+            QVERIFY2(resolved, qPrintable(errors.join(QLatin1Char(' '))));
+            QCOMPARE(*resolved, shown);
+        }
+    }
 
     void everyGuideHasTheEnglishGuidesOutline_data() {
         QTest::addColumn<QString>("code");
