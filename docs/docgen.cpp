@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -65,8 +66,11 @@ protected:
                     return picture;
                 }
             }
-            std::fprintf(stderr, "reelcut-docgen: cannot read the picture %s\n",
-                         qPrintable(name.toString()));
+            if (!m_missing.contains(name.toString())) {
+                m_missing.insert(name.toString());
+                std::fprintf(stderr, "reelcut-docgen: cannot read the picture %s\n",
+                             qPrintable(name.toString()));
+            }
             m_failed = true;
         }
         return QTextDocument::loadResource(type, name);
@@ -74,6 +78,7 @@ protected:
 
 private:
     QStringList m_pictureFolders;
+    QSet<QString> m_missing;
     bool m_failed = false;
 };
 
