@@ -9,6 +9,7 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           clang libclang-rt-14-dev
           coinor-libclp-dev coinor-libcbc-dev
           libqrencode-dev
+          fonts-dejavu-core # the guide and its pictures of the window are set in DejaVu
           zbar-tools) # zbarimg: the tests read the labels' QR codes back
 
 missing=()
