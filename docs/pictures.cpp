@@ -242,9 +242,20 @@ void takePictures(TKLocalizerOnFly& localizer, const QString& language, const QD
     }
 }
 
+/// The offscreen platform says of every window shown that it cannot raise it: the build's log
+/// keeps the other messages only.
+void reportMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg && (text.startsWith(QLatin1String("This plugin does not support")) ||
+                                 text.startsWith(QLatin1String("QStandardPaths:")))) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(reportMessage);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Reelcut"));
     if (argc != 4) {
