@@ -92,10 +92,15 @@ bool Dialogs::confirm(QWidget* parent, const QString& text) {
     if (!answeredByTest(Kind::Confirm, text, Answer::Yes, answer)) {
         auto box = makeBox(parent, QMessageBox::Question,
                            QApplication::translate("Dialogs", "Confirm"), text);
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        answer = box->exec() == QMessageBox::No ? Answer::No : Answer::Yes;
+        QPushButton* yes = box->addButton(QMessageBox::Yes);
+        QPushButton* no = box->addButton(QMessageBox::No);
+        box->setEscapeButton(no);
+        box->exec();
+        // Only the user's own Yes says yes: a box closed by the window manager, rejected when
+        // the system asks the program to end, or left as the program goes unattended says no.
+        answer = box->clickedButton() == yes && !unattended() ? Answer::Yes : Answer::No;
     }
-    return answer != Answer::No;
+    return answer == Answer::Yes;
 }
 
 void Dialogs::inform(QWidget* parent, const QString& text) {

@@ -22,7 +22,8 @@ public:
     enum class Answer { Yes, No, Ok, Retry, Discard, Cancel, First, Second, Third };
     enum class Kind { Confirm, Inform, Error, Retry, OpenUrl, Preview, Choice, SaveFile, Form };
 
-    /// Question with Yes and No, titled "Confirm"; true unless the answer is No.
+    /// Question with Yes and No, titled "Confirm"; true only when the user pressed Yes (a box
+    /// closed any other way, or by the end request of the system, answers No).
     static bool confirm(QWidget* parent, const QString& text);
     /// Plain message with OK and no icon, titled with the application's name.
     static void inform(QWidget* parent, const QString& text);

@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <csignal>
 #include <string_view>
 #include <sys/stat.h>
@@ -463,6 +465,86 @@ private slots:
         QCOMPARE(shownTexts(static_cast<Dialogs::Kind>(question)).size(), 1);
         QCOMPARE(readAll(path("St.dat.unsaved")), kept);
         QCOMPARE(readAll(path("St.dat")), before);
+    }
+
+    // Every question of the window, shown as a real message box, closed by the end request of
+    // the system (a logout, a shutdown, Ctrl+C): none of them is taken as the user's Yes.
+    void everyQuestionClosedByTheEndRequestAnswersNo_data() {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QByteArray>("stockAfter"); // St.dat once the window has closed
+        const QByteArray stock(kStock);
+        QTest::newRow("paste: all records will be deleted") << "paste" << stock;
+        QTest::newRow("paste: replace another program's change")
+            << "paste over a change" << QByteArray("Number\tLength\r\n7\t7000\r\n");
+        QTest::newRow("delete all") << "delete all" << stock;
+        QTest::newRow("look-alike cable types at Start") << "look-alike" << QByteArray();
+        QTest::newRow("update stock") << "update" << stock;
+        QTest::newRow("undo the update") << "undo" << QByteArray();
+    }
+    void everyQuestionClosedByTheEndRequestAnswersNo() {
+        QFETCH(QString, question);
+        QFETCH(QByteArray, stockAfter);
+        writeAll(path("St.dat"), question == QLatin1String("look-alike")
+                                     ? QByteArray("Number\tLength\tReference\tCable\r\n"
+                                                  "2\t1000\t\tNYM-J\r\n")
+                                     : QByteArray(kStock));
+        writeAll(path("Or.dat"), question == QLatin1String("look-alike")
+                                     ? QByteArray("Number\tLength\tReference\tCable\r\n"
+                                                  "1\t400\t\tnym-j\r\n")
+                                     : QByteArray(kOrder));
+        open();
+        QByteArray updated;
+        if (question == QLatin1String("update") || question == QLatin1String("undo")) {
+            click("Button2");
+            waitForRun();
+            if (question == QLatin1String("undo")) {
+                click("BUpdateStock"); // answered Yes by the test
+                updated = readAll(path("St.dat"));
+                QVERIFY(updated != QByteArray(kStock));
+                stockAfter = updated;
+            }
+        }
+        if (question == QLatin1String("look-alike")) {
+            stockAfter = readAll(path("St.dat"));
+        }
+        if (question == QLatin1String("paste over a change")) {
+            writeAll(path("St.dat"), "Number\tLength\r\n7\t7000\r\n");
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("5\t100\r\n"));
+        const QByteArray orderBefore = readAll(path("Or.dat"));
+        // From here on the boxes are real; the end request comes while the question is open.
+        const bool secondQuestion = question == QLatin1String("paste over a change");
+        Dialogs::setTestMode(false);
+        int questions = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->property("seen").toBool()) {
+                return;
+            }
+            box->setProperty("seen", true);
+            ++questions;
+            if (secondQuestion && questions == 1) {
+                box->button(QMessageBox::Yes)->click(); // the user agrees to the first
+                return;
+            }
+            watch.stop();
+            m_window->closeUnattended();
+        });
+        watch.start(10);
+        const char* const button = question.startsWith(QLatin1String("paste")) ? "SPasteFromExcel0"
+                                   : question == QLatin1String("delete all")   ? "SDeleteall0"
+                                   : question == QLatin1String("look-alike")   ? "Button2"
+                                   : question == QLatin1String("update")       ? "BUpdateStock"
+                                                                               : "BUndoStock";
+        click(button);
+        QTRY_VERIFY(!m_window->isVisible());
+        QCOMPARE(questions, secondQuestion ? 2 : 1);
+        QCOMPARE(readAll(path("St.dat")), stockAfter);
+        QCOMPARE(readAll(path("Or.dat")), orderBefore);
+        if (question == QLatin1String("look-alike")) {
+            QCOMPARE(m_window->resultTable().recordCount(), 0); // no run was started
+        }
     }
 
     void anUnattendedCloseDuringARunWaitsForItsSummary() {
