@@ -24,11 +24,23 @@ std::size_t characterCount(std::string_view text) {
 
 Expected<std::string> formatClipboardText(const RecordTable& table,
                                           const std::vector<int>& fields) {
+    std::vector<int> rows(static_cast<std::size_t>(std::max(table.recordCount(), 0)));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = static_cast<int>(row);
+    }
+    return formatClipboardText(table, fields, rows);
+}
+
+Expected<std::string> formatClipboardText(const RecordTable& table, const std::vector<int>& fields,
+                                          const std::vector<int>& rows) {
     if (!table.isOpen()) {
         return Status::failure(ErrorKind::DatasetClosed, {});
     }
     std::string out;
-    for (int row = 0; row < table.recordCount(); ++row) {
+    for (const int row : rows) {
+        if (row < 0 || row >= table.recordCount()) {
+            continue;
+        }
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i > 0) {
                 out += '\t';
@@ -87,7 +99,8 @@ bool takeHeaderLine(PasteLines& paste, const RecordTable& table) {
     std::size_t start = 0;
     while (start <= line.size()) {
         const std::size_t tab = std::min(line.find('\t', start), line.size());
-        const std::string_view name = detail::trim(std::string_view(line).substr(start, tab - start));
+        const std::string_view name =
+            detail::trim(std::string_view(line).substr(start, tab - start));
         const int field = table.fieldIndex(name);
         if (field < 0 || table.fields()[static_cast<std::size_t>(field)].calculated ||
             table.fields()[static_cast<std::size_t>(field)].carried ||
@@ -95,7 +108,8 @@ bool takeHeaderLine(PasteLines& paste, const RecordTable& table) {
             return false;
         }
         named.push_back(field);
-        header += (header.empty() ? "" : "\t") + table.fields()[static_cast<std::size_t>(field)].name;
+        header +=
+            (header.empty() ? "" : "\t") + table.fields()[static_cast<std::size_t>(field)].name;
         start = tab + 1;
     }
     if (std::find(named.begin(), named.end(), table.fieldIndex("Length")) == named.end()) {

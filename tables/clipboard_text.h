@@ -14,6 +14,9 @@ namespace reelcut {
 /// every line, no header. A closed table fails with "Cannot perform this operation on a closed
 /// dataset".
 Expected<std::string> formatClipboardText(const RecordTable& table, const std::vector<int>& fields);
+/// The same for the given rows only, in the order given (the rows a filter shows).
+Expected<std::string> formatClipboardText(const RecordTable& table, const std::vector<int>& fields,
+                                          const std::vector<int>& rows);
 
 /// The fields a copy of a table gives: its stored fields (not carried ones), an optional one only
 /// when a record uses it or a later optional one (so that every value keeps its place), so that a

@@ -42,7 +42,14 @@ std::unique_ptr<QTextDocument> buildGridDocument(const QTableView& view, const Q
     if (columns.empty()) {
         return document;
     }
-    const int rows = model->rowCount();
+    // The rows the grid shows: a filter's hidden rows are not printed.
+    std::vector<int> shownRows;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (!view.isRowHidden(row)) {
+            shownRows.push_back(row);
+        }
+    }
+    const int rows = static_cast<int>(shownRows.size());
 
     QTextTableFormat tableFormat;
     tableFormat.setHeaderRowCount(1);
@@ -77,7 +84,8 @@ std::unique_ptr<QTextDocument> buildGridDocument(const QTableView& view, const Q
     }
     for (int row = 0; row < rows; ++row) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const QModelIndex index = model->index(row, columns[i]);
+            const QModelIndex index =
+                model->index(shownRows[static_cast<std::size_t>(row)], columns[i]);
             QTextTableCell cell = table->cellAt(row + 1, static_cast<int>(i));
             const QVariant background = index.data(Qt::BackgroundRole);
             if (background.isValid()) {

@@ -70,8 +70,16 @@ bool RowKeys::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     const int key = static_cast<QKeyEvent*>(event)->key();
+    // Down on the last row the grid shows (a filter may hide rows below it) starts a new one.
+    const auto lastShownRow = [this] {
+        int row = m_model->rowCount() - 1;
+        while (row >= 0 && m_view->isRowHidden(row)) {
+            --row;
+        }
+        return row;
+    };
     if (key == Qt::Key_Down && m_model->pendingRow() < 0 &&
-        m_view->currentIndex().row() == m_model->rowCount() - 1) {
+        m_view->currentIndex().row() == lastShownRow()) {
         startNewRow(m_view, m_model);
         return true;
     }

@@ -220,6 +220,13 @@ void RecordTableModel::finishPending() {
     }
     if (m_pendingTouched) {
         m_pendingTouched = false;
+        if (m_newRowField >= 0 && m_newRowField < m_table.fieldCount()) {
+            const FieldValue typed = m_table.pendingValue(m_newRowField);
+            const auto* text = std::get_if<std::string>(&typed);
+            if (std::holds_alternative<std::monostate>(typed) || (text && text->empty())) {
+                (void)m_table.setText(m_newRowField, m_newRowText);
+            }
+        }
         (void)m_table.post(); // an unsorted table appends: the row stays where it is
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         return;
@@ -227,6 +234,11 @@ void RecordTableModel::finishPending() {
     beginRemoveRows({}, row, row);
     m_table.cancel();
     endRemoveRows();
+}
+
+void RecordTableModel::setNewRowText(int field, std::string text) {
+    m_newRowField = field;
+    m_newRowText = std::move(text);
 }
 
 Status RecordTableModel::deleteRow(int row) {

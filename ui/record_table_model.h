@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace reelcut {
@@ -56,8 +57,12 @@ public:
     /// Starts a new empty record before the given row (a new record still being typed is
     /// finished first) and returns its row.
     int insertNewRow(int beforeRow);
-    /// Commits the new record when something was typed into it, discards it otherwise.
+    /// Commits the new record when something was typed into it, discards it otherwise; a
+    /// committed record takes the new-row text (setNewRowText) in a field left empty.
     void finishPending();
+    /// The text a new record takes in `field` when it is committed with that field empty (the
+    /// cable type a filter shows, so that the row stays in view); field -1: none.
+    void setNewRowText(int field, std::string text);
     /// Deletes a row; a new record still being typed is discarded instead.
     Status deleteRow(int row);
     /// Appends and commits a whole record (values in field order).
@@ -93,6 +98,8 @@ private:
     RecordTable& m_table;
     std::vector<Column> m_columns;
     bool m_pendingTouched = false;
+    int m_newRowField = -1;
+    std::string m_newRowText;
     QString m_lastError;
     ToolTip m_toolTip;
 };

@@ -18,14 +18,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
-#include <QLineEdit>
-#include <QSignalBlocker>
-#include <QTimer>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 namespace reelcut {
@@ -216,10 +216,13 @@ void TablePane::showCableColumn(bool shown) {
     fitColumns();
 }
 
+QString TablePane::shownCableType() const {
+    const QComboBox* filter = m_controls.cableFilter;
+    return filter->currentIndex() > 0 ? filter->currentText() : QString();
+}
+
 void TablePane::applyCableFilter() {
-    QComboBox* filter = m_controls.cableFilter;
-    const QString chosen = filter->currentIndex() > 0 ? filter->currentText() : QString();
-    const std::string type = chosen.toStdString();
+    const std::string type = shownCableType().toStdString();
     QTableView* grid = m_controls.grid;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const bool hidden =
@@ -227,6 +230,38 @@ void TablePane::applyCableFilter() {
             cableType(m_model->index(row, kCableColumn).data().toString().toStdString()) != type;
         grid->setRowHidden(row, hidden);
     }
+    // A row added while a type is shown is of that type, and stays in view.
+    m_model->setNewRowText(type.empty() ? -1 : m_table.fieldIndex(kCableField), type);
+    // Whatever the tool bar and the keys act on is a row the user sees.
+    const QModelIndex current = grid->currentIndex();
+    if (current.isValid() && grid->isRowHidden(current.row())) {
+        const std::vector<int> rows = shownRows();
+        grid->setCurrentIndex(rows.empty() ? QModelIndex()
+                                           : m_model->index(rows.front(), current.column()));
+    }
+}
+
+std::vector<int> TablePane::shownRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!m_controls.grid->isRowHidden(row)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+QString TablePane::wholeTableQuestion() const {
+    const QString type = shownCableType();
+    if (type.isEmpty()) {
+        return texts::deleteAll();
+    }
+    return QCoreApplication::translate("TMainForm1",
+                                       "Only the rows of the cable type \u201C%1\u201D are shown, "
+                                       "but all %2 rows of every cable type will be deleted! "
+                                       "Continue?")
+        .arg(type)
+        .arg(m_table.recordCount());
 }
 
 void TablePane::fitColumns() {
@@ -433,22 +468,43 @@ void TablePane::newRow() {
 }
 
 void TablePane::deleteRow() {
+    // The row the user sees as current; never one the filter hides.
     const QModelIndex current = m_controls.grid->currentIndex();
-    if (Status deleted = m_model->deleteRow(current.isValid() ? current.row() : 0); !deleted) {
+    int row = 0;
+    if (current.isValid() && !m_controls.grid->isRowHidden(current.row())) {
+        row = current.row();
+    } else if (!shownCableType().isEmpty()) {
+        const std::vector<int> rows = shownRows();
+        if (rows.empty()) {
+            return;
+        }
+        row = rows.front();
+    }
+    if (Status deleted = m_model->deleteRow(row); !deleted) {
         Dialogs::error(m_window, errorText(deleted));
     }
 }
 
 void TablePane::deleteAll() {
-    if (Dialogs::confirm(m_window, texts::deleteAll())) {
+    if (Dialogs::confirm(m_window, wholeTableQuestion())) {
         m_table.empty();
     }
 }
 
 void TablePane::copy() {
     m_model->finishPending();
-    // Number and Length, and the references when the table holds any.
-    auto text = formatClipboardText(m_table, copiedFields(m_table));
+    // Number and Length, and the references when the table holds any; of the rows shown.
+    std::vector<int> rows;
+    if (!shownCableType().isEmpty()) {
+        for (const int row : shownRows()) {
+            if (row != m_model->pendingRow()) {
+                rows.push_back(row);
+            }
+        }
+    }
+    auto text = shownCableType().isEmpty()
+                    ? formatClipboardText(m_table, copiedFields(m_table))
+                    : formatClipboardText(m_table, copiedFields(m_table), rows);
     if (!text) {
         Dialogs::error(m_window, errorText(text));
         return;
@@ -457,7 +513,7 @@ void TablePane::copy() {
 }
 
 void TablePane::paste() {
-    if (!Dialogs::confirm(m_window, texts::deleteAll())) {
+    if (!Dialogs::confirm(m_window, wholeTableQuestion())) {
         return;
     }
     // All or nothing: the rows are read and checked in full before the table or its file changes.
@@ -500,7 +556,11 @@ void TablePane::paste() {
 }
 
 void TablePane::print() {
-    m_printing.printGrid(m_window, *m_controls.grid, m_title(), false);
+    // The rows the grid shows, under a title that names the type a filter shows.
+    const QString type = shownCableType();
+    m_printing.printGrid(m_window, *m_controls.grid,
+                         type.isEmpty() ? m_title() : m_title() + QStringLiteral(" \u2013 ") + type,
+                         false);
 }
 
 } // namespace reelcut

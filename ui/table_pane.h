@@ -96,6 +96,13 @@ private:
     /// The filter's list follows the types in the table; the grid shows the rows it selects.
     void refreshCableFilter();
     void applyCableFilter();
+    /// The cable type the filter shows; empty while every row is shown.
+    QString shownCableType() const;
+    /// The grid's rows the filter leaves in view, in order.
+    std::vector<int> shownRows() const;
+    /// The question before the whole table is replaced or emptied, saying so plainly while a
+    /// filter shows only some of its rows.
+    QString wholeTableQuestion() const;
     /// Number, Length and Total as wide as their captions need, the references as wide as the
     /// rest of the grid.
     void fitColumns();

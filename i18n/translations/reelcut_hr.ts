@@ -172,7 +172,7 @@
         <translation>Potvrda</translation>
     </message>
     <message>
-        <location filename="../../ui/dialogs.cpp" line="154"/>
+        <location filename="../../ui/dialogs.cpp" line="159"/>
         <source>Print preview</source>
         <translation>Pregled ispisa</translation>
     </message>
@@ -993,44 +993,44 @@ The default %3 is used.</source>
 Koristi se zadana vrijednost %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="302"/>
+        <location filename="../../ui/table_pane.cpp" line="337"/>
         <source>, line %1</source>
         <translation>, redak %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="303"/>
+        <location filename="../../ui/table_pane.cpp" line="338"/>
         <source>The rows before that line are loaded.</source>
         <translation>Retci prije tog retka su učitani.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="308"/>
+        <location filename="../../ui/table_pane.cpp" line="343"/>
         <source>A copy of the file is kept as &quot;%1&quot;.</source>
         <translation>Kopija datoteke sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="311"/>
+        <location filename="../../ui/table_pane.cpp" line="346"/>
         <source>No copy of the file could be made: %1</source>
         <translation>Kopija datoteke nije se mogla napraviti: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="315"/>
+        <location filename="../../ui/table_pane.cpp" line="350"/>
         <source>The file was left as it was. It is written over at close only if you change the table and agree.</source>
         <translation>Datoteka je ostavljena kakva je bila. Pri zatvaranju prepisuje se samo ako promijenite tablicu i pristanete.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="335"/>
+        <location filename="../../ui/table_pane.cpp" line="370"/>
         <source>%1 was left as it was; the table is kept as &quot;%2&quot;.</source>
         <translation>%1 je ostavljen kakav je bio; tablica je sačuvana kao „%2”.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="360"/>
+        <location filename="../../ui/table_pane.cpp" line="395"/>
         <source>%1 could not be read completely when it was loaded, and was left as it was.
 Replace it with the table as it is now?</source>
         <translation>%1 se pri učitavanju nije mogao potpuno pročitati i ostavljen je kakav je bio.
 Zamijeniti ga tablicom kakva je sada?</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="378"/>
+        <location filename="../../ui/table_pane.cpp" line="413"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Keep mine: replace it with the table of this window.
 Keep the file&apos;s: leave it as it is; the changes made here are not saved.</source>
@@ -1039,37 +1039,42 @@ Zadrži moju: zamijeni ga tablicom ovog prozora.
 Zadrži onu iz datoteke: ostavi ga kakav jest; ovdje napravljene promjene neće se spremiti.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="384"/>
+        <location filename="../../ui/table_pane.cpp" line="419"/>
         <source>Keep mine</source>
         <translation>Zadrži moju</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="385"/>
+        <location filename="../../ui/table_pane.cpp" line="420"/>
         <source>Keep the file&apos;s</source>
         <translation>Zadrži onu iz datoteke</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="386"/>
+        <location filename="../../ui/table_pane.cpp" line="421"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="412"/>
+        <location filename="../../ui/table_pane.cpp" line="447"/>
         <source>Close without saving</source>
         <translation>Zatvori bez spremanja</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="470"/>
+        <location filename="../../ui/table_pane.cpp" line="526"/>
         <source>Clipboard line %1: </source>
         <translation>Međuspremnik, redak %1: </translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="466"/>
+        <location filename="../../ui/table_pane.cpp" line="522"/>
         <source>Nothing was pasted.</source>
         <translation>Ništa nije zalijepljeno.</translation>
     </message>
     <message>
-        <location filename="../../ui/table_pane.cpp" line="480"/>
+        <location filename="../../ui/table_pane.cpp" line="259"/>
+        <source>Only the rows of the cable type “%1” are shown, but all %2 rows of every cable type will be deleted! Continue?</source>
+        <translation>Prikazani su samo redovi tipa kabela „%1”, ali bit će obrisani svi redovi svih tipova kabela (%2)! Nastaviti?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/table_pane.cpp" line="536"/>
         <source>%1 was changed by another program since this window loaded or saved it.
 Replace it with the pasted rows?</source>
         <translation>%1 je promijenio drugi program otkako ga je ovaj prozor učitao ili spremio.

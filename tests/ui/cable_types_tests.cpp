@@ -7,9 +7,9 @@
 
 #include <QClipboard>
 #include <QCompleter>
-#include <QLineEdit>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPdfDocument>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,12 +17,11 @@
 namespace {
 
 // A stock pasted with a line naming its columns, and an order of four positional columns.
-const QString kStockPaste = QStringLiteral(
-    "Cable\tNumber\tLength\tReference\r\n"
-    "NYM-J 3x1.5\t2\t1000\tD-1\r\n"
-    "NYY-J 5x2.5\t1\t1200\tD-2\r\n"
-    "NYM-J 3x1.5\t1\t500\tD-3\r\n"
-    "H07RN-F 3G2.5\t1\t900\tD-4\r\n");
+const QString kStockPaste = QStringLiteral("Cable\tNumber\tLength\tReference\r\n"
+                                           "NYM-J 3x1.5\t2\t1000\tD-1\r\n"
+                                           "NYY-J 5x2.5\t1\t1200\tD-2\r\n"
+                                           "NYM-J 3x1.5\t1\t500\tD-3\r\n"
+                                           "H07RN-F 3G2.5\t1\t900\tD-4\r\n");
 const QString kOrderPaste = QStringLiteral("2\t300\tsite A\tNYY-J 5x2.5\r\n"
                                            "3\t450\tsite B\tNYM-J 3x1.5\r\n"
                                            "1\t200\t\tNYY-J 5x2.5\r\n");
@@ -75,11 +74,12 @@ private slots:
         for (int i = 0; i < filter->count(); ++i) {
             entries << filter->itemText(i);
         }
-        QCOMPARE(entries, (QStringList{"All cable types", "H07RN-F 3G2.5", "NYM-J 3x1.5",
-                                       "NYY-J 5x2.5"}));
+        QCOMPARE(entries,
+                 (QStringList{"All cable types", "H07RN-F 3G2.5", "NYM-J 3x1.5", "NYY-J 5x2.5"}));
         const QByteArray stockFile = readAll(path("St.dat"));
-        QVERIFY2(stockFile.startsWith("Cable\tNumber\tLength\tReference\r\nNYM-J 3x1.5\t2\t1000\tD-1"),
-                 stockFile.constData());
+        QVERIFY2(
+            stockFile.startsWith("Cable\tNumber\tLength\tReference\r\nNYM-J 3x1.5\t2\t1000\tD-1"),
+            stockFile.constData());
 
         // The filter shows the rows of one type.
         filter->setCurrentIndex(filter->findText(QStringLiteral("NYM-J 3x1.5")));
@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(child<QProgressBar>("PB1")->format(),
                  QStringLiteral("Saved: ") + QDir::toNativeSeparators(cutList));
         const QByteArray csv = readAll(cutList);
-        QVERIFY2(csv.contains(",Cable,") && csv.contains(",NYY-J 5x2.5,D-2,1200,"), csv.constData());
+        QVERIFY2(csv.contains(",Cable,") && csv.contains(",NYY-J 5x2.5,D-2,1200,"),
+                 csv.constData());
 
         // Update stock: every type in one save of both files, and Undo gives them back.
         const QByteArray stockBefore = readAll(path("St.dat"));
@@ -183,10 +184,11 @@ private slots:
         writeAll(path("St.dat"), "Number\tLength\tReference\tCable\r\n"
                                  "2\t1000\tD-1\tNYM-J 3x1.5\r\n1\t800\tD-2\tNYY-J 5x2.5\r\n"
                                  "1\t1200\tD-3\tH07RN-F 3G2.5\r\n");
-        writeAll(path("Or.dat"), "Number\tLength\tReference\tCable\r\n"
-                                 "2\t250\tsite A\tNYY-J 5x2.5\r\n1\t290\tsite B\tNYY-J 5x2.5\r\n"
-                                 "3\t300\tsite A\tNYM-J 3x1.5\r\n1\t95\tsite C\tNYM-J 3x1.5\r\n"
-                                 "2\t495\tsite B\tNYM-J 3x1.5\r\n2\t400\tsite C\tH07RN-F 3G2.5\r\n");
+        writeAll(path("Or.dat"),
+                 "Number\tLength\tReference\tCable\r\n"
+                 "2\t250\tsite A\tNYY-J 5x2.5\r\n1\t290\tsite B\tNYY-J 5x2.5\r\n"
+                 "3\t300\tsite A\tNYM-J 3x1.5\r\n1\t95\tsite C\tNYM-J 3x1.5\r\n"
+                 "2\t495\tsite B\tNYM-J 3x1.5\r\n2\t400\tsite C\tH07RN-F 3G2.5\r\n");
         open();
         click("Button2");
         waitForRun();
@@ -215,6 +217,103 @@ private slots:
         const QString text = document.getAllText(0).text();
         for (const QString& heading : headings) {
             QVERIFY2(text.contains(heading + QStringLiteral(": drums used")), qPrintable(text));
+        }
+    }
+
+    // Under a cable filter every action of the tool bar and the keys acts on the rows the user
+    // sees, or says plainly that it acts on the whole table and asks.
+    void aFilteredGridActsOnTheRowsItShows_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("after"); // the grid's rows once done
+        const QStringList all{"1|100|100||A", "2|200|400||B", "3|300|900||A"};
+        QTest::newRow("Delete") << "delete" << QStringList{"1|100|100||A", "3|300|900||A"};
+        QTest::newRow("Delete all, declined") << "delete all, no" << all;
+        QTest::newRow("Delete all, agreed") << "delete all, yes" << QStringList{};
+        QTest::newRow("Paste, declined") << "paste, no" << all;
+        QTest::newRow("Copy") << "copy" << all;
+        QTest::newRow("Print") << "print" << all;
+        QTest::newRow("Insert, typed")
+            << "insert"
+            << QStringList{"1|100|100||A", "5|50|250||B", "2|200|400||B", "3|300|900||A"};
+        QTest::newRow("New") << "new" << (all + QStringList{"5|50|250||B"});
+        QTest::newRow("Down on the last row shown") << "down" << (all + QStringList{"5|50|250||B"});
+    }
+    void aFilteredGridActsOnTheRowsItShows() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, after);
+        writeAll(path("St.dat"), "Number\tLength\tReference\tCable\r\n1\t100\t\tA\r\n"
+                                 "2\t200\t\tB\r\n3\t300\t\tA\r\n");
+        open();
+        auto* grid = child<QTableView>("StockGrid");
+        QAbstractItemModel* model = grid->model();
+        grid->setCurrentIndex(model->index(0, 0));
+        auto* filter = child<QComboBox>("SCableFilter");
+        QTRY_VERIFY(!filter->isHidden());
+        filter->setCurrentIndex(filter->findText(QStringLiteral("B")));
+        // The current row is one the user sees.
+        QCOMPARE(grid->currentIndex().row(), 1);
+
+        const auto commitNewRow = [&](int row) {
+            QVERIFY(model->setData(model->index(row, 0), QStringLiteral("5")));
+            QVERIFY(model->setData(model->index(row, 1), QStringLiteral("50")));
+            grid->setCurrentIndex(model->index(row == 1 ? 2 : 1, 0));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+        if (action == QLatin1String("delete")) {
+            click("SDelete0");
+        } else if (action.startsWith(QLatin1String("delete all")) ||
+                   action.startsWith(QLatin1String("paste"))) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("9\t900\r\n"));
+            Dialogs::queueAnswer(action.endsWith(QLatin1String("yes")) ? Dialogs::Answer::Yes
+                                                                       : Dialogs::Answer::No);
+            click(action.startsWith(QLatin1String("paste")) ? "SPasteFromExcel0" : "SDeleteall0");
+            QCOMPARE(shownTexts(Dialogs::Kind::Confirm),
+                     QStringList{QStringLiteral("Only the rows of the cable type \u201CB\u201D are "
+                                                "shown, but all 3 rows of every cable type will "
+                                                "be deleted! Continue?")});
+        } else if (action == QLatin1String("copy")) {
+            click("SCopyToExcel0");
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2\t200\t\tB\r\n"));
+        } else if (action == QLatin1String("print")) {
+            const QString pdf = path("grid.pdf");
+            Dialogs::setPreviewPdf(pdf);
+            click("SPrint");
+            Dialogs::setPreviewPdf(QString());
+            QPdfDocument document;
+            QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+            const QString text = document.getAllText(0).text();
+            QVERIFY2(text.contains(QStringLiteral("400")) &&
+                         !text.contains(QStringLiteral("900")) &&
+                         !text.contains(QStringLiteral("100")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Stock \u2013 B")), qPrintable(text));
+        } else if (action == QLatin1String("insert")) {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Insert);
+            QCOMPARE(grid->currentIndex().row(), 1);
+            commitNewRow(1);
+        } else if (action == QLatin1String("new")) {
+            click("SNew0");
+            commitNewRow(3);
+        } else if (action == QLatin1String("down")) {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Down);
+            QCOMPARE(model->rowCount(), 4);
+            commitNewRow(3);
+        }
+        QCoreApplication::processEvents();
+        QStringList rows;
+        for (const std::string& row : gridRows(model)) {
+            rows << QString::fromStdString(row);
+        }
+        QCOMPARE(rows, after);
+        // Every row the grid shows is one of the filter's type, the new ones too (once no row
+        // is of that type, the filter shows them all).
+        const bool filtered = filter->currentText() == QLatin1String("B");
+        QCOMPARE(filtered, rows.join(QLatin1Char(' ')).contains(QLatin1String("|B")));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QCOMPARE(grid->isRowHidden(row), filtered && !rows[row].endsWith(QLatin1String("|B")));
         }
     }
 
