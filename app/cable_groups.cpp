@@ -4,12 +4,115 @@
 #include "tables/text_util.h"
 
 #include <algorithm>
+#include <clocale>
+#include <locale.h>
+#include <string_view>
 #include <unordered_map>
+#include <wctype.h>
 
 namespace reelcut {
 
+namespace {
+
+/// One character of a UTF-8 text and its length in bytes; a byte that starts no valid sequence
+/// stands for itself (as U+DC80 + byte, a value no valid text decodes to).
+struct Decoded {
+    char32_t code;
+    std::size_t length;
+};
+
+Decoded decodeAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const Decoded invalid{static_cast<char32_t>(0xDC00 + lead), 1};
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, least = 0x10000;
+    } else {
+        return invalid;
+    }
+    if (at + length > text.size()) {
+        return invalid;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            return invalid;
+        }
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return invalid;
+    }
+    return {code, length};
+}
+
+/// Unicode's white space: the spaces a spreadsheet or another program may paste (the no-break
+/// space among them), line and paragraph separators, and the ASCII controls TAB to CR.
+bool isUnicodeSpace(char32_t code) {
+    return (code >= 0x09 && code <= 0x0D) || code == 0x20 || code == 0x85 || code == 0xA0 ||
+           code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028 ||
+           code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
+}
+
+/// The system's Unicode character tables (the C.UTF-8 locale of the C library), made once.
+locale_t unicodeCharacters() {
+    static const locale_t locale = [] {
+        locale_t made = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        return made != static_cast<locale_t>(nullptr)
+                   ? made
+                   : ::newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(nullptr));
+    }();
+    return locale;
+}
+
+/// A character with its case folded: "Ü" and "ü", "Σ", "σ" and "ς", "K" and the Kelvin sign
+/// compare equal (each character on its own, as simple case folding does).
+char32_t foldCase(char32_t code) {
+    if (code < 0x80) {
+        return (code >= 'A' && code <= 'Z') ? code - 'A' + 'a' : code;
+    }
+    if (code >= 0xDC00 && code <= 0xDFFF) {
+        return code; // a byte of no valid character
+    }
+    const locale_t locale = unicodeCharacters();
+    if (locale == static_cast<locale_t>(nullptr)) {
+        return code;
+    }
+    const auto wide = static_cast<wint_t>(code);
+    return static_cast<char32_t>(::towlower_l(::towupper_l(wide, locale), locale));
+}
+
+} // namespace
+
 std::string cableType(std::string_view text) {
-    return std::string(detail::trim(text));
+    // Outer spaces of every kind go, a no-break space pasted from a spreadsheet as well.
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end) {
+        const Decoded decoded = decodeAt(text, begin);
+        if (!isUnicodeSpace(decoded.code)) {
+            break;
+        }
+        begin += decoded.length;
+    }
+    std::size_t lastEnd = begin;
+    for (std::size_t at = begin; at < end;) {
+        const Decoded decoded = decodeAt(text, at);
+        at += decoded.length;
+        if (!isUnicodeSpace(decoded.code)) {
+            lastEnd = at;
+        }
+    }
+    return std::string(text.substr(begin, lastEnd - begin));
 }
 
 bool usesCableTypes(const std::vector<ReferencedRow>& stock,
@@ -41,14 +144,15 @@ std::vector<CableGroup> cableGroups(const std::vector<ReferencedRow>& stock,
 
 namespace {
 
-/// A name as a typo might spell it: ASCII letters in lower case, spaces and TABs left out.
-std::string looseName(const std::string& name) {
-    std::string loose;
-    for (const char c : name) {
-        if (c == ' ' || c == '\t') {
-            continue;
+/// A name as a typo might spell it: its case folded, spaces of every kind left out.
+std::u32string looseName(const std::string& name) {
+    std::u32string loose;
+    for (std::size_t at = 0; at < name.size();) {
+        const Decoded decoded = decodeAt(name, at);
+        at += decoded.length;
+        if (!isUnicodeSpace(decoded.code)) {
+            loose += foldCase(decoded.code);
         }
-        loose += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return loose;
 }
@@ -58,7 +162,7 @@ std::string looseName(const std::string& name) {
 std::vector<std::vector<std::string>> lookAlikeCableTypes(const std::vector<ReferencedRow>& stock,
                                                           const std::vector<ReferencedRow>& order) {
     std::vector<std::vector<std::string>> lists;
-    std::unordered_map<std::string, std::size_t> listOf;
+    std::unordered_map<std::u32string, std::size_t> listOf;
     const auto note = [&](const std::string& cable) {
         if (cable.empty()) {
             return;

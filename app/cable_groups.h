@@ -10,7 +10,8 @@
 
 namespace reelcut {
 
-/// A cable type as rows are matched by it: the text with its outer spaces trimmed.
+/// A cable type as rows are matched by it: the text with its outer spaces (of every kind: a
+/// no-break space too) trimmed.
 std::string cableType(std::string_view text);
 
 /// Whether some stock or order row names a cable type; a job without one is planned whole.

@@ -1,8 +1,8 @@
 // Several cable types in one run: groups, look-alike names, and plans that equal separate runs.
-#include "app/cable_groups.h"
-#include "app/grouped_run.h"
 #include "app/after_run.h"
+#include "app/cable_groups.h"
 #include "app/cut_list.h"
+#include "app/grouped_run.h"
 #include "app/labels.h"
 #include "engine/fast_engine.h"
 #include "support/plan_rules.h"
@@ -10,7 +10,6 @@
 #include "tables/table_file.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace reelcut::test {
@@ -47,7 +46,8 @@ std::shared_ptr<const CalculatedPlan> planned(const TypedJob& typed, PlanControl
                                               CuttingEngine* engine = nullptr,
                                               const RunOptions& options = {}) {
     FastCuttingEngine own;
-    auto plan = runPlan(engine != nullptr ? *engine : own, typed.job, typed.start, options, control);
+    auto plan =
+        runPlan(engine != nullptr ? *engine : own, typed.job, typed.start, options, control);
     EXPECT_TRUE(plan.ok()) << plan.status().message();
     return plan.ok() ? std::move(plan).value() : nullptr;
 }
@@ -86,11 +86,44 @@ TEST(CableGroups, NamesThatDifferInCaseOrSpacesLookAlikeOthersDoNot) {
     const std::vector<ReferencedRow> order{row(1, 100, "NYM-J 3x1.5"), row(1, 100, "NYY-J 5x2.5"),
                                            row(1, 100, "nym-j 3x1,5")};
     const std::vector<ReferencedRow> stock{row(1, 900, "nym-j  3x1.5"), row(1, 900, "NYM-J 3x1.5"),
-                                           row(1, 900, "nyy-j 5X2.5"), row(1, 900, "NYYJ 5x2.5"), row(1, 900, "H07RN-F")};
+                                           row(1, 900, "nyy-j 5X2.5"), row(1, 900, "NYYJ 5x2.5"),
+                                           row(1, 900, "H07RN-F")};
     EXPECT_EQ(lookAlikeCableTypes(stock, order),
               (std::vector<std::vector<std::string>>{{"NYM-J 3x1.5", "nym-j  3x1.5"},
                                                      {"NYY-J 5x2.5", "nyy-j 5X2.5"}}));
     EXPECT_TRUE(lookAlikeCableTypes({row(1, 900, "A")}, {row(1, 100, "A")}).empty());
+}
+
+// Beyond ASCII: letter case of every script, and the spaces a spreadsheet pastes.
+TEST(CableGroups, LookAlikeNamesAreFoundWithUnicodeCaseAndSpaces) {
+    const struct {
+        const char* first;
+        const char* second;
+        bool alike;
+    } cases[] = {
+        {"GRÜN 3x1.5", "grün 3x1.5", true},
+        {"ŻÓŁTY", "żółty", true},
+        {"KABEL Σ", "kabel σ", true},
+        {"NYM-J\u00A03x1.5", "NYM-J 3x1.5", true}, // a no-break space inside
+        {"NYM-J\u202F3x1.5", "nym-j3x1.5", true},  // a narrow one
+        {"NYM-J 3x1.5", "NYM-J 3x2.5", false},
+        {"GRÜN", "GRUN", false},
+        {"NYM-J \xE9", "NYM-J \xC9", false}, // bytes that are not UTF-8 are compared as they are
+    };
+    for (const auto& c : cases) {
+        const auto found = lookAlikeCableTypes({row(1, 900, c.first)}, {row(1, 100, c.second)});
+        EXPECT_EQ(found.size(), c.alike ? 1U : 0U) << c.first << " / " << c.second;
+    }
+}
+
+TEST(CableGroups, OuterSpacesOfEveryKindAreTrimmed) {
+    EXPECT_EQ(cableType("NYM-J 3x1.5\u00A0"), "NYM-J 3x1.5");
+    EXPECT_EQ(cableType("\u3000\u00A0 NYM-J\u00A03x1.5 \t\u2009"), "NYM-J\u00A03x1.5");
+    EXPECT_EQ(cableType("\u00A0"), "");
+    EXPECT_EQ(cableType("NYM \xC2"), "NYM \xC2"); // a sequence cut short stays
+    // A type with a trailing no-break space is the same type, not a look-alike of it.
+    const auto groups = cableGroups({row(1, 900, cableType("A\u00A0"))}, {row(1, 100, "A")});
+    EXPECT_EQ(groups.size(), 1U);
 }
 
 /// A job of `types` types (some rows without one), drawn from a seed.
@@ -190,8 +223,8 @@ TEST(GroupedRun, AnOrderTypeWithoutDrumsStaysUnplacedAndStockOnlyTypesStayUntouc
 }
 
 TEST(GroupedRun, OnlyTheTypesNamedArePlanned) {
-    const TypedJob typed = typedJob({row(2, 1000, "A"), row(2, 1000, "B")},
-                                    {row(1, 400, "A"), row(1, 300, "B")});
+    const TypedJob typed =
+        typedJob({row(2, 1000, "A"), row(2, 1000, "B")}, {row(1, 400, "A"), row(1, 300, "B")});
     PlanControl control;
     control.cables = {"B"};
     const auto plan = planned(typed, control);
@@ -206,9 +239,8 @@ TEST(GroupedRun, OnlyTheTypesNamedArePlanned) {
 TEST(GroupedRun, ResultFileAndLogNameTheTypes) {
     TempFolder appDir;
     ASSERT_TRUE(prepareLogFolder(appDir.path(), true).ok());
-    const TypedJob typed =
-        typedJob({row(1, 1000, "NYM-J 3x1.5"), row(1, 900, "")}, {row(1, 400, "NYM-J 3x1.5"),
-                                                                    row(1, 300, "")});
+    const TypedJob typed = typedJob({row(1, 1000, "NYM-J 3x1.5"), row(1, 900, "")},
+                                    {row(1, 400, "NYM-J 3x1.5"), row(1, 300, "")});
     FastCuttingEngine engine;
     engine.log().setEnabled(true);
     const auto plan = planned(typed, {}, &engine, RunOptions{appDir.path()});
@@ -327,8 +359,8 @@ TEST(GroupedRun, AStopDuringOptimiseKeepsEveryTypesBestPlanSoFar) {
 }
 
 TEST(GroupedRun, TheCutListAndTheLabelsNameTheCable) {
-    const TypedJob typed = typedJob({row(1, 1000, "NYM-J 3x1.5", "D-1")},
-                                    {row(1, 400, "NYM-J 3x1.5", "site A")});
+    const TypedJob typed =
+        typedJob({row(1, 1000, "NYM-J 3x1.5", "D-1")}, {row(1, 400, "NYM-J 3x1.5", "site A")});
     const auto plan = planned(typed);
     ASSERT_TRUE(plan && plan->sheet());
     const std::string csv = cutListCsv(*plan->sheet());
@@ -337,9 +369,8 @@ TEST(GroupedRun, TheCutListAndTheLabelsNameTheCable) {
     const auto labels = planLabels(*plan->sheet(), LabelWords{});
     ASSERT_FALSE(labels.empty());
     const auto& lines = labels.front().lines;
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const LabelTextLine& line) {
-        return line.text == "NYM-J 3x1.5";
-    }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const LabelTextLine& line) { return line.text == "NYM-J 3x1.5"; }));
     // A plan without types keeps the cut list it always had.
     const auto plain = planned(typedJob({row(1, 1000, "", "D-1")}, {row(1, 400, "")}));
     ASSERT_TRUE(plain && plain->sheet());
