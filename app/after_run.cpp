@@ -10,9 +10,17 @@ std::filesystem::path resultFilePath(const std::filesystem::path& folder) {
 }
 
 Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path,
-                      const std::vector<std::string>& cables) {
+                      const std::vector<std::string>& cables, bool namesCableTypes) {
     RecordTable table = makeResultTable();
     table.open();
+    if (namesCableTypes) {
+        // The Cable column is written even when no row of the plan is of a named type.
+        std::vector<FileColumn> columns;
+        for (int field = 0; field < table.fieldCount(); ++field) {
+            columns.push_back({table.fields()[static_cast<std::size_t>(field)].name, field});
+        }
+        table.setFileColumns(std::move(columns));
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ResultRow& row = rows[i];
         std::vector<FieldValue> values{std::int64_t(row.Drumrest), std::int64_t(row.Drum),

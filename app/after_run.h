@@ -15,10 +15,11 @@ namespace reelcut {
 /// The result file of a program folder: written once per run, with the plan the run ended with.
 std::filesystem::path resultFilePath(const std::filesystem::path& folder);
 
-/// Saves result rows as the result table file; with the cable type of every row when the job
-/// names types (a Cable field then follows Total).
+/// Saves result rows as the result table file; when the job names types (namesCableTypes), a
+/// Cable field follows Total, holding the type of every row (cables, in row order), even where
+/// no row has one.
 Status saveResultFile(const std::vector<ResultRow>& rows, const std::filesystem::path& path,
-                      const std::vector<std::string>& cables = {});
+                      const std::vector<std::string>& cables = {}, bool namesCableTypes = false);
 
 /// Where the files of a job are.
 struct JobPaths {

@@ -3,6 +3,7 @@
 
 #include "app/after_run.h"
 #include "app/optimiser_module.h"
+#include "engine/engine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -45,27 +46,6 @@ std::int64_t piecesOf(const std::vector<InputRow>& rows) {
         pieces += std::max<std::int64_t>(row.number.value_or(0), 0);
     }
     return pieces;
-}
-
-/// Rows counted by length, shortest first (the stock) or longest first (the order), as a run
-/// leaves them free.
-std::vector<CountedLength> countedLengths(const std::vector<InputRow>& rows, bool ascending) {
-    std::map<std::int32_t, std::int64_t> counts;
-    for (const InputRow& row : rows) {
-        const std::int32_t number = row.number.value_or(0);
-        const std::int32_t length = row.length.value_or(0);
-        if (number > 0 && length > 0) {
-            counts[length] += number;
-        }
-    }
-    std::vector<CountedLength> counted;
-    for (const auto& [length, count] : counts) {
-        counted.push_back(CountedLength{static_cast<std::int32_t>(count), length});
-    }
-    if (!ascending) {
-        std::reverse(counted.begin(), counted.end());
-    }
-    return counted;
 }
 
 /// One type's plan as its own run ended with it.
@@ -117,10 +97,9 @@ private:
 
 /// Sweeps every type's job, on as many engines as there are workers, relaying a stop.
 Status sweepGroups(CuttingEngine& engine, std::vector<GroupRun>& runs,
-                   const std::vector<CableGroup>& groups, bool logOn,
-                   const PlanControl& control) {
-    unsigned workers = control.workers > 0 ? control.workers
-                                           : std::max(1u, std::thread::hardware_concurrency());
+                   const std::vector<CableGroup>& groups, bool logOn, const PlanControl& control) {
+    unsigned workers =
+        control.workers > 0 ? control.workers : std::max(1u, std::thread::hardware_concurrency());
     if (!control.makeEngine) {
         workers = 1;
     }
@@ -243,10 +222,10 @@ Expected<PlanEnd> runGroupedPlan(CuttingEngine& engine, const CuttingJob& job,
         return swept;
     }
 
-    const bool stopped = engine.stopRequested() || (control.stop != nullptr && control.stop->load());
-    const bool sweepStopped = std::any_of(runs.begin(), runs.end(), [](const GroupRun& run) {
-        return run.end.outcome.stopped;
-    });
+    const bool stopped =
+        engine.stopRequested() || (control.stop != nullptr && control.stop->load());
+    const bool sweepStopped = std::any_of(
+        runs.begin(), runs.end(), [](const GroupRun& run) { return run.end.outcome.stopped; });
     if (control.method == PlanMethod::Optimise && !stopped) {
         const std::uint64_t limitMs = control.limits.timeLimitMs;
         const auto deadline = started + std::chrono::milliseconds(limitMs);
@@ -261,9 +240,9 @@ Expected<PlanEnd> runGroupedPlan(CuttingEngine& engine, const CuttingJob& job,
             // the types after it.
             const auto now = Clock::now();
             const auto remaining =
-                now < deadline ? std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)
-                                     .count()
-                               : 0;
+                now < deadline
+                    ? std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()
+                    : 0;
             PlanControl share = control;
             share.limits.timeLimitMs =
                 std::max<std::uint64_t>(1, static_cast<std::uint64_t>(remaining) / left);
@@ -299,13 +278,12 @@ Expected<PlanEnd> runGroupedPlan(CuttingEngine& engine, const CuttingJob& job,
         section.bound = runs[i].end.bound;
         section.totalCalcs = part.totalCalcs;
         section.stopped = part.stopped;
-        section.noDrumInStock =
-            piecesOf(runs[i].job.order) > 0 && piecesOf(runs[i].job.stock) == 0;
+        section.noDrumInStock = piecesOf(runs[i].job.order) > 0 && piecesOf(runs[i].job.stock) == 0;
         if (!part.ran) {
             // A type that was not planned leaves all of it: its drums and pieces remain.
-            section.summary = planSummary({}, job.settings.minRest,
-                                          countedLengths(runs[i].job.stock, true),
-                                          countedLengths(runs[i].job.order, false));
+            section.summary =
+                planSummary({}, job.settings.minRest, piecesByLength(runs[i].job.stock, false),
+                            piecesByLength(runs[i].job.order, true));
         }
         whole.ran = whole.ran || part.ran;
         whole.stopped = whole.stopped || part.stopped;
@@ -348,7 +326,7 @@ Expected<PlanEnd> runGroupedPlan(CuttingEngine& engine, const CuttingJob& job,
         for (const PlanSection& section : end.sections) {
             cables.insert(cables.end(), section.rowCount, section.cable);
         }
-        end.resultSaved = saveResultFile(whole.rows, resultFilePath(*options.appDir), cables);
+        end.resultSaved = saveResultFile(whole.rows, resultFilePath(*options.appDir), cables, true);
     }
     return end;
 }

@@ -142,7 +142,18 @@ TypedJob randomTypedJob(unsigned seed, int types) {
         stock.push_back(row(pick(1, 4), pick(8, 40) * 50, typeName(), "D" + std::to_string(i)));
     }
     for (int i = pick(3, 15); i > 0; --i) {
-        order.push_back(row(pick(1, 6), pick(2, 30) * 25, typeName()));
+        // Now and then a row of length 0, which no type may lose.
+        order.push_back(row(pick(1, 6), pick(0, 9) == 0 ? 0 : pick(2, 30) * 25, typeName()));
+    }
+    // Now and then a type ordered with no drum in stock, and one only in the stock, each with a
+    // row of length 0 too.
+    if (pick(0, 1) == 1) {
+        order.push_back(row(pick(1, 3), pick(2, 30) * 25, "Ordered only"));
+        order.push_back(row(2, 0, "Ordered only"));
+    }
+    if (pick(0, 1) == 1) {
+        stock.push_back(row(pick(1, 3), pick(8, 40) * 50, "Stock only"));
+        stock.push_back(row(1, 0, "Stock only"));
     }
     CutSettings settings;
     settings.fixedCutLoss = pick(0, 10);
@@ -176,6 +187,23 @@ TEST(GroupedRun, EachTypeIsPlannedAsASeparateRunOfItsRowsAndNeverMixed) {
             }
             EXPECT_EQ(planViolations(alone, rows), std::vector<std::string>{});
             placed += section.summary.figures.placedLength;
+            // Every piece ordered of the type is placed or left, every drum used or left: in a
+            // type that was planned as in one that was not (no drum, or no order).
+            std::int64_t ordered = 0;
+            for (const InputRow& each : alone.order) {
+                ordered += std::max(each.number.value_or(0), 0);
+            }
+            const PlanFigures& figures = section.summary.figures;
+            EXPECT_EQ(figures.piecesPlaced + figures.piecesUnplaced, ordered) << section.cable;
+            std::int64_t left = 0;
+            for (const CountedLength& each : section.summary.remainingOrder) {
+                left += each.Number;
+            }
+            EXPECT_EQ(left, figures.piecesUnplaced) << section.cable;
+            if (!separate->ran) {
+                EXPECT_EQ(section.summary.remainingStock, piecesByLength(alone.stock, false));
+                EXPECT_EQ(section.summary.remainingOrder, piecesByLength(alone.order, true));
+            }
         }
         EXPECT_EQ(plan->outcome().summary.figures.placedLength, placed);
         // Every piece comes from an order row of its drum's type.
@@ -234,6 +262,20 @@ TEST(GroupedRun, OnlyTheTypesNamedArePlanned) {
     ASSERT_EQ(plan->rows().size(), 1u);
     EXPECT_EQ(plan->rows()[0].pieces.size(), 1u);
     EXPECT_EQ(plan->rows()[0].pieces[0], 300);
+}
+
+// A job that names types keeps its Cable column in Result.dat when only rows without a type
+// are cut, as when only those rows are planned.
+TEST(GroupedRun, ResultFileHasTheCableColumnWhenNoCutRowHasAType) {
+    TempFolder appDir;
+    const TypedJob typed =
+        typedJob({row(1, 1000, ""), row(1, 100, "A")}, {row(1, 400, ""), row(1, 300, "A")});
+    PlanControl control;
+    control.cables = {""};
+    const auto plan = planned(typed, control, nullptr, RunOptions{appDir.path()});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(readBytes(resultFilePath(appDir.path())),
+              "Drumrest\tDrum\tLengths\tTotal\tCable\r\n600\t1000\t400;\t400\t\r\n");
 }
 
 TEST(GroupedRun, ResultFileAndLogNameTheTypes) {
