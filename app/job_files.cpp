@@ -8,6 +8,7 @@
 #include "tables/clipboard_text.h"
 #include "tables/file_pair.h"
 #include "tables/ini_file.h"
+#include "tables/integer.h"
 #include "tables/table_file.h"
 #include "tables/text_util.h"
 
@@ -243,9 +244,9 @@ SettingsRead readSettingsFile(const std::filesystem::path& path) {
             read.method.method = *method;
         } else {
             read.methodProblems.push_back(
-                {Status::failure(
-                     ErrorKind::InvalidSettingChoice,
-                     {.field = kMethodNames, .setting = kMethodSetting.key, .text = *name}),
+                {Status::failure(ErrorKind::InvalidSettingChoice, {.field = kMethodNames,
+                                                                   .setting = kMethodSetting.key,
+                                                                   .text = printableValue(*name)}),
                  methodName(defaults.method)});
         }
     }

@@ -59,6 +59,10 @@ inline constexpr int kLabelReferenceLimit = 80;
 /// spaces and bytes that are not UTF-8 become U+FFFD.
 std::vector<LabelText> planLabels(const PlanSheet& sheet, const LabelWords& words);
 
+/// The labels as the bytes of a PDF file, drawn by the label module, which is loaded on the first
+/// call. Fails when the module cannot be loaded or the labels cannot be drawn.
+Expected<std::string> drawLabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout);
+
 /// Writes the labels as a PDF file in one piece (the old file or the new one, never half a
 /// file), drawn by the label module, which is loaded on the first call. Fails when the module
 /// cannot be loaded, when the labels cannot be drawn, or when the file cannot be written.

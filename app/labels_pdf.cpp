@@ -7,8 +7,7 @@
 
 namespace reelcut {
 
-Status writeLabelsPdfFile(const std::filesystem::path& path, const std::vector<LabelText>& labels,
-                          LabelLayout layout) {
+Expected<std::string> drawLabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout) {
     const Expected<void*> symbol = loadModuleSymbol(kLabelModule, kWriteLabelsPdfSymbol);
     if (!symbol) {
         return symbol.status();
@@ -40,7 +39,16 @@ Status writeLabelsPdfFile(const std::filesystem::path& path, const std::vector<L
     default:
         return Status::failure("The labels could not be drawn.");
     }
-    return writeFileAtomically(path, pdf);
+    return pdf;
+}
+
+Status writeLabelsPdfFile(const std::filesystem::path& path, const std::vector<LabelText>& labels,
+                          LabelLayout layout) {
+    const Expected<std::string> pdf = drawLabelsPdf(labels, layout);
+    if (!pdf) {
+        return pdf.status();
+    }
+    return writeFileAtomically(path, *pdf);
 }
 
 } // namespace reelcut

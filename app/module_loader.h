@@ -20,7 +20,8 @@ std::vector<std::filesystem::path> moduleFolders();
 /// module is loaded once per process (RTLD_NOW | RTLD_LOCAL) and stays loaded, so the address
 /// stays valid; safe to call from any thread. Fails with ModuleNotFound (the file name and the
 /// folders looked in) when no folder holds it, and with ModuleNotLoaded (the file and the loader's
-/// reason) when it does not load or lacks the symbol.
+/// reason) when it does not load or lacks the symbol, or when the file is cut short (a part it
+/// maps lies beyond its end): that one is refused before it is loaded, which would crash.
 Expected<void*> loadModuleSymbol(const std::string& module, const char* symbol);
 
 } // namespace reelcut

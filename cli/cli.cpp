@@ -2,7 +2,6 @@
 #include "cli/cli.h"
 
 #include "app/cable_groups.h"
-
 #include "cli/job_input.h"
 #include "cli/json_plan.h"
 #include "cli/options.h"
@@ -19,27 +18,61 @@ namespace reelcut {
 
 namespace {
 
-/// Prints the plan (text or JSON) and makes what the options ask of it: the updated stock and the
-/// cut list. Returns the exit code.
+/// Prints the plan (text or JSON) and makes what the options ask of it: the updated stock, the cut
+/// list and the labels. Returns the exit code.
 int report(const CliOptions& options, const CliJob& job, const CalculatedPlan& plan,
            std::ostream& out, std::ostream& err) {
+    // The labels are drawn before the stock is updated: until the update Ctrl+C or SIGTERM ends
+    // the program as during the run's last moments, nothing updated; after it they cut short only
+    // the quick rest, which writes the outputs made and prints the plan.
+    LabelsReport labels;
+    if (!options.labelsPath.empty()) {
+        try {
+            labels = drawLabels(plan, options.labelsPath, options.labelLayout);
+        } catch (const std::exception& e) {
+            labels.asked = true;
+            labels.file = options.labelsPath;
+            labels.status = Status::failure(std::string("The labels were not drawn: ") + e.what() +
+                                            ". The labels were not written.");
+        }
+    }
     // From here on an update, once made, is reported whatever happens: a script that sees a
     // failure might apply the plan a second time.
-    std::optional<SignalsHeld> held;
+    std::optional<UpdateSignals> signals;
     ApplyReport applied;
     if (options.apply) {
-        held.emplace();
+        signals.emplace();
         applied = applyPlan(plan, {*job.stockTable, options.stockPath},
                             {*job.orderTable, options.orderPath}, options.outDir);
+        if (applied.written) {
+            signals->updated();
+        } else {
+            if (signals->stopRequested() && !applied.status.ok()) {
+                err << applied.status.message() << '\n' << std::flush;
+            }
+            signals->notUpdated();
+            signals.reset();
+        }
     }
+    // Whether Ctrl+C or SIGTERM came since the update was made: the outputs left are not made.
+    const auto stopped = [&] { return signals && signals->stopRequested(); };
     try {
         CutListReport cutList;
         if (!options.cutListPath.empty()) {
-            cutList = makeCutList(plan, options.cutListPath);
+            cutList.asked = true;
+            cutList.file = options.cutListPath;
+            if (stopped()) {
+                notMadeAfterUpdate(cutList);
+            } else {
+                cutList = makeCutList(plan, options.cutListPath);
+            }
         }
-        LabelsReport labels;
-        if (!options.labelsPath.empty()) {
-            labels = makeLabels(plan, options.labelsPath, options.labelLayout);
+        if (labels.asked) {
+            if (stopped()) {
+                notMadeAfterUpdate(labels);
+            } else {
+                writeLabels(labels);
+            }
         }
         bool textReplaced = false;
         if (options.json) {
@@ -109,8 +142,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (!job) {
         return kExitBadInput;
     }
-    CliRun run{job->settings, options.referenceEngine, job->log,
-               stderrIsTerminal && !options.json, {}};
+    CliRun run{
+        job->settings, options.referenceEngine, job->log, stderrIsTerminal && !options.json, {}};
     for (const std::string& cable : options.cables) {
         run.cables.push_back(cableType(cable));
     }

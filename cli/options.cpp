@@ -106,6 +106,12 @@ bool checkFlags(const CLI::App& app, CliOptions& options, const std::string& tim
             return false;
         }
     }
+    // A PDF among the plan's text is of no use to anyone: the labels go to a file only.
+    if (options.labelsPath == "-") {
+        err << "--labels: the labels are a PDF and are not written to standard output (-); name "
+               "a file.\n";
+        return false;
+    }
     // The cut list and the labels never replace a file the run reads or writes, nor a copy an
     // update keeps.
     JobPaths job{options.stockPath, options.orderPath, std::nullopt, std::nullopt};
@@ -131,6 +137,17 @@ bool checkFlags(const CLI::App& app, CliOptions& options, const std::string& tim
                 << "; " << output.refusal << ". Choose another file.\n";
             return false;
         }
+    }
+    // Nor each other: the file would hold only the one written last, both reported written.
+    if (!options.cutListPath.empty() && !options.cutListToOutput() && !options.labelsPath.empty() &&
+        jobFileAt(options.labelsPath, {{options.cutListPath, "the --cut-list file"}})) {
+        err << "--labels: \"" << escapedControls(options.labelsPath)
+            << "\" is also the --cut-list file";
+        if (options.labelsPath != options.cutListPath) {
+            err << " \"" << escapedControls(options.cutListPath) << '"';
+        }
+        err << "; the labels are not written over the cut list. Choose another file.\n";
+        return false;
     }
     if (app.count("--time-limit") > 0) {
         auto parsed = parseTimeLimit(timeLimitText);

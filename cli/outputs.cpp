@@ -2,6 +2,8 @@
 #include "cli/outputs.h"
 
 #include "app/cut_list.h"
+#include "tables/atomic_file.h"
+#include "tables/integer.h"
 
 #include <utility>
 #include <vector>
@@ -88,7 +90,7 @@ CutListReport makeCutList(const CalculatedPlan& plan, const std::string& path) {
     return report;
 }
 
-LabelsReport makeLabels(const CalculatedPlan& plan, const std::string& path, LabelLayout layout) {
+LabelsReport drawLabels(const CalculatedPlan& plan, const std::string& path, LabelLayout layout) {
     LabelsReport report;
     report.asked = true;
     report.file = path;
@@ -101,13 +103,48 @@ LabelsReport makeLabels(const CalculatedPlan& plan, const std::string& path, Lab
     if (labels.empty()) {
         return report;
     }
-    report.status = writeLabelsPdfFile(report.file, labels, layout);
-    if (!report.status.ok()) {
-        report.status = withConsequence(report.status, "The labels were not written.");
+    Expected<std::string> pdf = drawLabelsPdf(labels, layout);
+    if (!pdf) {
+        report.status = withConsequence(pdf.status(), "The labels were not written.");
         return report;
     }
-    report.written = true;
+    report.pdf = std::move(*pdf);
     return report;
+}
+
+void writeLabels(LabelsReport& labels) {
+    if (!labels.pdf) {
+        return;
+    }
+    labels.status = writeFileAtomically(labels.file, *labels.pdf);
+    labels.pdf.reset();
+    if (!labels.status.ok()) {
+        labels.status = withConsequence(labels.status, "The labels were not written.");
+        return;
+    }
+    labels.written = true;
+}
+
+namespace {
+
+const char* const kStoppedAfterUpdate =
+    "Ctrl+C or SIGTERM came once the stock was updated, so the outputs left were not made";
+
+} // namespace
+
+void notMadeAfterUpdate(CutListReport& cutList) {
+    cutList.text.clear();
+    cutList.status = Status::failure(
+        std::string(kStoppedAfterUpdate) +
+        (cutList.file == "-"
+             ? std::string(": the cut list was not printed.")
+             : ": the cut list " + escapedControls(cutList.file.string()) + " was not written."));
+}
+
+void notMadeAfterUpdate(LabelsReport& labels) {
+    labels.pdf.reset();
+    labels.status = Status::failure(std::string(kStoppedAfterUpdate) + ": the labels " +
+                                    escapedControls(labels.file.string()) + " were not written.");
 }
 
 } // namespace reelcut

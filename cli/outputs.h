@@ -5,6 +5,7 @@
 #include "app/labels.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace reelcut {
@@ -33,6 +34,7 @@ struct LabelsReport {
     bool written = false; ///< false too when the plan cuts no pieces (nothing to label)
     std::filesystem::path file;
     Status status = Status::success();
+    std::optional<std::string> pdf; ///< the labels drawn, until they are written
 };
 
 /// A stock or order file as the run read it, for an update that may write over it.
@@ -49,8 +51,16 @@ ApplyReport applyPlan(const CalculatedPlan& plan, const ReadTable& stock, const 
 /// Makes the cut list: into a file, or as text for standard output when the path is "-".
 CutListReport makeCutList(const CalculatedPlan& plan, const std::string& path);
 
-/// Writes the plan's labels as the window saves them, in English; a plan that cuts no pieces
-/// writes none.
-LabelsReport makeLabels(const CalculatedPlan& plan, const std::string& path, LabelLayout layout);
+/// Draws the plan's labels as the window saves them, in English, to be written by writeLabels:
+/// the long part of --labels. A plan that cuts no pieces has none.
+LabelsReport drawLabels(const CalculatedPlan& plan, const std::string& path, LabelLayout layout);
+
+/// Writes the labels that drawLabels drew, if it drew any.
+void writeLabels(LabelsReport& labels);
+
+/// What a Ctrl+C or SIGTERM once the stock was updated leaves of an output not made yet: the
+/// failure says so.
+void notMadeAfterUpdate(CutListReport& cutList);
+void notMadeAfterUpdate(LabelsReport& labels);
 
 } // namespace reelcut

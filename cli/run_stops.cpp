@@ -1,6 +1,7 @@
 // A reelcut-cli run: the engine chosen, its progress line, and the stops (time limit, signals).
 #include "cli/run_stops.h"
 
+#include "cli/cli.h"
 #include "engine/fast_engine.h"
 #include "tables/integer.h"
 
@@ -11,8 +12,8 @@
 #include <iomanip>
 #include <mutex>
 #include <ostream>
-#include <pthread.h>
 #include <thread>
+#include <unistd.h>
 
 namespace reelcut {
 
@@ -155,16 +156,79 @@ private:
 
 } // namespace
 
-SignalsHeld::SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    sigaddset(&held, SIGINT);
-    sigaddset(&held, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+namespace {
+
+constexpr std::array<int, 2> kEndSignals{SIGINT, SIGTERM};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+std::atomic<int> s_updateSignal{0}; ///< the first Ctrl+C or SIGTERM since the update began
+std::atomic<bool> s_stockUpdated{false};
+
+/// Ends the program by the signal, as if it had not been caught.
+void endBySignal(int signal) {
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    for (const int each : kEndSignals) {
+        sigaction(each, &plain, nullptr);
+    }
+    // In a handler the signal is held until it returns, which is at once.
+    raise(signal);
 }
 
-SignalsHeld::~SignalsHeld() {
-    pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+} // namespace
+
+UpdateSignals::UpdateSignals() {
+    s_updateSignal.store(0);
+    s_stockUpdated.store(false);
+    struct sigaction action {};
+    action.sa_handler = &UpdateSignals::onSignal;
+    // The files' reads and writes go on where the signal found them.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kEndSignals) {
+        sigaddset(&action.sa_mask, signal);
+    }
+    for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+        sigaction(kEndSignals[i], &action, &m_previous[i]);
+    }
+}
+
+UpdateSignals::~UpdateSignals() {
+    for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+        sigaction(kEndSignals[i], &m_previous[i], nullptr);
+    }
+}
+
+void UpdateSignals::updated() {
+    s_stockUpdated.store(true);
+}
+
+void UpdateSignals::notUpdated() {
+    if (const int signal = s_updateSignal.load()) {
+        endBySignal(signal);
+    }
+    for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+        sigaction(kEndSignals[i], &m_previous[i], nullptr);
+    }
+}
+
+bool UpdateSignals::stopRequested() const {
+    return s_updateSignal.load() != 0;
+}
+
+void UpdateSignals::onSignal(int signal) {
+    int none = 0;
+    if (s_updateSignal.compare_exchange_strong(none, signal)) {
+        return; // the first: the update goes on, what follows it is cut short
+    }
+    if (s_stockUpdated.load()) {
+        static constexpr char kEnded[] =
+            "Ended by a second Ctrl+C or SIGTERM: the stock was updated, what was left of the "
+            "output was not made\n";
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kEnded, sizeof kEnded - 1);
+        _exit(kExitOk);
+    }
+    endBySignal(signal);
 }
 
 Expected<std::shared_ptr<const CalculatedPlan>>

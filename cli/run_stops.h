@@ -3,6 +3,7 @@
 #include "app/plan_run.h"
 #include "cli/options.h"
 
+#include <array>
 #include <csignal>
 #include <iosfwd>
 #include <memory>
@@ -14,9 +15,9 @@ namespace reelcut {
 /// How the calculator runs a job.
 struct CliRun {
     const CliSettings& settings;
-    bool referenceEngine = false; ///< the plain search instead of the fast one
-    bool log = false;             ///< write the calculation log
-    bool liveProgress = false;    ///< a progress line on err, redrawn as the run goes
+    bool referenceEngine = false;    ///< the plain search instead of the fast one
+    bool log = false;                ///< write the calculation log
+    bool liveProgress = false;       ///< a progress line on err, redrawn as the run goes
     std::vector<std::string> cables; ///< plan only these cable types; empty: all
 };
 
@@ -27,17 +28,30 @@ Expected<std::shared_ptr<const CalculatedPlan>>
 runWithStops(const CliRun& run, const CuttingJob& job, JobAtStart start, const RunOptions& options,
              std::ostream& err);
 
-/// Holds Ctrl+C and SIGTERM back while the stock is being updated and its report printed: they
-/// take effect once it is done, so an update is never cut short by them.
-class SignalsHeld {
+/// Ctrl+C and SIGTERM from the start of a stock update (--apply) on. While the two files are
+/// written, the first one waits for the update's end; a second one ends the program at once, by
+/// the signal: the update's journal lets the next run finish it or undo it. Once the stock is
+/// updated, the first one ends the outputs still to be made and the second ends the program at
+/// once, the exit code 0 either way, so that a script never applies a plan twice.
+class UpdateSignals {
 public:
-    SignalsHeld();
-    ~SignalsHeld();
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    UpdateSignals();
+    /// Restores the handlers of before.
+    ~UpdateSignals();
+    UpdateSignals(const UpdateSignals&) = delete;
+    UpdateSignals& operator=(const UpdateSignals&) = delete;
+
+    /// The stock is updated.
+    void updated();
+    /// No update was made: a signal that came meanwhile ends the program now, as one before the
+    /// update would have, and from now on one ends it at once.
+    void notUpdated();
+    /// Whether Ctrl+C or SIGTERM came: the outputs not made yet are not made.
+    bool stopRequested() const;
 
 private:
-    sigset_t m_previous{};
+    static void onSignal(int signal);
+    std::array<struct sigaction, 2> m_previous{};
 };
 
 } // namespace reelcut

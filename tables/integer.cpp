@@ -1,6 +1,7 @@
 // The strict whole-number parser, values made printable for messages, and grouped numbers.
 #include "tables/integer.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace reelcut {
@@ -40,29 +41,6 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
         *value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(*value);
-}
-
-std::string printableValue(std::string_view text) {
-    constexpr std::size_t kShown = 60;
-    std::string out;
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const bool continuation = (c & 0xC0) == 0x80;
-        if (!continuation && ++characters > kShown) {
-            out += "...";
-            break;
-        }
-        if (c < 0x20 || c == 0x7F) {
-            static const char kHex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
 }
 
 namespace {
@@ -107,6 +85,26 @@ void appendHex(std::string& out, const char* prefix, unsigned value, int digits)
 }
 
 } // namespace
+
+std::string printableValue(std::string_view text) {
+    constexpr std::size_t kShown = 60;
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (++characters > kShown) {
+            out += "...";
+            break;
+        }
+        // One character: an ASCII byte, a UTF-8 sequence, or a byte that is not UTF-8.
+        char32_t code = 0;
+        const std::size_t length =
+            static_cast<unsigned char>(text[i]) < 0x80 ? 1 : utf8Sequence(text, i, code);
+        const std::size_t taken = std::max<std::size_t>(length, 1);
+        out += escapedControls(text.substr(i, taken));
+        i += taken;
+    }
+    return out;
+}
 
 std::string escapedControls(std::string_view text) {
     std::string out;

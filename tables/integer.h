@@ -15,7 +15,8 @@ std::optional<std::int32_t> parseInt32(std::string_view text);
 /// As parseInt32, within the 64-bit signed range.
 std::optional<std::int64_t> parseInt64(std::string_view text);
 
-/// A value as a message shows it: control characters as \xNN, at most 60 characters, then "...".
+/// A value as a message shows it: escaped as escapedControls escapes it (a value from a file may
+/// hold a terminal's escape or bytes of another encoding), at most 60 characters, then "...".
 std::string printableValue(std::string_view text);
 /// The text with everything a terminal would act on shown as an escape instead: control
 /// characters (C0, DEL and the C1 range) as "\x1B" or "\u009B", and bytes that are not UTF-8 as

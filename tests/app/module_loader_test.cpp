@@ -109,6 +109,56 @@ INSTANTIATE_TEST_SUITE_P(
                                "reelcut_no_such_entry", "reelcut_no_such_entry"}),
     [](const ::testing::TestParamInfo<Unusable>& info) { return std::string(info.param.name); });
 
+struct CutShort {
+    const char* name;
+    const char* module; ///< the module of the build whose beginning is put beside the program
+    std::int64_t bytes; ///< how much of it; less than 0: all but that many bytes
+};
+
+class CutShortModule : public ::testing::TestWithParam<CutShort> {};
+
+// A copy that a full disk or an interrupted install cut short: loading it would map pages that are
+// not there, and the first touch of one ends the program with SIGBUS.
+TEST_P(CutShortModule, IsRefusedBeforeItIsLoaded) {
+    const CutShort& c = GetParam();
+    fs::path built = programFolder() / c.module;
+#ifdef REELCUT_LABELS_MODULE_FILE
+    if (std::string(c.module) == "reelcut_labels.so") {
+        built = REELCUT_LABELS_MODULE_FILE;
+    }
+#endif
+    if (!fs::exists(built)) {
+        GTEST_SKIP() << built << " is not built";
+    }
+    const std::string whole = test::readBytes(built);
+    const std::size_t kept = c.bytes < 0 ? whole.size() - static_cast<std::size_t>(-c.bytes)
+                                         : static_cast<std::size_t>(c.bytes);
+    ASSERT_GT(whole.size(), kept);
+    const std::string name = std::string("reelcut_test_") + c.name + ".so";
+    const fs::path file = programFolder() / name;
+    writeBytes(file, std::string_view(whole).substr(0, kept));
+    const Expected<void*> symbol = loadModuleSymbol(name, "reelcut_no_such_entry");
+    fs::remove(file);
+    ASSERT_FALSE(symbol.ok());
+    EXPECT_EQ(symbol.status().kind(), ErrorKind::ModuleNotLoaded);
+    EXPECT_EQ(symbol.status().values().path, file.string());
+    const std::string reason = symbol.status().values().text.value_or("");
+    EXPECT_TRUE(reason.starts_with("it is damaged: the file holds " + std::to_string(kept) +
+                                   " bytes where its contents reach to byte "))
+        << reason;
+    EXPECT_TRUE(reason.ends_with("; install the program again")) << reason;
+    EXPECT_FALSE(mapped(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, CutShortModule,
+    ::testing::Values(CutShort{"optimiser_4k", kOptimiseModuleFile, 4096},
+                      CutShort{"optimiser_64k", kOptimiseModuleFile, 65536},
+                      CutShort{"optimiser_but_its_last_byte", kOptimiseModuleFile, -1},
+                      CutShort{"labels_4k", "reelcut_labels.so", 4096},
+                      CutShort{"labels_64k", "reelcut_labels.so", 65536}),
+    [](const ::testing::TestParamInfo<CutShort>& info) { return std::string(info.param.name); });
+
 /// Ends the child with a failure when `holds` is false.
 void require(bool holds, const char* what) {
     if (!holds) {

@@ -1,6 +1,7 @@
 // reelcut-cli in process: settings, inputs, the JSON contract and the refusals.
 #include "cli_run.h"
 #include "support/test_support.h"
+#include "tables/integer.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -270,6 +271,43 @@ TEST(Cli, TheSettingsFileChoosesTheMethodAndTheFlagsOverrideIt) {
             continue;
         }
         EXPECT_EQ(nlohmann::json::parse(r.out).contains("bound"), c.optimised) << r.out;
+    }
+}
+
+// A settings file is text someone else may have written: its values reach the terminal escaped,
+// and the message stays UTF-8 whatever the file's encoding.
+TEST(Cli, ASettingsFileValueIsShownEscaped) {
+    const std::string data = std::string(REELCUT_TEST_DATA_DIR) + "/sample-job/";
+    TempFolder dir;
+    const struct {
+        const char* name;
+        std::string line;
+        std::string shown; ///< the message after the settings file's name
+    } cases[] = {
+        {"a terminal escape", "CBMethod_Value=\x1B]0;x\x07\x1B[2Jbest",
+         "'\\x1B]0;x\\x07\\x1B[2Jbest' is not a valid value for setting 'CBMethod_Value'; it "
+         "may be sweep, optimise"},
+        {"a Latin-1 byte", "CBMethod_Value=M\xE4rz",
+         "'M\\xE4rz' is not a valid value for setting 'CBMethod_Value'; it may be sweep, "
+         "optimise"},
+        {"a tab", "CBMethod_Value=sw\teep",
+         "'sw\\x09eep' is not a valid value for setting 'CBMethod_Value'; it may be sweep, "
+         "optimise"},
+        {"plain text", "CBMethod_Value=best",
+         "'best' is not a valid value for setting 'CBMethod_Value'; it may be sweep, optimise"},
+        {"a Latin-1 byte in a number", "EMin_Value=1\xB2",
+         "'1\\xB2' is not a valid integer value for setting 'EMin_Value'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string ini = put(dir, "Reelcut.ini", "[MainForm1]\r\n" + c.line + "\r\n");
+        const CliRun r =
+            run({"--stock", data + "St.dat", "--order", data + "Or.dat", "--ini", ini});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, ini + ": " + c.shown + "\n");
+        // Nothing a terminal acts on and nothing that is not UTF-8: escaping changes nothing more.
+        const std::string message = r.err.substr(0, r.err.size() - 1);
+        EXPECT_EQ(escapedControls(message), message);
     }
 }
 

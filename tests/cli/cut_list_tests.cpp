@@ -146,6 +146,47 @@ TEST_F(CliCutList, NeverReplacesAFileTheRunReadsOrWrites) {
     }
 }
 
+TEST_F(CliCutList, TheCutListAndTheLabelsNeverShareAFile) {
+    const fs::path out = m_dir.path() / "app";
+    const fs::path shared = m_dir.path() / "plan.out";
+    fs::create_symlink(shared, m_dir / "link to it"); // to a file not made yet
+    const struct {
+        const char* name;
+        fs::path cutList;
+        fs::path labels;
+        std::string err;
+    } cases[] = {
+        {"one name", shared, shared,
+         "--labels: \"" + shared.string() +
+             "\" is also the --cut-list file; the labels are not written over the cut list. "
+             "Choose another file.\n"},
+        {"a link", shared, m_dir / "link to it",
+         "--labels: \"" + (m_dir / "link to it").string() + "\" is also the --cut-list file \"" +
+             shared.string() +
+             "\"; the labels are not written over the cut list. Choose another file.\n"},
+        {"another spelling", m_dir / "." / "plan.out", shared,
+         "--labels: \"" + shared.string() + "\" is also the --cut-list file \"" +
+             (m_dir / "." / "plan.out").string() +
+             "\"; the labels are not written over the cut list. Choose another file.\n"},
+        {"labels to standard output", m_file, "-",
+         "--labels: the labels are a PDF and are not written to standard output (-); name a "
+         "file.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = runOnInputs({"--out", out.string(), "--apply", "--cut-list",
+                                      c.cutList.string(), "--labels", c.labels.string()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fs::exists(shared));
+        EXPECT_FALSE(fs::exists(m_file));
+        EXPECT_FALSE(fs::exists(m_dir / "-"));
+        EXPECT_FALSE(fs::exists(out / "St.dat")); // nothing ran
+        expectInputsUntouched();
+    }
+}
+
 TEST_F(CliCutList, APlanThatCutsNoPiecesWritesNoLabels) {
     writeBytes(m_dir / "Or.dat", "Number\tLength\r\n1\t5000\r\n");
     const fs::path labels = m_dir.path() / "labels.pdf";

@@ -140,6 +140,62 @@ TEST(CliProcess, AFullStandardOutputIsAnError) {
     }
 }
 
+// A module cut short (a full disk during an install, say) is refused with a message, where loading
+// it would end the program with SIGBUS.
+TEST(CliProcess, AModuleCutShortIsReportedNotACrash) {
+    const fs::path built = fs::path(REELCUT_CLI_PATH).parent_path();
+    const fs::path source = kDataDir / "worked-example";
+    TempFolder work;
+    const struct {
+        const char* module;
+        std::size_t bytes;
+        const char* flags;
+        int exit;
+        const char* after; ///< what the message says after the loader's reason
+    } cases[] = {
+        {"reelcut_optimise.so", 4096, "--method optimise", 2, ""},
+        {"reelcut_optimise.so", 65536, "--method optimise", 2, ""},
+        {"reelcut_labels.so", 4096, "--labels {dir}/labels.pdf", 1,
+         ". The labels were not written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + " " + std::to_string(c.bytes));
+        // A copy of the program finds its modules beside itself.
+        const fs::path program = work.path() / "bin" / "reelcut-cli";
+        fs::remove_all(work.path() / "bin");
+        fs::create_directories(program.parent_path());
+        fs::copy_file(REELCUT_CLI_PATH, program);
+        fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add);
+        const std::string whole = readBytes(built / c.module);
+        ASSERT_GT(whole.size(), c.bytes);
+        const fs::path module = program.parent_path() / c.module;
+        writeBytes(module, std::string_view(whole).substr(0, c.bytes));
+
+        const std::string command = quoted(program.string()) + " --stock " +
+                                    quoted((source / "St.dat").string()) + " --order " +
+                                    quoted((source / "Or.dat").string()) + " --out " +
+                                    quoted(work.path().string()) + " " +
+                                    replaceAll(c.flags, "{dir}", quoted(work.path().string())) +
+                                    " >" + quoted((work.path() / ".stdout").string()) + " 2>" +
+                                    quoted((work.path() / ".stderr").string()) + " </dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command << ": signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), c.exit) << command;
+        const std::string err = readBytes(work.path() / ".stderr");
+        const std::string start = "The module \"" + module.string() +
+                                  "\" cannot be loaded: it is damaged: the file holds " +
+                                  std::to_string(c.bytes) +
+                                  " bytes where its contents reach to byte ";
+        EXPECT_TRUE(err.starts_with(start)) << err;
+        EXPECT_TRUE(err.ends_with(std::string("; install the program again") + c.after + "\n"))
+            << err;
+        EXPECT_FALSE(fs::exists(work.path() / "labels.pdf"));
+        // An optimisation that cannot start writes nothing; the labels come after the plan.
+        EXPECT_EQ(fs::exists(work.path() / "Result.dat"), c.exit == 1);
+        fs::remove(work.path() / "Result.dat");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cli, Golden, ::testing::ValuesIn(caseNames()),
                          [](const auto& info) { return replaceAll(info.param, "-", "_"); });
 

@@ -49,6 +49,25 @@ TEST(InvalidIntegerMessageTest, QuotesTheTextAsGiven) {
     EXPECT_EQ(invalidIntegerMessage(""), "'' is not a valid integer value");
 }
 
+TEST(PrintableValue, EscapesAsForATerminalAndCutsAtSixtyCharacters) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"best", "best"},
+        {"\x1B[2J", "\\x1B[2J"},
+        {"M\xE4rz", "M\\xE4rz"}, // Latin-1, not UTF-8
+        {"sw\teep", "sw\\x09eep"},
+        {"C1 \xC2\x9B", "C1 \\u009B"},
+        {"Süd", "Süd"},
+        {std::string(59, 'a') + "\xC3\xBC" + "b", std::string(59, 'a') + "\xC3\xBC..."},
+        {std::string(60, 'a') + "\x1B", std::string(60, 'a') + "..."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(printableValue(c.text), c.shown);
+    }
+}
+
 TEST(EscapedControls, ShowWhatATerminalWouldActOnAndKeepEveryScript) {
     const struct {
         std::string text;

@@ -210,6 +210,34 @@ private slots:
                                 "oder größer sein"));
     }
 
+    void aSettingsFileValueIsShownEscaped_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        const QString method = QStringLiteral("' is not a valid value for setting "
+                                              "'CBMethod_Value'; it may be sweep, optimise");
+        QTest::newRow("a terminal escape")
+            << QByteArray("CBMethod_Value=\x1B[2Jbest") << QStringLiteral("'\\x1B[2Jbest") + method;
+        QTest::newRow("a Latin-1 byte")
+            << QByteArray("CBMethod_Value=M\xE4rz") << QStringLiteral("'M\\xE4rz") + method;
+        QTest::newRow("a tab") << QByteArray("CBMethod_Value=sw\teep")
+                               << QStringLiteral("'sw\\x09eep") + method;
+        QTest::newRow("plain text")
+            << QByteArray("CBMethod_Value=best") << QStringLiteral("'best") + method;
+        QTest::newRow("a Latin-1 byte in a number")
+            << QByteArray("ETimeLimit_Value=1\xB2")
+            << QStringLiteral("'1\\xB2' is not a valid integer value for setting "
+                              "'ETimeLimit_Value'");
+    }
+    void aSettingsFileValueIsShownEscaped() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
+        const QString ini = path(QStringLiteral("Reelcut.ini"));
+        writeAll(ini, "[MainForm1]\r\n" + line + "\r\n");
+        const SettingsRead read = readSettingsFile(ini.toStdString());
+        QCOMPARE(read.methodProblems.size(), std::size_t(1));
+        QCOMPARE(errorText(read.methodProblems.front().status), shown);
+    }
+
     void theWindowShowsLibraryFailuresInTheChosenLanguage() {
         writeAll(path(QStringLiteral("St.dat")), "Number\tLength\r\n1\t1000\r\n");
         writeAll(path(QStringLiteral("Or.dat")), "Number\tLength\r\n1\t300\r\n1\t-40\r\n");
