@@ -121,7 +121,7 @@ private slots:
         QVERIFY(QFileInfo::exists(path("St.dat.journal")));
     }
 
-    void ofTheWindowsUpdateAndAnotherProcesssExactlyOneIsApplied_data() {
+    void ofAnUpdateInTheWindowAndOneInAnotherProcessExactlyOneIsApplied_data() {
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("windowFirst");
         for (const PairStep step : test::kLockedPairSteps) {
@@ -132,7 +132,7 @@ private slots:
             }
         }
     }
-    void ofTheWindowsUpdateAndAnotherProcesssExactlyOneIsApplied() {
+    void ofAnUpdateInTheWindowAndOneInAnotherProcessExactlyOneIsApplied() {
         QFETCH(int, step);
         QFETCH(bool, windowFirst);
         const PairStep held = static_cast<PairStep>(step);
