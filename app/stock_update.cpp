@@ -267,6 +267,11 @@ Expected<PairPrevious> saveTablePair(const RecordTable& stock,
     }
     auto previous = writeFilePair(*stockFile, *orderFile, kMaxTableFileBytes);
     if (!previous) {
+        // Another update (or program) got there first: the plan was made from what is gone.
+        if (previous.status().kind() == ErrorKind::ChangedByAnotherProgram) {
+            return Status::failure(ErrorKind::StockChangedSinceRead,
+                                   {.path = previous.status().values().path});
+        }
         return previous;
     }
     for (auto [table, file, state] : {std::tuple{&stock, &*stockFile, stockState},

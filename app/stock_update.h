@@ -79,7 +79,8 @@ Expected<TableLoad> loadJobTableWhole(const std::filesystem::path& path, const c
 
 /// Saves the updated stock and order over their files both or neither, keeping the files as they
 /// were as "<file>.prev" (see writeFilePair). A file whose state is given is refused when it did
-/// not load whole or another program changed it since it was loaded or saved; on success its
+/// not load whole or another update or program changed it since it was loaded or saved (the
+/// check and the replacement are one step for every updater: StockChangedSinceRead); on success its
 /// state notes the file as holding the table. A file without a state (one that was not loaded,
 /// such as reelcut-cli's output) is written over whatever it holds. Returns the files' old
 /// contents, for an undo.

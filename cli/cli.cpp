@@ -117,7 +117,8 @@ int report(const CliOptions& options, const CliJob& job, const CalculatedPlan& p
             err.flush();
             return kExitOk; // the stock is updated: whatever else failed, running again cuts twice
         }
-        return code;
+        // Before any other failure: the plan itself is out of date.
+        return applied.stockChanged ? kExitStockChanged : code;
     } catch (const std::exception& e) {
         err << "Cannot report the plan: " << e.what() << '\n';
         if (applied.written) {
@@ -125,7 +126,7 @@ int report(const CliOptions& options, const CliJob& job, const CalculatedPlan& p
                 << " and " << escapedControls(applied.orderFile.string()) << " were written\n";
             return kExitOk;
         }
-        return kExitWriteError;
+        return applied.stockChanged ? kExitStockChanged : kExitWriteError;
     }
 }
 

@@ -7,11 +7,13 @@ namespace reelcut {
 
 /// Exit codes of reelcut-cli.
 enum CliExit : int {
-    kExitOk = 0,         ///< the plan was made (finished, stopped, or nothing to cut)
-    kExitWriteError = 1, ///< the plan was made but could not be printed, or Result.dat, the
-                         ///< log or (with --apply) the updated stock and order could not be
-                         ///< written or were not, the run having been stopped
-    kExitBadInput = 2    ///< unreadable file, bad table, bad or refused setting: nothing ran
+    kExitOk = 0,          ///< the plan was made (finished, stopped, or nothing to cut)
+    kExitWriteError = 1,  ///< the plan was made but could not be printed, or Result.dat, the
+                          ///< log or (with --apply) the updated stock and order could not be
+                          ///< written or were not, the run having been stopped
+    kExitBadInput = 2,    ///< unreadable file, bad table, bad or refused setting: nothing ran
+    kExitStockChanged = 3 ///< --apply refused: another update or program wrote the stock or the
+                          ///< order since the run read them; nothing was written, plan again
 };
 
 /// The command-line calculator: reads the stock and order files and the settings, runs the

@@ -64,6 +64,7 @@ ApplyReport applyPlan(const CalculatedPlan& plan, const ReadTable& stock, const 
         saveTablePair(update->stock, report.stockFile, stockState ? &*stockState : nullptr,
                       update->order, report.orderFile, orderState ? &*orderState : nullptr);
     if (!saved) {
+        report.stockChanged = saved.status().kind() == ErrorKind::StockChangedSinceRead;
         report.status = withConsequence(saved.status(), "The stock was not updated.");
         return report;
     }

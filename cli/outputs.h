@@ -22,6 +22,8 @@ struct CutListReport {
 struct ApplyReport {
     bool asked = false;
     bool written = false; ///< the files were replaced: the stock is updated
+    /// Refused: the stock or the order changed since the run read them (nothing was written).
+    bool stockChanged = false;
     Status status = Status::success();
     UpdateCounts counts;
     std::filesystem::path stockFile;

@@ -58,8 +58,14 @@ Status CalcLog::save() {
     if (m_saved->lines == m_lines.size()) {
         return Status::success();
     }
-    // Never blocking on a pipe that no one reads, nor taking a terminal as its own.
-    const int fd = ::open(m_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // Never blocking on a pipe that no one reads, nor taking a terminal as its own, nor following
+    // another user's link.
+    const Expected<std::filesystem::path> file = followOwnLinks(m_file);
+    if (!file) {
+        return file.status();
+    }
+    const int fd =
+        ::open(file->c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         return errno == ENOENT ? replaceFile() : writeFailure(m_file, errno);
     }
@@ -117,6 +123,10 @@ Status prepareLogFolder(const std::filesystem::path& appDir, bool logEnabled) {
         return Status::success();
     }
     const std::filesystem::path folder = logFolder(appDir);
+    // The log is written in the folder a link leads to only where the link is the user's.
+    if (const Expected<std::filesystem::path> followed = followOwnLinks(folder); !followed) {
+        return followed.status();
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) {
         return Status::success();

@@ -70,7 +70,8 @@ bool logSwitchOn(int argc, const char* const* argv);
 std::filesystem::path logFolder(const std::filesystem::path& appDir);
 std::filesystem::path logFilePath(const std::filesystem::path& appDir);
 
-/// Creates the log folder (one level) when the log is on and the folder is missing.
+/// Creates the log folder (one level) when the log is on and the folder is missing; a log folder
+/// that is another user's link is refused (see followOwnLinks).
 Status prepareLogFolder(const std::filesystem::path& appDir, bool logEnabled);
 
 /// Deletes the regular files directly in the log folder; sub-folders, links and files that cannot

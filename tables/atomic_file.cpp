@@ -9,6 +9,7 @@
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <random>
 #include <string>
 #include <sys/file.h>
@@ -75,8 +76,10 @@ void removeStaleTemporaries(int folder, const std::string& name) {
         if (!isTemporaryOf(entry->d_name, name))
             continue;
         struct stat info {};
+        // Another user's file of that name is never ours to remove, even for root.
         if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || now - info.st_mtime < kStaleSeconds)
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            now - info.st_mtime < kStaleSeconds)
             continue;
         const int fd =
             ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -107,7 +110,13 @@ struct Target {
 /// folder swapped meanwhile cannot redirect the write.
 Expected<Target> openTarget(const std::filesystem::path& requested, LinkPolicy links) {
     Target target;
-    target.path = links == LinkPolicy::Follow ? resolveLinks(requested) : requested;
+    target.path = requested;
+    if (links == LinkPolicy::Follow) {
+        Expected<std::filesystem::path> followed = followOwnLinks(requested);
+        if (!followed)
+            return followed.status();
+        target.path = std::move(followed).value();
+    }
     const std::filesystem::path folder =
         target.path.has_parent_path() ? target.path.parent_path() : ".";
     target.name = target.path.filename().string();
@@ -131,6 +140,9 @@ Expected<Target> openTarget(const std::filesystem::path& requested, LinkPolicy l
         // Following: more links than the system follows, or one planted since they were followed.
         if (links == LinkPolicy::Follow)
             return refuse(createFailure(requested, ELOOP));
+        // Another user's link is left as it is, as the system keeps it in a sticky folder.
+        if (!mayFollow(target.info))
+            return refuse(anotherUsersFile(requested, target.info.st_uid));
         target.kind = TargetKind::Link;
         return target;
     }
@@ -144,9 +156,12 @@ Expected<Target> openTarget(const std::filesystem::path& requested, LinkPolicy l
     }
     if (type != S_IFREG)
         return refuse(Status::failure(ErrorKind::FileNotReplaceable, named));
-    // Root may write anything: the file's own marks say whether it is to be replaced.
+    // Root may write anything: the file's own marks say whether it is to be replaced. A file the
+    // program makes afresh (a copy, a journal) that another user owns was never the user's.
     if (target.info.st_uid != ::geteuid())
-        return refuse(Status::failure(ErrorKind::FileOfAnotherUser, named));
+        return refuse(links == LinkPolicy::Replace
+                          ? anotherUsersFile(requested, target.info.st_uid)
+                          : Status::failure(ErrorKind::FileOfAnotherUser, named));
     if ((target.info.st_mode & S_IWUSR) == 0)
         return refuse(Status::failure(ErrorKind::FileReadOnly, named));
     target.kind = TargetKind::Regular;
@@ -217,23 +232,70 @@ int writeAll(int fd, std::string_view data) {
     return 0;
 }
 
+namespace {
+
+/// Where one link leads: its target, relative to the link's folder; none when it cannot be read.
+std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& link,
+                                                const struct stat& info) {
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size())
+        return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    const std::filesystem::path next(target);
+    return next.is_absolute() ? next : link.parent_path() / next;
+}
+
+/// As many links as the system itself follows before it gives up (ELOOP).
+constexpr int kMaxLinkHops = 40;
+
+} // namespace
+
+bool mayFollow(const struct stat& link) {
+    // The system's own links (/dev/stdout) belong to root, who could write anything anyway.
+    return link.st_uid == ::geteuid() || link.st_uid == 0;
+}
+
 std::filesystem::path resolveLinks(const std::filesystem::path& path) {
     std::filesystem::path current = path;
-    // As many links as the system itself follows before it gives up (ELOOP).
-    for (int hop = 0; hop < 40; ++hop) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         struct stat info {};
         if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current;
-        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1,
-                           '\0');
-        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
-        if (length < 0 || static_cast<std::size_t>(length) >= target.size())
+        const auto next = linkTarget(current, info);
+        if (!next)
             return current;
-        target.resize(static_cast<std::size_t>(length));
-        const std::filesystem::path next(target);
-        current = next.is_absolute() ? next : current.parent_path() / next;
+        current = *next;
     }
     return current;
+}
+
+Expected<std::filesystem::path> followOwnLinks(const std::filesystem::path& path) {
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        if (!mayFollow(info))
+            return anotherUsersFile(current, info.st_uid);
+        const auto next = linkTarget(current, info);
+        if (!next)
+            return current;
+        current = *next;
+    }
+    return current;
+}
+
+Status anotherUsersFile(const std::filesystem::path& path, unsigned owner) {
+    std::string name = std::to_string(owner);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::string buffer(4096, '\0');
+    if (::getpwuid_r(static_cast<uid_t>(owner), &entry, buffer.data(), buffer.size(), &found) ==
+            0 &&
+        found != nullptr && found->pw_name != nullptr && found->pw_name[0] != '\0')
+        name = found->pw_name;
+    return Status::failure(ErrorKind::NotOwnFile, {.path = path.string(), .text = name});
 }
 
 std::optional<unsigned> permissionsOf(const std::filesystem::path& path) {

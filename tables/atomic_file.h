@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace reelcut {
 
@@ -19,10 +20,11 @@ enum class Durability {
 /// What a write does with a symbolic link in the target's place.
 enum class LinkPolicy {
     /// The user's own document (a table, the settings, the result): the file the link names is
-    /// replaced and the link stays.
+    /// replaced and the link stays. A link of another user is not followed (see followOwnLinks).
     Follow,
     /// A file the program makes afresh beside the user's (a copy, a backup, a journal): a link in
-    /// its place is never followed but replaced itself, and a device or pipe there is refused.
+    /// its place is never followed but replaced itself, and a device or pipe there is refused, as
+    /// is anything another user owns there (left as it is).
     Replace,
 };
 
@@ -40,13 +42,14 @@ struct WriteOptions {
 
 /// Replaces the file at path with data: writes a temporary file in the same folder, flushes it and
 /// renames it over the target, so the target is always either the old file or the new one. A
-/// symbolic link is followed (see LinkPolicy): the file it points to is replaced and the link
-/// stays. Only a regular file, or no file, is replaced: a character device or a pipe in its place
-/// is written into as a stream (so /dev/stdout works), and anything else is refused. A file whose
-/// permission bits give its owner no write bit, or that belongs to another user, is not replaced
-/// either. The new file keeps the old one's permission bits. Temporary files of this target that
-/// an interrupted save left behind are removed first. On any failure the temporary file is
-/// removed, the target is untouched and the failure names the file as the caller did.
+/// symbolic link of the user's own is followed (see LinkPolicy): the file it points to is
+/// replaced and the link stays. Only a regular file, or no file, is replaced: a character device or
+/// a pipe in its place is written into as a stream (so /dev/stdout works), and anything else is
+/// refused. A file whose permission bits give its owner no write bit, or that belongs to another
+/// user, is not replaced either. The new file keeps the old one's permission bits. Temporary files
+/// of this target that an interrupted save left behind are removed first. On any failure the
+/// temporary file is removed, the target is untouched and the failure names the file as the caller
+/// did.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view data,
                            Durability durability = Durability::Synced);
 /// As above, with the link rule and the permission bits chosen.
@@ -106,6 +109,17 @@ bool isTemporaryOf(std::string_view entry, const std::string& name);
 /// The file a path finally names after following its symbolic links (the path itself when it is
 /// no link; the last link's target when that does not exist yet).
 std::filesystem::path resolveLinks(const std::filesystem::path& path);
+
+/// As resolveLinks, for a file that is to be read or written: every link on the way must be the
+/// user's own (geteuid) or the system's (root's). A link of another user is not followed (as the
+/// system does in folders that everyone may write to), and the failure names it and its owner.
+Expected<std::filesystem::path> followOwnLinks(const std::filesystem::path& path);
+
+/// Whether a link (as lstat describes it) is one followOwnLinks follows.
+bool mayFollow(const struct stat& link);
+
+/// The failure for a file or link of another user (its uid) that is left as it is.
+Status anotherUsersFile(const std::filesystem::path& path, unsigned owner);
 
 /// Writes all of data to an open file, resuming after short writes and interruptions; returns 0 or
 /// the errno of the failure (ENOSPC when the disk takes nothing more). The test seam below applies.

@@ -131,6 +131,10 @@ constexpr ErrorMessage kErrorMessages[] = {
      REELCUT_TRANSLATABLE("Errors", "Cannot create file \"%1\". A pipe, device or other "
                                     "special file is in its place, so it is not replaced."),
      {verbatim(Path)}},
+    {ErrorKind::NotOwnFile,
+     REELCUT_TRANSLATABLE("Errors", "\"%1\" belongs to another user (%2), so it is neither "
+                                    "followed nor used; it is left as it is."),
+     {verbatim(Path), verbatim(Text)}},
     {ErrorKind::ChangedByAnotherProgram,
      REELCUT_TRANSLATABLE("Errors", "\"%1\" was changed by another program since it was "
                                     "read, so it is not written over."),
@@ -149,6 +153,14 @@ constexpr ErrorMessage kErrorMessages[] = {
                    "or undone (see \"%1\"). No plan is applied until the stock and the order "
                    "files are checked and that file is removed."),
      {verbatim(Path)}},
+    {ErrorKind::StockChangedSinceRead,
+     REELCUT_TRANSLATABLE("Errors", "\"%1\" no longer holds what the plan was made from: the "
+                                    "stock changed since it was read; plan again."),
+     {verbatim(Path)}},
+    {ErrorKind::UpdateBusy,
+     REELCUT_TRANSLATABLE("Errors", "Another update of the stock in \"%1\" was still writing "
+                                    "after %2 seconds, so nothing was done; try again."),
+     {verbatim(Path), number(Value)}},
     {ErrorKind::SettingBelowMinimum,
      REELCUT_TRANSLATABLE("Errors", "The setting '%1' is %2; it must be at least %3"),
      {windowWord(Setting), number(Value), number(Minimum)}},

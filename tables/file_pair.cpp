@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -28,6 +31,70 @@ std::function<int(PairStep)>& stepHook() {
 int injected(PairStep step) {
     const auto& hook = stepHook();
     return hook ? hook(step) : 0;
+}
+
+/// The lock that makes a pair write, or the settling of one, a single step for every other
+/// updater of the folder: held from before the files are read and checked until they are
+/// replaced and the journal is gone. An advisory lock (flock) on the folder itself: no file of
+/// its own that a crash could leave behind or another user could plant, and the system lets go
+/// of it when the process dies, so a kill never leaves the folder locked.
+class FolderLock {
+public:
+    FolderLock() = default;
+    explicit FolderLock(int folder) : m_folder(folder) {}
+    FolderLock(FolderLock&& other) noexcept : m_folder(std::exchange(other.m_folder, -1)) {}
+    FolderLock& operator=(FolderLock&&) = delete;
+    ~FolderLock() {
+        if (m_folder >= 0) {
+            ::close(m_folder); // lets go of the lock
+        }
+    }
+
+private:
+    int m_folder = -1; ///< none: the folder could not be locked, and the write goes on without
+};
+
+/// Locks the folder of the first file of a pair, waiting while another update or settlement of it
+/// runs (they are short) but not for ever.
+Expected<FolderLock> lockFolderOf(const std::filesystem::path& first, bool writing) {
+    // Two names of one file lock one folder. A link of another user is not followed here either;
+    // the steps that follow refuse it.
+    const Expected<std::filesystem::path> followed = followOwnLinks(first);
+    const std::filesystem::path& file = followed ? *followed : first;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return FolderLock(); // the steps that follow say what is wrong with the folder
+    }
+    FolderLock lock(fd);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kPairLockSeconds);
+    for (int error = writing ? injected(PairStep::LockFolder) : 0;; error = 0) {
+        if (error == 0) {
+            error = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        }
+        if (error == 0) {
+            return lock;
+        }
+        if (error == EINTR) {
+            continue;
+        }
+        if (error != EWOULDBLOCK) {
+            // A file system that cannot lock a folder (NFS gives EBADF or ENOLCK, others
+            // EOPNOTSUPP or EINVAL): the write goes on as it did before there was a lock, the
+            // exclusive journal still keeping a second writer from the renames.
+            return FolderLock();
+        }
+        if (std::chrono::steady_clock::now() >= deadline || injected(PairStep::WaitForLock) != 0) {
+            return Status::failure(ErrorKind::UpdateBusy,
+                                   {.path = folder.string(), .value = kPairLockSeconds});
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+/// Whether the user (geteuid) owns what lstat or fstat describes; root too owns only its own.
+bool ownedByUser(const struct stat& info) {
+    return info.st_uid == ::geteuid();
 }
 
 Status cannotCreate(const std::filesystem::path& path, int error) {
@@ -97,7 +164,11 @@ Status replace(const PairFile& file, std::optional<StagedFile>& staged, PairStep
     if (staged) {
         return staged->commit();
     }
-    if (::unlink(resolveLinks(file.path).c_str()) != 0 && errno != ENOENT) {
+    const Expected<std::filesystem::path> target = followOwnLinks(file.path);
+    if (!target) {
+        return target.status();
+    }
+    if (::unlink(target->c_str()) != 0 && errno != ENOENT) {
         return cannotCreate(file.path, errno);
     }
     return Status::success();
@@ -109,9 +180,12 @@ Status restore(const PairFile& file, const std::optional<std::string>& old) {
     if (const int error = injected(PairStep::RestoreFirst); error != 0) {
         return cannotCreate(file.path, error);
     }
-    const std::filesystem::path target = resolveLinks(file.path);
+    const Expected<std::filesystem::path> target = followOwnLinks(file.path);
+    if (!target) {
+        return target.status();
+    }
     if (!old) {
-        if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
+        if (::unlink(target->c_str()) != 0 && errno != ENOENT) {
             return cannotCreate(file.path, errno);
         }
         return Status::success();
@@ -121,7 +195,7 @@ Status restore(const PairFile& file, const std::optional<std::string>& old) {
         return written;
     }
     // Needs no room on the disk: the copy kept a moment ago takes the file's place.
-    if (::rename(previousOf(file.path).c_str(), target.c_str()) == 0) {
+    if (::rename(previousOf(file.path).c_str(), target->c_str()) == 0) {
         return Status::success();
     }
     return written;
@@ -225,10 +299,17 @@ void removeJournal(const std::filesystem::path& journal) {
     syncFolderOf(journal);
 }
 
-/// Whether a journal (or anything else) stands in the journal's place.
-bool journalThere(const std::filesystem::path& journal) {
+/// Refuses a journal (or anything else) in the journal's place: one another user put there is
+/// named with its owner.
+Status journalThere(const std::filesystem::path& journal) {
     struct stat info {};
-    return ::lstat(journal.c_str(), &info) == 0;
+    if (::lstat(journal.c_str(), &info) != 0) {
+        return Status::success();
+    }
+    if (!ownedByUser(info)) {
+        return anotherUsersFile(journal, info.st_uid);
+    }
+    return Status::failure(ErrorKind::UpdateUnsettled, {.path = journal.string()});
 }
 
 Status unsettled(const std::filesystem::path& journal) {
@@ -248,54 +329,86 @@ std::optional<std::string> currentStamp(const std::filesystem::path& path, std::
     return stampText(bytes);
 }
 
-/// Puts a file's staged new version in its place, when it is still there whole.
+/// The staged new version of a file, as its journal names it, in the folder of the file its own
+/// links lead to; none when the journal names none that a write of this file makes.
+std::optional<std::filesystem::path> stagedOf(const std::filesystem::path& target,
+                                              const JournalEntry& entry) {
+    if (entry.newStamp == "-" || !isTemporaryOf(entry.temporary, target.filename().string())) {
+        return std::nullopt;
+    }
+    return (target.has_parent_path() ? target.parent_path() : ".") / entry.temporary;
+}
+
+/// Refuses a settlement that would use a file or link of another user: the links of the file,
+/// its staged new version, and the copy of its old one. Nothing has been changed yet.
+Status checkOwners(const std::filesystem::path& path, const JournalEntry& entry) {
+    const Expected<std::filesystem::path> target = followOwnLinks(path);
+    if (!target) {
+        return target.status();
+    }
+    std::vector<std::filesystem::path> used;
+    if (const auto staged = stagedOf(*target, entry)) {
+        used.push_back(*staged);
+    }
+    if (entry.oldStamp != "-") {
+        used.push_back(previousOf(path));
+    }
+    for (const std::filesystem::path& file : used) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && !ownedByUser(info)) {
+            return anotherUsersFile(file, info.st_uid);
+        }
+    }
+    return Status::success();
+}
+
+/// Puts a file's staged new version in its place, when it is still there whole and the user's.
 bool finishFile(const std::filesystem::path& path, const JournalEntry& entry,
                 std::uint64_t maxBytes) {
-    const std::filesystem::path target = resolveLinks(path);
+    const Expected<std::filesystem::path> target = followOwnLinks(path);
+    if (!target) {
+        return false;
+    }
     if (entry.newStamp == "-") {
-        return ::unlink(target.c_str()) == 0 || errno == ENOENT;
+        return ::unlink(target->c_str()) == 0 || errno == ENOENT;
     }
-    if (!isTemporaryOf(entry.temporary, target.filename().string())) {
-        return false;
-    }
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const std::filesystem::path staged = folder / entry.temporary;
+    const auto staged = stagedOf(*target, entry);
     struct stat info {};
-    if (::lstat(staged.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        currentStamp(staged, maxBytes) != entry.newStamp) {
+    if (!staged || ::lstat(staged->c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !ownedByUser(info) || currentStamp(*staged, maxBytes) != entry.newStamp) {
         return false;
     }
-    if (::rename(staged.c_str(), target.c_str()) != 0) {
+    if (::rename(staged->c_str(), target->c_str()) != 0) {
         return false;
     }
-    syncFolderOf(target);
+    syncFolderOf(*target);
     return true;
 }
 
-/// Removes a staged new version that a settled write no longer needs.
+/// Removes a staged new version that a settled write no longer needs; another user's file of
+/// that name stays.
 void removeStaged(const std::filesystem::path& path, const JournalEntry& entry) {
-    const std::filesystem::path target = resolveLinks(path);
-    if (!isTemporaryOf(entry.temporary, target.filename().string())) {
-        return;
-    }
-    const std::filesystem::path staged =
-        (target.has_parent_path() ? target.parent_path() : ".") / entry.temporary;
+    const Expected<std::filesystem::path> target = followOwnLinks(path);
+    const auto staged = target ? stagedOf(*target, entry) : std::nullopt;
     struct stat info {};
-    if (::lstat(staged.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-        ::unlink(staged.c_str());
+    if (staged && ::lstat(staged->c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ownedByUser(info)) {
+        ::unlink(staged->c_str());
     }
 }
 
-/// Gives a replaced file its old version back from the copy kept beside it.
+/// Gives a replaced file its old version back from the copy kept beside it, when that copy is
+/// the user's.
 bool rollBackFile(const std::filesystem::path& path, const JournalEntry& entry,
                   std::uint64_t maxBytes) {
     if (entry.oldStamp == "-") {
-        return ::unlink(resolveLinks(path).c_str()) == 0 || errno == ENOENT;
+        const Expected<std::filesystem::path> target = followOwnLinks(path);
+        return target && (::unlink(target->c_str()) == 0 || errno == ENOENT);
     }
     const std::filesystem::path copy = previousOf(path);
     struct stat info {};
     std::string bytes;
-    if (::lstat(copy.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+    if (::lstat(copy.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !ownedByUser(info) ||
         detail::readFile(copy, bytes, maxBytes) != 0 || stampText(bytes) != entry.oldStamp) {
         return false;
     }
@@ -310,6 +423,12 @@ void setPairStepHook(std::function<int(PairStep)> hook) {
 
 Expected<PairPrevious> writeFilePair(const PairFile& first, const PairFile& second,
                                      std::uint64_t maxBytes) {
+    // Held to the end: between the check of what the files hold and their replacement no other
+    // update of the folder can write them.
+    const Expected<FolderLock> lock = lockFolderOf(first.path, true);
+    if (!lock) {
+        return lock.status();
+    }
     auto oldFirst = readOld(first, PairStep::ReadFirst, maxBytes);
     if (!oldFirst) {
         return oldFirst.status();
@@ -328,8 +447,8 @@ Expected<PairPrevious> writeFilePair(const PairFile& first, const PairFile& seco
         return PairPrevious{std::move(oldFirst).value(), std::move(oldSecond).value()};
     }
     const std::filesystem::path journal = journalOf(first.path);
-    if (journalThere(journal)) {
-        return unsettled(journal);
+    if (Status free = journalThere(journal); !free) {
+        return free;
     }
     // Staged first: a file that may not be replaced stops the write before any copy is made.
     auto stagedFirst = stageNew(first, PairStep::StageFirst);
@@ -356,7 +475,8 @@ Expected<PairPrevious> writeFilePair(const PairFile& first, const PairFile& seco
     if (const int error = injected(PairStep::WriteJournal); error != 0) {
         return cannotCreate(journal, error);
     }
-    // Made exclusively: of two updates of one folder at once, only one gets to replace the files.
+    // Made exclusively: where the folder cannot be locked, of two updates at once only one gets
+    // to replace the files.
     if (Status written =
             writeFileAtomically(journal, journalText(entries),
                                 WriteOptions{.links = LinkPolicy::Replace, .exclusive = true});
@@ -385,10 +505,20 @@ Expected<PairSettlement> settleFilePair(const std::filesystem::path& first,
                                         const std::filesystem::path& second,
                                         std::uint64_t maxBytes) {
     const std::filesystem::path journal = journalOf(first);
+    // A write that is still running holds the lock: its journal is not one cut short.
+    const Expected<FolderLock> lock = lockFolderOf(first, false);
+    if (!lock) {
+        return lock.status();
+    }
     struct stat info {};
     if (::lstat(journal.c_str(), &info) != 0) {
         return errno == ENOENT ? Expected<PairSettlement>(PairSettlement::NothingToSettle)
                                : Expected<PairSettlement>(unsettled(journal));
+    }
+    // Another user's journal says nothing of this user's files (it may have been planted to
+    // make the settlement write its copies into them).
+    if (!ownedByUser(info)) {
+        return anotherUsersFile(journal, info.st_uid);
     }
     std::string text;
     if (!S_ISREG(info.st_mode) || detail::readFile(journal, text, 64 * 1024) != 0) {
@@ -401,6 +531,11 @@ Expected<PairSettlement> settleFilePair(const std::filesystem::path& first,
         return unsettled(journal);
     }
     const std::filesystem::path paths[2] = {first, second};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (Status owned = checkOwners(paths[i], (*entries)[i]); !owned) {
+            return owned;
+        }
+    }
     bool isNew[2] = {false, false};
     bool isOld[2] = {false, false};
     for (std::size_t i = 0; i < 2; ++i) {

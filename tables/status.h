@@ -49,11 +49,16 @@ enum class ErrorKind {
     FileReadOnly,       ///< its owner has no write bit: it is not replaced
     FileOfAnotherUser,  ///< it belongs to another user: it is not replaced
     FileNotReplaceable, ///< a special file (a pipe, device or socket) where none may be
+    /// text (its owner): a link, or a file the program makes itself (a copy, a journal, a staged
+    /// new version), that another user owns: never followed or used, left as it is
+    NotOwnFile,
     // Replacing a file that was read: path.
     ChangedByAnotherProgram, ///< the file is no longer what was read: it is not written over
     NotReadWhole,            ///< the file did not load whole: it is not written over
     PairHalfReplaced,        ///< path (the one replaced) and the failure of the other: not put back
-    UpdateUnsettled, ///< path (the journal of an update cut short that could not be settled)
+    UpdateUnsettled,       ///< path (the journal of an update cut short that could not be settled)
+    StockChangedSinceRead, ///< path (the file another update or program wrote since it was read)
+    UpdateBusy, ///< path (the folder), value (seconds waited): another update held it too long
     // The job.
     SettingBelowMinimum, ///< setting (its label in the window), value, minimum
     NegativeLength,      ///< table ("Stock" or "Order"), row (from 1), value

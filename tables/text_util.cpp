@@ -1,6 +1,8 @@
 // The table library's own helpers: case folding, trimming, line splitting and the one file reader.
 #include "tables/text_util.h"
 
+#include "tables/atomic_file.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -57,7 +59,12 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 int readFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t maxBytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const Expected<std::filesystem::path> followed = followOwnLinks(path);
+    if (!followed)
+        return kLinkOfAnotherUser;
+    // A link planted in the place of the file found is not followed either.
+    const int fd =
+        ::open(followed->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0)
         return errno;
     const auto fail = [fd](int error) {
@@ -95,6 +102,12 @@ int readFile(const std::filesystem::path& path, std::string& bytes, std::uint64_
 }
 
 Status readFailure(const std::filesystem::path& path, int error, std::uint64_t maxBytes) {
+    if (error == kLinkOfAnotherUser) {
+        // Named as it stands now: the link and its owner.
+        if (Expected<std::filesystem::path> followed = followOwnLinks(path); !followed)
+            return followed.status();
+        error = EACCES;
+    }
     if (error == kNotRegularFile)
         return Status::failure(ErrorKind::FileNotRegular, {.path = path.string()});
     if (error == kFileTooLarge) {

@@ -22,12 +22,14 @@ std::string_view trim(std::string_view text);
 std::vector<std::string> splitLines(std::string_view text);
 
 /// readFile's failures that have no errno of their own.
-inline constexpr int kNotRegularFile = -1; ///< a folder, device, pipe or socket
-inline constexpr int kFileTooLarge = -2;   ///< more bytes than the caller allows
+inline constexpr int kNotRegularFile = -1;    ///< a folder, device, pipe or socket
+inline constexpr int kFileTooLarge = -2;      ///< more bytes than the caller allows
+inline constexpr int kLinkOfAnotherUser = -3; ///< a link on the way belongs to another user
 
 /// Reads a whole regular file of at most maxBytes bytes; returns 0, an errno value, or one of the
 /// codes above. The file is opened without blocking, so a pipe or device is refused instead of
-/// waiting for a writer or reading for ever.
+/// waiting for a writer or reading for ever; a symbolic link is followed only where it is the
+/// user's own (see followOwnLinks).
 int readFile(const std::filesystem::path& path, std::string& bytes, std::uint64_t maxBytes);
 
 /// The failure of a readFile call: not a regular file, too large, or the system's error.

@@ -415,67 +415,82 @@
         <translation>Datei »%1« kann nicht erstellt werden. An ihrer Stelle steht eine Pipe, ein Gerät oder eine andere Sonderdatei, die nicht ersetzt wird.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="147"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <source>&quot;%1&quot; belongs to another user (%2), so it is neither followed nor used; it is left as it is.</source>
+        <translation>»%1« gehört einem anderen Benutzer (%2) und wird daher weder verfolgt noch verwendet; es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="151"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Eine Aktualisierung von Bestand und Auftrag wurde unterbrochen und konnte weder abgeschlossen noch rückgängig gemacht werden (siehe »%1«). Es wird kein Plan angewendet, bis die Bestands- und Auftragsdatei geprüft und diese Datei entfernt wurde.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="153"/>
+        <location filename="../../tables/error_messages.cpp" line="157"/>
+        <source>&quot;%1&quot; no longer holds what the plan was made from: the stock changed since it was read; plan again.</source>
+        <translation>»%1« enthält nicht mehr, woraus der Plan erstellt wurde: Der Bestand hat sich seit dem Lesen geändert; bitte neu planen.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="161"/>
+        <source>Another update of the stock in &quot;%1&quot; was still writing after %2 seconds, so nothing was done; try again.</source>
+        <translation>Eine andere Aktualisierung des Bestands in »%1« schrieb nach %2 Sekunden noch, daher wurde nichts getan; bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="165"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Die Einstellung „%1“ ist %2; sie muss mindestens %3 betragen</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="156"/>
+        <location filename="../../tables/error_messages.cpp" line="168"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, Zeile %2: Die Länge %3 ist negativ; Längen müssen 0 oder größer sein</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="172"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 enthält insgesamt %2 Stücke; höchstens %3 können berechnet werden</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="175"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Nicht genug Arbeitsspeicher für die Stücke dieser Berechnung</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="178"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Das Berechnungsprotokoll ist für diesen Lauf ausgeschaltet: Es listet jedes Stück auf, und diese Berechnung hat %1, mehr als die %2, die das Protokoll aufnimmt</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="182"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>Das Modul „%1“ fehlt (gesucht in %2); installieren Sie das Programm neu</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="186"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>Das Modul „%1“ kann nicht geladen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="180"/>
+        <location filename="../../tables/error_messages.cpp" line="192"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="177"/>
+        <location filename="../../tables/error_messages.cpp" line="189"/>
         <source>%1: line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>»%1« wurde seit dem Lesen von einem anderen Programm geändert und wird daher nicht überschrieben.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="139"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>»%1« konnte beim Laden nicht vollständig gelesen werden und wird daher nicht überschrieben.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="143"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Nur »%2« wurde ersetzt und konnte nicht wiederhergestellt werden; die bisherige Datei bleibt als »%2.prev« erhalten.</translation>
     </message>

@@ -415,67 +415,82 @@
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». Un tube, un périphérique ou un autre fichier spécial se trouve à sa place&#xa0;; il n’est pas remplacé.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="147"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <source>&quot;%1&quot; belongs to another user (%2), so it is neither followed nor used; it is left as it is.</source>
+        <translation>«&#xa0;%1&#xa0;» appartient à un autre utilisateur (%2)&#xa0;; il n’est donc ni suivi ni utilisé et reste tel quel.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="151"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Une mise à jour du stock et de la commande a été interrompue et n’a pu être ni achevée ni annulée (voir «&#xa0;%1&#xa0;»). Aucun plan n’est appliqué tant que les fichiers du stock et de la commande n’ont pas été vérifiés et que ce fichier n’a pas été supprimé.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="153"/>
+        <location filename="../../tables/error_messages.cpp" line="157"/>
+        <source>&quot;%1&quot; no longer holds what the plan was made from: the stock changed since it was read; plan again.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient plus ce à partir de quoi le plan a été établi&#xa0;: le stock a changé depuis sa lecture&#xa0;; planifiez à nouveau.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="161"/>
+        <source>Another update of the stock in &quot;%1&quot; was still writing after %2 seconds, so nothing was done; try again.</source>
+        <translation>Une autre mise à jour du stock dans «&#xa0;%1&#xa0;» écrivait encore après %2&#xa0;secondes&#xa0;; rien n’a donc été fait. Réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="165"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Le paramètre «&#xa0;%1&#xa0;» vaut %2&#xa0;; il doit valoir au moins %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="156"/>
+        <location filename="../../tables/error_messages.cpp" line="168"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, ligne %2&#xa0;: la longueur %3 est négative&#xa0;; les longueurs doivent valoir 0 ou plus</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="172"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 compte %2&#xa0;pièces au total&#xa0;; %3 au plus peuvent être calculées</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="175"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Mémoire insuffisante pour les pièces de ce calcul</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="178"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Le journal de calcul est désactivé pour ce calcul&#xa0;: il liste chaque pièce, et ce calcul en compte %1, plus que les %2 que le journal accepte</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="182"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>Le module «&#xa0;%1&#xa0;» est introuvable (cherché dans %2)&#xa0;; réinstallez le programme</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="186"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>Impossible de charger le module «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="180"/>
+        <location filename="../../tables/error_messages.cpp" line="192"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="177"/>
+        <location filename="../../tables/error_messages.cpp" line="189"/>
         <source>%1: line %2: %3</source>
         <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis sa lecture, il n&apos;est donc pas écrasé.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="139"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être lu entièrement au chargement, il n&apos;est donc pas écrasé.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="143"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Seul «&#xa0;%2&#xa0;» a été remplacé, et il n&apos;a pas pu être remis en place&#xa0;; le fichier tel qu&apos;il était est conservé sous «&#xa0;%2.prev&#xa0;».</translation>
     </message>

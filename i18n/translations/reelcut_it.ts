@@ -415,67 +415,82 @@
         <translation>Impossibile creare il file &quot;%1&quot;. Al suo posto c’è una pipe, un dispositivo o un altro file speciale, che non viene sostituito.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="147"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <source>&quot;%1&quot; belongs to another user (%2), so it is neither followed nor used; it is left as it is.</source>
+        <translation>&quot;%1&quot; appartiene a un altro utente (%2), quindi non viene né seguito né usato; resta com’è.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="151"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Un aggiornamento del magazzino e dell’ordine è stato interrotto e non è stato possibile completarlo né annullarlo (vedi &quot;%1&quot;). Nessun piano viene applicato finché i file del magazzino e dell’ordine non sono stati controllati e quel file non è stato rimosso.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="153"/>
+        <location filename="../../tables/error_messages.cpp" line="157"/>
+        <source>&quot;%1&quot; no longer holds what the plan was made from: the stock changed since it was read; plan again.</source>
+        <translation>&quot;%1&quot; non contiene più ciò da cui è stato fatto il piano: il magazzino è cambiato dopo la lettura; pianifica di nuovo.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="161"/>
+        <source>Another update of the stock in &quot;%1&quot; was still writing after %2 seconds, so nothing was done; try again.</source>
+        <translation>Un altro aggiornamento del magazzino in &quot;%1&quot; stava ancora scrivendo dopo %2 secondi, quindi non è stato fatto nulla; riprova.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="165"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>L&apos;impostazione &quot;%1&quot; vale %2; deve essere almeno %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="156"/>
+        <location filename="../../tables/error_messages.cpp" line="168"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, riga %2: la lunghezza %3 è negativa; le lunghezze devono essere 0 o più</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="172"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 contiene in tutto %2 spezzoni; se ne possono calcolare al massimo %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="175"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Memoria insufficiente per gli spezzoni di questo calcolo</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="178"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Il registro dei calcoli è disattivato per questo calcolo: elenca ogni spezzone, e questo calcolo ne ha %1, più dei %2 che il registro accetta</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="182"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>Il modulo &quot;%1&quot; manca (cercato in %2); reinstallare il programma</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="186"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>Impossibile caricare il modulo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="180"/>
+        <location filename="../../tables/error_messages.cpp" line="192"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="177"/>
+        <location filename="../../tables/error_messages.cpp" line="189"/>
         <source>%1: line %2: %3</source>
         <translation>%1, riga %2: %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>«%1» è stato modificato da un altro programma dopo la lettura, quindi non viene sovrascritto.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="139"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>«%1» non è stato letto per intero al caricamento, quindi non viene sovrascritto.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="143"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Solo «%2» è stato sostituito e non è stato possibile ripristinarlo; il file com&apos;era resta come «%2.prev».</translation>
     </message>

@@ -415,67 +415,82 @@
         <translation>Kan bestand &quot;%1&quot; niet aanmaken. Op die plaats staat een pipe, apparaat of ander speciaal bestand, dat niet wordt vervangen.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="147"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <source>&quot;%1&quot; belongs to another user (%2), so it is neither followed nor used; it is left as it is.</source>
+        <translation>&quot;%1&quot; is van een andere gebruiker (%2) en wordt daarom niet gevolgd of gebruikt; het blijft zoals het is.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="151"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Een bijwerking van de voorraad en de order is afgebroken en kon niet worden voltooid of ongedaan gemaakt (zie &quot;%1&quot;). Er wordt geen plan toegepast totdat de voorraad- en orderbestanden zijn gecontroleerd en dat bestand is verwijderd.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="153"/>
+        <location filename="../../tables/error_messages.cpp" line="157"/>
+        <source>&quot;%1&quot; no longer holds what the plan was made from: the stock changed since it was read; plan again.</source>
+        <translation>&quot;%1&quot; bevat niet meer waarvan het plan is gemaakt: de voorraad is sinds het lezen gewijzigd; plan opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="161"/>
+        <source>Another update of the stock in &quot;%1&quot; was still writing after %2 seconds, so nothing was done; try again.</source>
+        <translation>Een andere bijwerking van de voorraad in &quot;%1&quot; was na %2 seconden nog aan het schrijven, dus er is niets gedaan; probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="165"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>De instelling &quot;%1&quot; is %2; die moet minstens %3 zijn</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="156"/>
+        <location filename="../../tables/error_messages.cpp" line="168"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, rij %2: de lengte %3 is negatief; lengtes moeten 0 of meer zijn</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="172"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 bevat in totaal %2 stukken; er kunnen er hoogstens %3 worden berekend</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="175"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Onvoldoende geheugen voor de stukken van deze berekening</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="178"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Het rekenlogboek staat uit voor deze berekening: het somt elk stuk op, en deze berekening heeft er %1, meer dan de %2 die het logboek opneemt</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="182"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>De module &quot;%1&quot; ontbreekt (gezocht in %2); installeer het programma opnieuw</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="186"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>De module &quot;%1&quot; kan niet worden geladen: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="180"/>
+        <location filename="../../tables/error_messages.cpp" line="192"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="177"/>
+        <location filename="../../tables/error_messages.cpp" line="189"/>
         <source>%1: line %2: %3</source>
         <translation>%1, regel %2: %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” is sinds het lezen door een ander programma gewijzigd en wordt daarom niet overschreven.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="139"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” kon bij het laden niet volledig worden gelezen en wordt daarom niet overschreven.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="143"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Alleen „%2” is vervangen en kon niet worden teruggezet; het bestand zoals het was blijft bewaard als „%2.prev”.</translation>
     </message>

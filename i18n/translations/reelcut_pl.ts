@@ -415,67 +415,82 @@
         <translation>Nie można utworzyć pliku „%1”. W jego miejscu jest potok, urządzenie lub inny plik specjalny, który nie zostaje zastąpiony.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="147"/>
+        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <source>&quot;%1&quot; belongs to another user (%2), so it is neither followed nor used; it is left as it is.</source>
+        <translation>„%1” należy do innego użytkownika (%2), więc nie jest ani śledzony, ani używany; pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="151"/>
         <source>An update of the stock and the order was cut short and could not be finished or undone (see &quot;%1&quot;). No plan is applied until the stock and the order files are checked and that file is removed.</source>
         <translation>Aktualizacja stanu magazynu i zamówienia została przerwana i nie dało się jej ani dokończyć, ani cofnąć (zob. „%1”). Żaden plan nie zostanie zastosowany, dopóki pliki stanu i zamówienia nie zostaną sprawdzone, a ten plik usunięty.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="153"/>
+        <location filename="../../tables/error_messages.cpp" line="157"/>
+        <source>&quot;%1&quot; no longer holds what the plan was made from: the stock changed since it was read; plan again.</source>
+        <translation>„%1” nie zawiera już tego, na podstawie czego sporządzono plan: stan magazynu zmienił się od czasu odczytu; zaplanuj ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="161"/>
+        <source>Another update of the stock in &quot;%1&quot; was still writing after %2 seconds, so nothing was done; try again.</source>
+        <translation>Inna aktualizacja stanu magazynu w „%1” nadal zapisywała po %2 sekundach, więc nic nie zrobiono; spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../../tables/error_messages.cpp" line="165"/>
         <source>The setting &apos;%1&apos; is %2; it must be at least %3</source>
         <translation>Ustawienie „%1” ma wartość %2; musi wynosić co najmniej %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="156"/>
+        <location filename="../../tables/error_messages.cpp" line="168"/>
         <source>%1 row %2: the length %3 is negative; lengths must be 0 or more</source>
         <translation>%1, wiersz %2: długość %3 jest ujemna; długości muszą wynosić 0 lub więcej</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="160"/>
+        <location filename="../../tables/error_messages.cpp" line="172"/>
         <source>%1 holds %2 pieces in all; at most %3 can be calculated</source>
         <translation>%1 zawiera łącznie %2 odcinków; obliczyć można najwyżej %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="163"/>
+        <location filename="../../tables/error_messages.cpp" line="175"/>
         <source>Not enough memory for the pieces of this job</source>
         <translation>Za mało pamięci na odcinki tego obliczenia</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="166"/>
+        <location filename="../../tables/error_messages.cpp" line="178"/>
         <source>The calculation log is off for this run: it lists every piece, and this job has %1, more than the %2 the log takes</source>
         <translation>Dziennik obliczeń jest wyłączony dla tego obliczenia: wymienia każdy odcinek, a to obliczenie ma ich %1, więcej niż %2, które mieści dziennik</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="170"/>
+        <location filename="../../tables/error_messages.cpp" line="182"/>
         <source>The module &quot;%1&quot; is missing (looked in %2); install the program again</source>
         <translation>Brak modułu „%1” (szukano w %2); zainstaluj program ponownie</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="174"/>
+        <location filename="../../tables/error_messages.cpp" line="186"/>
         <source>The module &quot;%1&quot; cannot be loaded: %2</source>
         <translation>Nie można załadować modułu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="180"/>
+        <location filename="../../tables/error_messages.cpp" line="192"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="177"/>
+        <location filename="../../tables/error_messages.cpp" line="189"/>
         <source>%1: line %2: %3</source>
         <translation>%1, wiersz %2: %3</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="135"/>
+        <location filename="../../tables/error_messages.cpp" line="139"/>
         <source>&quot;%1&quot; was changed by another program since it was read, so it is not written over.</source>
         <translation>„%1” został zmieniony przez inny program od czasu odczytu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="139"/>
+        <location filename="../../tables/error_messages.cpp" line="143"/>
         <source>&quot;%1&quot; could not be read completely when it was loaded, so it is not written over.</source>
         <translation>„%1” nie dał się w całości odczytać przy wczytywaniu, więc nie zostanie nadpisany.</translation>
     </message>
     <message>
-        <location filename="../../tables/error_messages.cpp" line="143"/>
+        <location filename="../../tables/error_messages.cpp" line="147"/>
         <source>%1 Only &quot;%2&quot; was replaced, and it could not be put back; the file as it was is kept as &quot;%2.prev&quot;.</source>
         <translation>%1 Zastąpiono tylko „%2” i nie dało się go przywrócić; dotychczasowy plik zachowano jako „%2.prev”.</translation>
     </message>

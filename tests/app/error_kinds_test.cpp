@@ -4,6 +4,7 @@
 #include "app/stock_update.h"
 #include "engine/fast_engine.h"
 #include "engine/run.h"
+#include "support/planted_files.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 #include "tables/file_pair.h"
@@ -12,9 +13,11 @@
 
 #include <cctype>
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -338,6 +341,16 @@ const Case kCases[] = {
      {.path = "{dir}/St.dat.prev"},
      "Cannot create file \"{dir}/St.dat.prev\". A pipe, device or other special file is in its "
      "place, so it is not replaced."},
+    {"a journal another user planted",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat.journal", "Reelcut file pair journal 1\n");
+         (void)test::handToOtherUser(dir / "St.dat.journal");
+         return settleFilePair(dir / "St.dat", dir / "Or.dat", 1024).status();
+     },
+     ErrorKind::NotOwnFile,
+     {.path = "{dir}/St.dat.journal", .text = test::otherUserName()},
+     "\"{dir}/St.dat.journal\" belongs to another user (" + test::otherUserName() +
+         "), so it is neither followed nor used; it is left as it is."},
     {"an update cut short that cannot be settled",
      [](const fs::path& dir) {
          writeBytes(dir / "St.dat.journal", "not a journal");
@@ -348,6 +361,35 @@ const Case kCases[] = {
      "An update of the stock and the order was cut short and could not be finished or undone "
      "(see \"{dir}/St.dat.journal\"). No plan is applied until the stock and the order files are "
      "checked and that file is removed."},
+    {"an update of a stock another update changed since it was read",
+     [](const fs::path& dir) {
+         writeBytes(dir / "St.dat", "Number\tLength\r\n1\t20\r\n");
+         RecordTable table = openTable();
+         TableFileState stock{false, stampOfBytes("Number\tLength\r\n"), 0};
+         return saveTablePair(table, dir / "St.dat", &stock, table, dir / "Or.dat", nullptr)
+             .status();
+     },
+     ErrorKind::StockChangedSinceRead,
+     {.path = "{dir}/St.dat"},
+     "\"{dir}/St.dat\" no longer holds what the plan was made from: the stock changed since it "
+     "was read; plan again."},
+    {"an update of a folder another update holds too long",
+     [](const fs::path& dir) {
+         // Another updater's lock on the folder, and a wait whose time runs out at once.
+         const int held = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+         (void)::flock(held, LOCK_EX);
+         setPairStepHook([](PairStep step) { return step == PairStep::WaitForLock ? EAGAIN : 0; });
+         Status written = writeFilePair({dir / "St.dat", "new", std::nullopt},
+                                        {dir / "Or.dat", "new", std::nullopt}, 1000)
+                              .status();
+         setPairStepHook({});
+         ::close(held);
+         return written;
+     },
+     ErrorKind::UpdateBusy,
+     {.path = "{dir}", .value = kPairLockSeconds},
+     "Another update of the stock in \"{dir}\" was still writing after 30 seconds, so nothing was "
+     "done; try again."},
     {"a setting below its minimum",
      [](const fs::path&) { return validateSettings(CutSettings{.minRest = 0}); },
      ErrorKind::SettingBelowMinimum,

@@ -1,6 +1,8 @@
 // reelcut-cli --apply: the stock and the order that the plan leaves, written both or neither.
 #include "cli_run.h"
 #include "support/cut_short_write.h"
+#include "support/planted_files.h"
+#include "support/rival_write.h"
 #include "support/test_support.h"
 #include "tables/file_pair.h"
 
@@ -196,10 +198,10 @@ TEST_F(CliApply, AnInputThatAnotherProgramChangedDuringTheRunIsNotWrittenOver) {
         return 0;
     });
     const CliRun r = runOnInputs({"--out", m_dir.path().string(), "--apply"});
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.err, "\"" + (m_dir / "St.dat").string() +
-                         "\" was changed by another program since it was read, so it is not "
-                         "written over. The stock was not updated.\n");
+                         "\" no longer holds what the plan was made from: the stock changed "
+                         "since it was read; plan again. The stock was not updated.\n");
     EXPECT_EQ(readBytes(m_dir / "St.dat"), theirs);
     EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrder);
     EXPECT_FALSE(fs::exists(m_dir / "St.dat.prev"));
@@ -350,6 +352,139 @@ TEST_F(CliApply, AFailureAfterTheUpdateStillEndsInSuccessSayingWhatWasDone) {
     EXPECT_EQ(failed.code, 0) << failed.err;
     EXPECT_NE(failed.err.find("The cut list was not written."), std::string::npos) << failed.err;
     EXPECT_NE(failed.out.find("Stock updated: "), std::string::npos);
+}
+
+/// Two runs with --apply on the same folder, started together: the first, in a process of its
+/// own, is held at each step of its write while the second comes to write.
+class CliApplyTogether : public CliApply, public ::testing::WithParamInterface<PairStep> {};
+
+TEST_P(CliApplyTogether, OfTwoRunsOnTheSameStockExactlyOneIsApplied) {
+    const std::vector<std::string> apply{"--out", m_dir.path().string(), "--apply", "--json"};
+    // The first reads and plans, then waits before it writes until the second has read too.
+    RivalWrite first([&] { return runOnInputs(apply).code; }, GetParam(), true);
+    ASSERT_TRUE(first.started());
+    char held = 0;
+    bool waited = false;
+    setPairStepHook([&](PairStep step) {
+        if (step == PairStep::LockFolder) {
+            first.go();
+            held = first.next();
+        } else if (step == PairStep::WaitForLock && !waited) {
+            waited = true;
+            first.release();
+        }
+        return 0;
+    });
+    const CliRun second = runOnInputs(apply);
+    setPairStepHook({});
+    EXPECT_EQ(held, 'H');
+    EXPECT_TRUE(waited) << "the second did not wait for the first";
+    EXPECT_EQ(first.finish(), 0) << "the first was not applied";
+    EXPECT_EQ(second.code, 3) << second.err;
+    EXPECT_EQ(second.err, "\"" + (m_dir / "St.dat").string() +
+                              "\" no longer holds what the plan was made from: the stock changed "
+                              "since it was read; plan again. The stock was not updated.\n");
+    EXPECT_FALSE(nlohmann::json::parse(second.out)["applied"].get<bool>());
+    // What the first alone makes, with the files as they were before it.
+    EXPECT_EQ(readBytes(m_dir / "St.dat"), kStockAfter);
+    EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrderAfter);
+    EXPECT_EQ(readBytes(m_dir / "St.dat.prev"), kStock);
+    EXPECT_EQ(readBytes(m_dir / "Or.dat.prev"), kOrder);
+    EXPECT_EQ(entriesOf(m_dir.path()),
+              (Names{"Or.dat", "Or.dat.prev", "Result.dat", "St.dat", "St.dat.prev"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, CliApplyTogether, ::testing::ValuesIn(kLockedPairSteps),
+                         [](const ::testing::TestParamInfo<PairStep>& info) {
+                             return std::string(pairStepName(info.param));
+                         });
+
+TEST_F(CliApply, AFileOrLinkAnotherUserPlantedIsNeverUsed) {
+    const std::string victim = "Number\tLength\r\n1\t5\r\n";
+    const std::string planted = "Number\tLength\r\n1\t1\r\n";
+    const fs::path elsewhere = m_dir.path() / "elsewhere";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& dir)> plantFiles;
+        const char* named; ///< the planted file, named by the failure
+        std::vector<std::string> args;
+        int code;
+    } cases[] = {
+        {"a journal and a copy that would undo",
+         [&](const fs::path& dir) {
+             writeUndoingJournal(dir, kStock, kOrder, planted);
+             ASSERT_TRUE(handToOtherUser(dir / "St.dat.prev"));
+             ASSERT_TRUE(handToOtherUser(dir / "St.dat.journal"));
+         },
+         "St.dat.journal",
+         {},
+         2},
+        {"a journal and a staged file that would finish",
+         [&](const fs::path& dir) {
+             writeFinishingJournal(dir, kStock, kOrder, planted);
+             ASSERT_TRUE(handToOtherUser(dir / kPlantedStaged));
+             ASSERT_TRUE(handToOtherUser(dir / "St.dat.journal"));
+         },
+         "St.dat.journal",
+         {"--out", m_dir.path().string(), "--apply"},
+         2},
+        {"a link as the stock",
+         [&](const fs::path& dir) {
+             fs::remove(dir / "St.dat");
+             fs::create_symlink(elsewhere / "victim", dir / "St.dat");
+             ASSERT_TRUE(handToOtherUser(dir / "St.dat"));
+         },
+         "St.dat",
+         {},
+         2},
+        {"a link as Result.dat",
+         [&](const fs::path& dir) {
+             fs::create_symlink(elsewhere / "victim", dir / "app" / "Result.dat");
+             ASSERT_TRUE(handToOtherUser(dir / "app" / "Result.dat"));
+         },
+         "app/Result.dat",
+         {"--out", (m_dir / "app").string()},
+         1},
+        {"a link as the log",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / "app" / "Logs");
+             fs::create_symlink(elsewhere / "victim", dir / "app" / "Logs" / "logfile.txt");
+             ASSERT_TRUE(handToOtherUser(dir / "app" / "Logs" / "logfile.txt"));
+         },
+         "app/Logs/logfile.txt",
+         {"--out", (m_dir / "app").string(), "--log"},
+         1},
+        {"a link as the log folder",
+         [&](const fs::path& dir) {
+             fs::create_symlink(elsewhere, dir / "app" / "Logs");
+             ASSERT_TRUE(handToOtherUser(dir / "app" / "Logs"));
+         },
+         "app/Logs",
+         {"--out", (m_dir / "app").string(), "--log"},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : entriesOf(m_dir.path())) {
+            fs::remove_all(m_dir / name);
+        }
+        SetUp();
+        fs::create_directories(elsewhere);
+        fs::create_directories(m_dir / "app");
+        writeBytes(elsewhere / "victim", victim);
+        c.plantFiles(m_dir.path());
+        const std::string stock = readBytes(m_dir / "St.dat");
+        const CliRun r = runOnInputs(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(plantedRefusal(m_dir / c.named)), std::string::npos) << r.err;
+        EXPECT_EQ(readBytes(elsewhere / "victim"), victim);
+        EXPECT_EQ(entriesOf(elsewhere), Names{"victim"});
+        EXPECT_EQ(readBytes(m_dir / "St.dat"), stock);
+        EXPECT_EQ(readBytes(m_dir / "Or.dat"), kOrder);
+        struct stat info {};
+        EXPECT_TRUE(::lstat((m_dir / c.named).c_str(), &info) == 0 && info.st_uid == kOtherUser)
+            << "the planted file was not left as it was";
+    }
 }
 
 } // namespace

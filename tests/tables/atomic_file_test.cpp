@@ -1,6 +1,8 @@
 // The safe file write: no leftovers, links and modes kept, what it may replace, devices as streams.
+#include "support/planted_files.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
+#include "tables/table_file.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -271,6 +273,56 @@ TEST(AtomicFileTest, ADeviceOrAPipeIsWrittenIntoAsAStream) {
     EXPECT_EQ(std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0), "through the pipe");
     EXPECT_EQ(kindAt(pipe), "fifo");
     EXPECT_EQ(folder.entries(), (Names{"null link", "pipe"}));
+}
+
+TEST(AtomicFileTest, ALinkOrACopyOfAnotherUserIsNeitherFollowedNorReplaced) {
+    const struct {
+        const char* name;
+        const char* written;  ///< the file written
+        const char* planted;  ///< another user's, named by the failure
+        const char* linkedTo; ///< what the planted link names; none: a file
+        LinkPolicy links;
+    } cases[] = {
+        {"a document that is another user's link", "St.dat", "St.dat", "victim",
+         LinkPolicy::Follow},
+        {"the user's link to another user's link", "mine", "St.dat", "victim", LinkPolicy::Follow},
+        {"another user's link in a copy's place", "St.dat.prev", "St.dat.prev", "victim",
+         LinkPolicy::Replace},
+        {"another user's file in a copy's place", "St.dat.prev", "St.dat.prev", nullptr,
+         LinkPolicy::Replace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        writeBytes(folder / "victim", "Number\tLength\r\n1\t5\r\n");
+        if (c.linkedTo != nullptr) {
+            std::filesystem::create_symlink(folder / c.linkedTo, folder / c.planted);
+        } else {
+            writeBytes(folder / c.planted, "theirs");
+        }
+        ASSERT_TRUE(test::handToOtherUser(folder / c.planted));
+        if (std::string(c.written) != c.planted) {
+            std::filesystem::create_symlink(folder / c.planted, folder / c.written);
+        }
+        const std::string refused = test::plantedRefusal(folder / c.planted);
+        const Status written =
+            writeFileAtomically(folder / c.written, "new", WriteOptions{.links = c.links});
+        EXPECT_EQ(written.kind(), ErrorKind::NotOwnFile);
+        EXPECT_EQ(written.message(), refused);
+        if (c.links == LinkPolicy::Follow) {
+            // Nor is it read.
+            RecordTable table = makeNumberLengthTable("QStock");
+            table.open();
+            EXPECT_EQ(loadTableFile(table, folder / c.written).message(), refused);
+            EXPECT_EQ(table.recordCount(), 0);
+        }
+        EXPECT_EQ(readBytes(folder / "victim"), "Number\tLength\r\n1\t5\r\n");
+        struct stat info {};
+        EXPECT_TRUE(::lstat((folder / c.planted).c_str(), &info) == 0 &&
+                    info.st_uid == test::kOtherUser &&
+                    S_ISLNK(info.st_mode) == (c.linkedTo != nullptr))
+            << "the planted file or link was not left as it was";
+    }
 }
 
 } // namespace

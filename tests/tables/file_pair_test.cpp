@@ -1,5 +1,7 @@
 // Two files replaced both or neither: whatever step fails, the folder holds the old pair.
 #include "support/cut_short_write.h"
+#include "support/planted_files.h"
+#include "support/rival_write.h"
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 #include "tables/file_pair.h"
@@ -7,6 +9,7 @@
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,10 +34,7 @@ const PairStep kSteps[] = {PairStep::ReadFirst,    PairStep::ReadSecond,   PairS
                            PairStep::WriteJournal, PairStep::ReplaceFirst, PairStep::ReplaceSecond};
 
 const char* stepName(PairStep step) {
-    static const char* const kNames[] = {
-        "ReadFirst",   "ReadSecond",   "KeepFirst",     "KeepSecond",   "StageFirst",
-        "StageSecond", "ReplaceFirst", "ReplaceSecond", "RestoreFirst", "WriteJournal"};
-    return kNames[static_cast<int>(step)];
+    return test::pairStepName(step);
 }
 
 /// The folder's entries with what each file holds; a folder shows as "<dir>".
@@ -492,6 +492,197 @@ TEST_F(FilePairTest, OfTwoWritesAtOnceOnlyOneReplacesThePair) {
     EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
     EXPECT_EQ(m_folder.entries(),
               (Names{"Or.dat", "Or.dat.prev", "St.dat", "St.dat.journal", "St.dat.prev"}));
+}
+
+// --- two updaters of one folder ---------------------------------------------------------------
+
+/// A first update held at each step of its write, in a process of its own, while a second one
+/// comes.
+class FilePairHeldTest : public FilePairTest, public ::testing::WithParamInterface<PairStep> {
+protected:
+    /// Starts the first update (the new pair over the old one) and waits until it is held.
+    std::unique_ptr<test::RivalWrite> holdFirst() {
+        auto first = std::make_unique<test::RivalWrite>(
+            [this] { return writeNewPair().ok() ? 0 : 1; }, GetParam(), false);
+        EXPECT_TRUE(first->started());
+        EXPECT_EQ(first->next(), 'H') << "the first update was not held";
+        return first;
+    }
+    /// Lets the first update go on once this process waits for the folder.
+    void releaseWhenWaiting(test::RivalWrite& first) {
+        setPairStepHook([&first, this](PairStep step) {
+            if (step == PairStep::WaitForLock && !m_waited) {
+                m_waited = true;
+                first.release();
+            }
+            return 0;
+        });
+    }
+    void expectFirstApplied() {
+        EXPECT_EQ(contents(m_folder),
+                  (std::vector<std::pair<std::string, std::string>>{{"Or.dat", kNewOrder},
+                                                                    {"Or.dat.prev", kOldOrder},
+                                                                    {"St.dat", kNewStock},
+                                                                    {"St.dat.prev", kOldStock}}));
+    }
+    bool m_waited = false;
+};
+
+TEST_P(FilePairHeldTest, ASecondUpdateOfWhatTheFirstReplacesIsRefusedAndWritesNothing) {
+    putOldPair();
+    auto first = holdFirst();
+    // The second plans from the same old pair, and comes while the first is held.
+    releaseWhenWaiting(*first);
+    const auto second = writeFilePair(
+        {m_folder / "St.dat", "Number\tLength\r\n1\t1000\r\n", stampOfBytes(kOldStock)},
+        {m_folder / "Or.dat", "Number\tLength\r\n1\t1\r\n", stampOfBytes(kOldOrder)}, kMax);
+    setPairStepHook({});
+    EXPECT_TRUE(m_waited) << "the second did not wait for the first";
+    EXPECT_EQ(first->finish(), 0) << "the first was not applied";
+    ASSERT_FALSE(second.ok()) << "both were applied";
+    EXPECT_EQ(second.status().kind(), ErrorKind::ChangedByAnotherProgram) << second.message();
+    EXPECT_EQ(second.status().values().path, (m_folder / "St.dat").string());
+    expectFirstApplied();
+}
+
+TEST_P(FilePairHeldTest, ASettlementLeavesAWriteStillRunningAlone) {
+    putOldPair();
+    auto first = holdFirst();
+    releaseWhenWaiting(*first);
+    const auto settled = settleFilePair(m_folder / "St.dat", m_folder / "Or.dat", kMax);
+    setPairStepHook({});
+    EXPECT_TRUE(m_waited) << "the settlement did not wait for the write";
+    EXPECT_EQ(first->finish(), 0) << "the write was spoilt";
+    ASSERT_TRUE(settled.ok()) << settled.message();
+    EXPECT_EQ(*settled, PairSettlement::NothingToSettle);
+    expectFirstApplied();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, FilePairHeldTest, ::testing::ValuesIn(test::kLockedPairSteps),
+                         [](const ::testing::TestParamInfo<PairStep>& info) {
+                             return std::string(stepName(info.param));
+                         });
+
+TEST_F(FilePairTest, AnUpdateOrSettlementThatWaitsTooLongDoesNothing) {
+    putOldPair();
+    test::RivalWrite first([this] { return writeNewPair().ok() ? 0 : 1; }, PairStep::ReplaceSecond,
+                           false);
+    ASSERT_EQ(first.next(), 'H');
+    const auto before = contents(m_folder);
+    // The time the wait is given runs out at once.
+    setPairStepHook([](PairStep step) { return step == PairStep::WaitForLock ? ETIMEDOUT : 0; });
+    const std::string busy = "Another update of the stock in \"" + m_folder.path().string() +
+                             "\" was still writing after 30 seconds, so nothing was done; try "
+                             "again.";
+    const auto second = writeFilePair({m_folder / "St.dat", kOldOrder, std::nullopt},
+                                      {m_folder / "Or.dat", kOldStock, std::nullopt}, kMax);
+    EXPECT_EQ(second.status().kind(), ErrorKind::UpdateBusy);
+    EXPECT_EQ(second.message(), busy);
+    const auto settled = settleFilePair(m_folder / "St.dat", m_folder / "Or.dat", kMax);
+    EXPECT_EQ(settled.message(), busy);
+    EXPECT_EQ(contents(m_folder), before);
+    setPairStepHook({});
+    first.release();
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_EQ(readBytes(m_folder / "St.dat"), kNewStock);
+}
+
+TEST_F(FilePairTest, AFolderThatCannotBeLockedIsUpdatedAsBefore) {
+    putOldPair();
+    // As NFS answers a lock on a folder.
+    setPairStepHook([](PairStep step) { return step == PairStep::LockFolder ? ENOLCK : 0; });
+    const auto previous = writeNewPair();
+    ASSERT_TRUE(previous.ok()) << previous.message();
+    EXPECT_EQ(readBytes(m_folder / "St.dat"), kNewStock);
+    EXPECT_EQ(readBytes(m_folder / "Or.dat"), kNewOrder);
+}
+
+// --- files another user planted --------------------------------------------------------------
+
+const std::string kPlanted = "Number\tLength\r\n1\t1\r\n";
+
+void plant(const fs::path& path) {
+    ASSERT_TRUE(test::handToOtherUser(path)) << path;
+}
+
+TEST_F(FilePairTest, AFileOrLinkAnotherUserPlantedIsNeverActedOn) {
+    const auto undoing = [](const TempFolder& f) {
+        test::writeUndoingJournal(f.path(), kOldStock, kOldOrder, kPlanted);
+    };
+    const auto finishing = [](const TempFolder& f) {
+        test::writeFinishingJournal(f.path(), kOldStock, kOldOrder, kPlanted);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const TempFolder&)> plantFiles;
+        const char* named; ///< the file the failure names
+    } cases[] = {
+        {"a journal and a copy that would undo",
+         [&](const TempFolder& f) {
+             undoing(f);
+             plant(f / "St.dat.prev");
+             plant(f / "St.dat.journal");
+         },
+         "St.dat.journal"},
+        {"the user's journal, another user's copy",
+         [&](const TempFolder& f) {
+             undoing(f);
+             plant(f / "St.dat.prev");
+         },
+         "St.dat.prev"},
+        {"a journal and a staged file that would finish",
+         [&](const TempFolder& f) {
+             finishing(f);
+             plant(f / test::kPlantedStaged);
+             plant(f / "St.dat.journal");
+         },
+         "St.dat.journal"},
+        {"the user's journal, another user's staged file",
+         [&](const TempFolder& f) {
+             finishing(f);
+             plant(f / test::kPlantedStaged);
+         },
+         test::kPlantedStaged},
+        {"a link as the stock, into the user's own file",
+         [&](const TempFolder& f) {
+             // Undone, the link's file would get the copy.
+             undoing(f);
+             fs::rename(f / "St.dat", f / "victim");
+             fs::create_symlink(f / "victim", f / "St.dat");
+             plant(f / "St.dat");
+         },
+         "St.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : m_folder.entries()) {
+            fs::remove_all(m_folder / name);
+        }
+        putOldPair();
+        c.plantFiles(m_folder);
+        const auto before = contents(m_folder);
+        const auto settled = settleFilePair(m_folder / "St.dat", m_folder / "Or.dat", kMax);
+        EXPECT_EQ(settled.status().kind(), ErrorKind::NotOwnFile);
+        EXPECT_EQ(settled.message(), test::plantedRefusal(m_folder / c.named));
+        EXPECT_FALSE(writeNewPair().ok());
+        EXPECT_EQ(contents(m_folder), before);
+        struct stat info {};
+        EXPECT_TRUE(::lstat((m_folder / c.named).c_str(), &info) == 0 &&
+                    info.st_uid == test::kOtherUser)
+            << "the planted file was not left as it was";
+    }
+}
+
+TEST_F(FilePairTest, AJournalAnotherUserPlantedStopsTheWriteNamingItsOwner) {
+    putOldPair();
+    writeBytes(m_folder / "St.dat.journal", "Reelcut file pair journal 1\n");
+    plant(m_folder / "St.dat.journal");
+    const auto previous = writeNewPair();
+    ASSERT_FALSE(previous.ok());
+    EXPECT_EQ(previous.message(), test::plantedRefusal(m_folder / "St.dat.journal"));
+    EXPECT_EQ(m_folder.entries(), (Names{"Or.dat", "St.dat", "St.dat.journal"}));
+    EXPECT_EQ(readBytes(m_folder / "St.dat"), kOldStock);
+    EXPECT_EQ(readBytes(m_folder / "Or.dat"), kOldOrder);
 }
 
 } // namespace

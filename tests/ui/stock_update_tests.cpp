@@ -2,6 +2,8 @@
 // once with the old ones kept, and Undo puts tables and files back byte for byte.
 #include "app/stock_update.h"
 #include "support/cut_short_write.h"
+#include "support/planted_files.h"
+#include "support/rival_write.h"
 #include "tables/file_pair.h"
 #include "tables/table_file.h"
 #include "ui/run_controller.h"
@@ -57,7 +59,10 @@ class StockUpdateTest : public WindowFixture {
 
 private slots:
     void init() { setUpFolder(); }
-    void cleanup() { tearDownWindow(); }
+    void cleanup() {
+        setPairStepHook({});
+        tearDownWindow();
+    }
 
     void anUpdateCutShortIsFinishedWhenTheWindowOpens() {
         const std::string oldStock = "Number\tLength\r\n2\t1000\r\n";
@@ -84,6 +89,119 @@ private slots:
         QVERIFY(closeWindow());
         QCOMPARE(readAll(path("St.dat")), QByteArray::fromStdString(newStock));
         QCOMPARE(readAll(path("Or.dat")), QByteArray::fromStdString(newOrder));
+    }
+
+    void aFileAnotherUserPlantedIsNotSettledWhenTheWindowOpens_data() {
+        QTest::addColumn<bool>("undoing");
+        QTest::newRow("a journal and a copy that would undo") << true;
+        QTest::newRow("a journal and a staged file that would finish") << false;
+    }
+    void aFileAnotherUserPlantedIsNotSettledWhenTheWindowOpens() {
+        QFETCH(bool, undoing);
+        writeAll(path("St.dat"), kStock);
+        writeAll(path("Or.dat"), kOrder);
+        const std::filesystem::path dir(m_dir->path().toStdString());
+        const std::string planted = "Number\tLength\r\n1\t1\r\n";
+        if (undoing) {
+            test::writeUndoingJournal(dir, kStock, kOrder, planted);
+            QVERIFY(test::handToOtherUser(dir / "St.dat.prev"));
+        } else {
+            test::writeFinishingJournal(dir, kStock, kOrder, planted);
+            QVERIFY(test::handToOtherUser(dir / test::kPlantedStaged));
+        }
+        QVERIFY(test::handToOtherUser(dir / "St.dat.journal"));
+        TMainForm1& window = open();
+        QCOMPARE(shownTexts(Dialogs::Kind::Error),
+                 QStringList{QString::fromStdString(test::plantedRefusal(dir / "St.dat.journal"))});
+        QVERIFY(shownTexts(Dialogs::Kind::Inform).isEmpty());
+        QCOMPARE(window.stockTable().recordCount(), 4);
+        QVERIFY(closeWindow());
+        QCOMPARE(readAll(path("St.dat")), QByteArray(kStock));
+        QCOMPARE(readAll(path("Or.dat")), QByteArray(kOrder));
+        QVERIFY(QFileInfo::exists(path("St.dat.journal")));
+    }
+
+    void ofAnUpdateInTheWindowAndOneInAnotherProcessExactlyOneIsApplied_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("windowFirst");
+        for (const PairStep step : test::kLockedPairSteps) {
+            for (const bool windowFirst : {false, true}) {
+                QTest::addRow("%s held at %s", windowFirst ? "the window" : "the other process",
+                              test::pairStepName(step))
+                    << static_cast<int>(step) << windowFirst;
+            }
+        }
+    }
+    void ofAnUpdateInTheWindowAndOneInAnotherProcessExactlyOneIsApplied() {
+        QFETCH(int, step);
+        QFETCH(bool, windowFirst);
+        const PairStep held = static_cast<PairStep>(step);
+        writeAll(path("St.dat"), kStock);
+        writeAll(path("Or.dat"), kOrder);
+        TMainForm1& window = open();
+        calculate();
+        const QStringList stockRows = rowsOf(window.stockTable());
+        // The calculator's update of the same files, planned from what the window read too.
+        const std::filesystem::path dir(m_dir->path().toStdString());
+        const std::string theirStock = "Number\tLength\r\n1\t1000\r\n";
+        const auto theirUpdate = [&] {
+            return writeFilePair({dir / "St.dat", theirStock, stampOfBytes(kStock)},
+                                 {dir / "Or.dat", "Number\tLength\r\n", stampOfBytes(kOrder)},
+                                 1 << 20)
+                           .ok()
+                       ? 0
+                       : 1;
+        };
+        Dialogs::clearShown();
+        if (windowFirst) {
+            // The other comes to write while the window is held at the step.
+            test::RivalWrite other(theirUpdate, std::nullopt, true);
+            char seen = 0;
+            setPairStepHook([&](PairStep at) {
+                if (at == held && seen == 0) {
+                    other.go();
+                    seen = other.next(); // 'W': it waits for the window; 0: it has ended
+                }
+                return 0;
+            });
+            click("BUpdateStock");
+            setPairStepHook({});
+            QCOMPARE(seen, 'W');
+            QCOMPARE(other.finish(), 1);
+            QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
+            QVERIFY(undoButton()->isEnabled());
+            QCOMPARE(readAll(path("St.dat")),
+                     QByteArray::fromStdString(formatTableText(window.stockTable())));
+            QVERIFY(rowsOf(window.stockTable()) != stockRows);
+        } else {
+            // The window comes to write while the other is held at the step.
+            test::RivalWrite other(theirUpdate, held, false);
+            QCOMPARE(other.next(), 'H');
+            bool waited = false;
+            setPairStepHook([&](PairStep at) {
+                if (at == PairStep::WaitForLock && !waited) {
+                    waited = true;
+                    other.release();
+                }
+                return 0;
+            });
+            click("BUpdateStock");
+            setPairStepHook({});
+            QCOMPARE(other.finish(), 0);
+            const QStringList errors = shownTexts(Dialogs::Kind::Error);
+            QCOMPARE(errors.size(), 1);
+            QCOMPARE(errors[0], QStringLiteral("\"%1\" no longer holds what the plan was made "
+                                               "from: the stock changed since it was read; plan "
+                                               "again.\nThe stock was not updated.")
+                                    .arg(path("St.dat")));
+            QVERIFY(!undoButton()->isEnabled());
+            QCOMPARE(readAll(path("St.dat")), QByteArray::fromStdString(theirStock));
+            QCOMPARE(rowsOf(window.stockTable()), stockRows);
+            QVERIFY2(waited, "the window did not wait for the other");
+        }
+        QCOMPARE(readAll(path("St.dat.prev")), QByteArray(kStock));
+        QCOMPARE(readAll(path("Or.dat.prev")), QByteArray(kOrder));
+        QVERIFY(!QFileInfo::exists(path("St.dat.journal")));
     }
 
     void updatesBothFilesAndUndoPutsEverythingBack() {
@@ -272,11 +390,11 @@ private slots:
         QTest::newRow("stock changed by another program")
             << "St.dat"
             << "change"
-            << "was changed by another program since it was read";
+            << "the stock changed since it was read; plan again";
         QTest::newRow("order changed by another program")
             << "Or.dat"
             << "change"
-            << "was changed by another program since it was read";
+            << "the stock changed since it was read; plan again";
         QTest::newRow("a folder in the order's place") << "Or.dat"
                                                        << "folder"
                                                        << "It is not a regular file";
