@@ -8,7 +8,7 @@
 namespace reelcut {
 
 Status writeLabelsPdfFile(const std::filesystem::path& path, const std::vector<LabelText>& labels,
-                          LabelLayout layout) {
+                          LabelLayout layout, const std::atomic<bool>* stop) {
     const Expected<void*> symbol = loadModuleSymbol(kLabelModule, kWriteLabelsPdfSymbol);
     if (!symbol) {
         return symbol.status();
@@ -31,9 +31,15 @@ Status writeLabelsPdfFile(const std::filesystem::path& path, const std::vector<L
     const auto sink = [](void* context, const char* data, std::size_t size) {
         static_cast<std::string*>(context)->append(data, size);
     };
-    switch (writePdf(handed.data(), handed.size(), static_cast<int>(layout), sink, &pdf)) {
+    const auto stopAsked = [](const void* context) {
+        return static_cast<const std::atomic<bool>*>(context)->load() ? 1 : 0;
+    };
+    switch (writePdf(handed.data(), handed.size(), static_cast<int>(layout), sink, &pdf,
+                     stop != nullptr ? +stopAsked : nullptr, stop)) {
     case kLabelsWritten:
         break;
+    case kLabelsStopped:
+        return Status::failure("The labels were stopped before they were all drawn.");
     case kLabelsNoDisplay:
         return Status::failure("The labels could not be drawn: this program runs another kind of "
                                "Qt application.");
