@@ -19,14 +19,19 @@ struct ReelcutLabel {
     std::size_t lineCount;
 };
 
-/// Receives the PDF's bytes, in one or more parts.
+/// Receives the PDF's bytes, in one or more parts, as they are made.
 typedef void (*ReelcutBytesSink)(void* context, const char* data, std::size_t size);
 
+/// Asked before each page is begun: nonzero ends the drawing there.
+typedef int (*ReelcutStopAsked)(const void* context);
+
 /// Draws the labels on layout's stock (a LabelLayout as a number) and hands the PDF file's bytes
-/// to sink; makes an offscreen QGuiApplication for the call when the process has none. Returns
-/// one of ReelcutLabelsResult.
+/// to sink as they are made; makes an offscreen QGuiApplication for the call when the process has
+/// none. stopAsked may be null (never stop). Returns one of ReelcutLabelsResult; the bytes handed
+/// over are a whole file only when it returns kLabelsWritten.
 typedef int (*ReelcutWriteLabelsPdf)(const ReelcutLabel* labels, std::size_t count, int layout,
-                                     ReelcutBytesSink sink, void* context);
+                                     ReelcutBytesSink sink, void* sinkContext,
+                                     ReelcutStopAsked stopAsked, const void* stopContext);
 }
 
 namespace reelcut {
@@ -37,10 +42,12 @@ enum ReelcutLabelsResult : int {
     kLabelsNoDisplay =
         1,               ///< no QGuiApplication could be made (another kind of Qt application runs)
     kLabelsNotDrawn = 2, ///< the labels could not be drawn
+    kLabelsStopped = 3,  ///< stopAsked ended the drawing
 };
 
-/// The module's file and its entry point's name.
+/// The module's file and its entry point's name. The name changes with the entry point's
+/// parameters, so that a module of another build is refused as lacking it, never called wrongly.
 inline constexpr const char* kLabelModule = "reelcut_labels.so";
-inline constexpr const char* kWriteLabelsPdfSymbol = "reelcut_write_labels_pdf";
+inline constexpr const char* kWriteLabelsPdfSymbol = "reelcut_write_labels_pdf_stoppable";
 
 } // namespace reelcut

@@ -4,6 +4,7 @@
 #include "app/plan_sheet.h"
 #include "tables/status.h"
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,13 +61,17 @@ inline constexpr int kLabelReferenceLimit = 80;
 std::vector<LabelText> planLabels(const PlanSheet& sheet, const LabelWords& words);
 
 /// The labels as the bytes of a PDF file, drawn by the label module, which is loaded on the first
-/// call. Fails when the module cannot be loaded or the labels cannot be drawn.
-Expected<std::string> drawLabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout);
+/// call. Fails when the module cannot be loaded or the labels cannot be drawn, and when stop is
+/// set before the last page is begun (the drawing ends at the next page).
+Expected<std::string> drawLabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout,
+                                    const std::atomic<bool>* stop = nullptr);
 
 /// Writes the labels as a PDF file in one piece (the old file or the new one, never half a
 /// file), drawn by the label module, which is loaded on the first call. Fails when the module
-/// cannot be loaded, when the labels cannot be drawn, or when the file cannot be written.
+/// cannot be loaded, when the labels cannot be drawn, or when the file cannot be written; and
+/// when stop is set (by another thread or a signal handler) before the last page is begun: the
+/// drawing ends at the next page and nothing is written.
 Status writeLabelsPdfFile(const std::filesystem::path& path, const std::vector<LabelText>& labels,
-                          LabelLayout layout);
+                          LabelLayout layout, const std::atomic<bool>* stop = nullptr);
 
 } // namespace reelcut

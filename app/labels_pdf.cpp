@@ -7,7 +7,8 @@
 
 namespace reelcut {
 
-Expected<std::string> drawLabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout) {
+Expected<std::string> drawLabelsPdf(const std::vector<LabelText>& labels, LabelLayout layout,
+                                    const std::atomic<bool>* stop) {
     const Expected<void*> symbol = loadModuleSymbol(kLabelModule, kWriteLabelsPdfSymbol);
     if (!symbol) {
         return symbol.status();
@@ -30,9 +31,15 @@ Expected<std::string> drawLabelsPdf(const std::vector<LabelText>& labels, LabelL
     const auto sink = [](void* context, const char* data, std::size_t size) {
         static_cast<std::string*>(context)->append(data, size);
     };
-    switch (writePdf(handed.data(), handed.size(), static_cast<int>(layout), sink, &pdf)) {
+    const auto stopAsked = [](const void* context) {
+        return static_cast<const std::atomic<bool>*>(context)->load() ? 1 : 0;
+    };
+    switch (writePdf(handed.data(), handed.size(), static_cast<int>(layout), sink, &pdf,
+                     stop != nullptr ? +stopAsked : nullptr, stop)) {
     case kLabelsWritten:
         break;
+    case kLabelsStopped:
+        return Status::failure("The labels were stopped before they were all drawn.");
     case kLabelsNoDisplay:
         return Status::failure("The labels could not be drawn: this program runs another kind of "
                                "Qt application.");
@@ -43,8 +50,8 @@ Expected<std::string> drawLabelsPdf(const std::vector<LabelText>& labels, LabelL
 }
 
 Status writeLabelsPdfFile(const std::filesystem::path& path, const std::vector<LabelText>& labels,
-                          LabelLayout layout) {
-    const Expected<std::string> pdf = drawLabelsPdf(labels, layout);
+                          LabelLayout layout, const std::atomic<bool>* stop) {
+    const Expected<std::string> pdf = drawLabelsPdf(labels, layout, stop);
     if (!pdf) {
         return pdf.status();
     }

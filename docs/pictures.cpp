@@ -197,7 +197,13 @@ public:
         const QString pdf = m_folder.filePath(QStringLiteral("labels.pdf"));
         Dialogs::queueFileName(pdf);
         control<QAction>(*m_window, "LabelsSave1")->trigger();
-        settle();
+        // The labels are drawn on a thread of their own and written once drawn.
+        QElapsedTimer timer;
+        timer.start();
+        while (m_window->isDrawingLabels()) {
+            check(timer.elapsed() < 120000, QStringLiteral("the labels were not drawn"));
+            settle(20);
+        }
         return cropped(firstPage(pdf, kLabelPixelsPerPoint));
     }
 

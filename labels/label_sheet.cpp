@@ -8,12 +8,17 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <qrencode.h>
+#include <system_error>
+#include <thread>
 
 namespace reelcut {
 namespace {
@@ -97,48 +102,190 @@ Attempt layOutText(const Label& label, qreal scale, int referenceLines, qreal wi
     return attempt;
 }
 
-void drawQr(QPainter& painter, const QString& text, const QRectF& square) {
-    const std::vector<std::vector<bool>> modules = qrModules(text);
-    if (modules.empty()) {
-        return;
+using QrCode = std::unique_ptr<QRcode, void (*)(QRcode*)>;
+
+/// The QR code of text's UTF-8 bytes; null when none can be made.
+QrCode encoded(const QString& text) {
+    const QByteArray data = text.toUtf8();
+    // Level M: a code still reads with a fifth of it scratched or smudged.
+    return {QRcode_encodeData(static_cast<int>(data.size()),
+                              reinterpret_cast<const unsigned char*>(data.constData()), 0,
+                              QR_ECLEVEL_M),
+            QRcode_free};
+}
+
+/// A QR code as it is drawn: a rectangle for each run of dark modules in a row, grown down over
+/// the rows below that hold the very same run, in modules from its top-left corner, all filled
+/// at once. In a PDF each is then one "x y w h re" of small whole numbers under one scaling for
+/// the code, a few hundred bytes a code; a path of its modules' corners in page units took several
+/// kilobytes.
+struct QrRuns {
+    int side = 0; ///< modules a row; 0: no code
+    QList<QRectF> runs;
+};
+
+QrRuns qrRuns(const QString& text) {
+    const QrCode code = encoded(text);
+    QrRuns drawn;
+    if (!code) {
+        return drawn;
     }
-    const qreal module = square.width() / (static_cast<qreal>(modules.size()) + 2 * kQuietModules);
-    const QPointF corner = square.topLeft() + QPointF(module, module) * kQuietModules;
-    QPainterPath path;
-    for (std::size_t y = 0; y < modules.size(); ++y) {
-        const std::vector<bool>& row = modules[y];
-        for (std::size_t x = 0; x < row.size();) {
-            if (!row[x]) {
+    drawn.side = code->width;
+    // The runs of the row above, as (start, end, rectangle), which a run of this row may extend.
+    struct Open {
+        int start;
+        int end;
+        qsizetype rect;
+    };
+    std::vector<Open> above;
+    std::vector<Open> here;
+    for (int y = 0; y < drawn.side; ++y) {
+        const unsigned char* row = code->data + static_cast<std::ptrdiff_t>(y) * drawn.side;
+        here.clear();
+        auto candidate = above.begin();
+        for (int x = 0; x < drawn.side;) {
+            if ((row[x] & 1) == 0) {
                 ++x;
                 continue;
             }
-            const std::size_t start = x;
-            while (x < row.size() && row[x]) {
+            const int start = x;
+            while (x < drawn.side && (row[x] & 1) != 0) {
                 ++x;
             }
-            // Each run reaches a little into the next row so that no light seam splits the rows.
-            path.addRect(QRectF(corner.x() + static_cast<qreal>(start) * module,
-                                corner.y() + static_cast<qreal>(y) * module,
-                                static_cast<qreal>(x - start) * module, module * 1.02));
+            while (candidate != above.end() && candidate->start < start) {
+                ++candidate;
+            }
+            if (candidate != above.end() && candidate->start == start && candidate->end == x) {
+                drawn.runs[candidate->rect].setHeight(y + 1 - drawn.runs[candidate->rect].top());
+                here.push_back(*candidate);
+            } else {
+                here.push_back({start, x, drawn.runs.size()});
+                drawn.runs.append(QRectF(start, y, x - start, 1));
+            }
+        }
+        std::swap(above, here);
+    }
+    return drawn;
+}
+
+/// A label ready to be drawn: its QR code and where its lines go.
+struct PreparedLabel {
+    QrRuns code;
+    LabelDrawing drawing;
+};
+
+/// The labels made ready ahead of the drawing, in order, on threads of their own: making a QR
+/// code (trying each mask on it) and fitting the lines take longer than drawing them. The threads
+/// measure the type on the device as the drawing does, each with its own fonts. A few pages'
+/// worth are kept ready, no more.
+class LabelsAhead {
+public:
+    LabelsAhead(const std::vector<Label>& labels, LabelLayout layout, QPaintDevice* device)
+        : m_labels(labels), m_layout(layout), m_device(device) {
+        // One thread draws; the others make labels ready, as many as keep up with it.
+        const unsigned cores = std::max(2U, std::thread::hardware_concurrency());
+        const unsigned makers = std::min(cores - 1, 3U);
+        try {
+            for (unsigned i = 0; i < makers; ++i) {
+                m_makers.emplace_back([this] { prepareLabels(); });
+            }
+        } catch (const std::system_error&) {
+            // No thread to be had: the threads made go on, or next() prepares each label itself.
         }
     }
-    path.setFillRule(Qt::WindingFill);
+    ~LabelsAhead() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& maker : m_makers) {
+            maker.join();
+        }
+    }
+    LabelsAhead(const LabelsAhead&) = delete;
+    LabelsAhead& operator=(const LabelsAhead&) = delete;
+
+    /// The next label, once it is ready.
+    PreparedLabel next() {
+        if (m_makers.empty()) {
+            return prepared(m_taken++);
+        }
+        std::unique_lock lock(m_mutex);
+        std::optional<PreparedLabel>& slot = m_slots[m_taken % kAhead];
+        m_changed.wait(lock, [&slot] { return slot.has_value(); });
+        PreparedLabel label = std::move(*slot);
+        slot.reset();
+        ++m_taken;
+        lock.unlock();
+        m_changed.notify_all();
+        return label;
+    }
+
+private:
+    static constexpr std::size_t kAhead = 96;
+
+    PreparedLabel prepared(std::size_t index) const {
+        const Label& label = m_labels[index];
+        return {qrRuns(label.text()), layoutLabel(label, m_layout, m_device)};
+    }
+
+    void prepareLabels() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_changed.wait(lock, [this] {
+                return m_quit || m_claimed == m_labels.size() || m_claimed < m_taken + kAhead;
+            });
+            if (m_quit || m_claimed == m_labels.size()) {
+                return;
+            }
+            const std::size_t index = m_claimed++;
+            lock.unlock();
+            PreparedLabel label = prepared(index);
+            lock.lock();
+            m_slots[index % kAhead] = std::move(label);
+            m_changed.notify_all();
+        }
+    }
+
+    const std::vector<Label>& m_labels;
+    const LabelLayout m_layout;
+    QPaintDevice* const m_device;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::array<std::optional<PreparedLabel>, kAhead> m_slots; ///< label i at i % kAhead
+    std::size_t m_claimed = 0;                                ///< labels a thread took on
+    std::size_t m_taken = 0;                                  ///< labels handed to the drawing
+    bool m_quit = false;
+    std::vector<std::thread> m_makers;
+};
+
+void drawQr(QPainter& painter, const QrRuns& code, const QRectF& square) {
+    if (code.side == 0) {
+        return;
+    }
+    const qreal module = square.width() / (code.side + 2 * kQuietModules);
     painter.save();
+    painter.translate(square.topLeft() + QPointF(module, module) * kQuietModules);
+    painter.scale(module, module);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillPath(path, Qt::black);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    // One fill for all of them: where two runs meet no light seam shows.
+    painter.drawRects(code.runs);
     painter.restore();
 }
 
-void drawLabel(QPainter& painter, const Label& label, const QRectF& rectMm, LabelLayout layout,
+void drawLabel(QPainter& painter, const PreparedLabel& label, const QRectF& rectMm,
                QPaintDevice* device) {
     const qreal dotsPerMm = device->logicalDpiY() / 25.4;
-    const LabelDrawing drawing = layoutLabel(label, layout, device);
+    const LabelDrawing& drawing = label.drawing;
     const auto toDevice = [&](const QRectF& mm) {
         return QRectF((rectMm.topLeft() + mm.topLeft()) * dotsPerMm, mm.size() * dotsPerMm);
     };
     painter.save();
     painter.setClipRect(toDevice(QRectF(QPointF(), rectMm.size())));
-    drawQr(painter, label.text(), toDevice(drawing.qr));
+    drawQr(painter, label.code, toDevice(drawing.qr));
     painter.setPen(Qt::black);
     for (const DrawnLine& line : drawing.lines) {
         QFont font = labelFont(LabelLine::Style::Plain, 1);
@@ -237,13 +384,7 @@ LabelDrawing layoutLabel(const Label& label, LabelLayout layout, QPaintDevice* d
 }
 
 std::vector<std::vector<bool>> qrModules(const QString& text) {
-    const QByteArray data = text.toUtf8();
-    // Level M: a code still reads with a fifth of it scratched or smudged.
-    std::unique_ptr<QRcode, void (*)(QRcode*)> code(
-        QRcode_encodeData(static_cast<int>(data.size()),
-                          reinterpret_cast<const unsigned char*>(data.constData()), 0,
-                          QR_ECLEVEL_M),
-        QRcode_free);
+    const QrCode code = encoded(text);
     std::vector<std::vector<bool>> modules;
     if (!code) {
         return modules;
@@ -260,7 +401,8 @@ std::vector<std::vector<bool>> qrModules(const QString& text) {
     return modules;
 }
 
-bool paintLabels(QPagedPaintDevice& device, const std::vector<Label>& labels, LabelLayout layout) {
+bool paintLabels(QPagedPaintDevice& device, const std::vector<Label>& labels, LabelLayout layout,
+                 const LabelsStopAsked& stopAsked) {
     const LabelGeometry geometry = labelGeometry(layout);
     const QPageSize paper =
         layout == LabelLayout::Sheet
@@ -276,28 +418,39 @@ bool paintLabels(QPagedPaintDevice& device, const std::vector<Label>& labels, La
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
     const int perPage = geometry.perPage();
+    LabelsAhead ready(labels, layout, &device);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int place = static_cast<int>(i % static_cast<std::size_t>(perPage));
-        if (i > 0 && place == 0 && !device.newPage()) {
-            return false;
+        if (place == 0) {
+            // A page takes a few milliseconds: asked here, a stop ends the drawing at once.
+            if (stopAsked && stopAsked()) {
+                return false;
+            }
+            if (i > 0 && !device.newPage()) {
+                return false;
+            }
         }
-        drawLabel(painter, labels[i], geometry.labelRect(place), layout, &device);
+        drawLabel(painter, ready.next(), geometry.labelRect(place), &device);
     }
     return painter.end();
 }
 
-QByteArray labelsPdf(const std::vector<Label>& labels, LabelLayout layout, const QString& title) {
+bool writeLabelsPdf(QIODevice& out, const std::vector<Label>& labels, LabelLayout layout,
+                    const QString& title, const LabelsStopAsked& stopAsked) {
+    QPdfWriter writer(&out);
+    writer.setResolution(600);
+    writer.setTitle(title);
+    writer.setCreator(QCoreApplication::applicationName());
+    return paintLabels(writer, labels, layout, stopAsked);
+}
+
+QByteArray labelsPdf(const std::vector<Label>& labels, LabelLayout layout, const QString& title,
+                     const LabelsStopAsked& stopAsked) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(600);
-        writer.setTitle(title);
-        writer.setCreator(QCoreApplication::applicationName());
-        if (!paintLabels(writer, labels, layout)) {
-            return {};
-        }
+    if (!writeLabelsPdf(buffer, labels, layout, title, stopAsked)) {
+        return {};
     }
     return bytes;
 }

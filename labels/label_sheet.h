@@ -10,8 +10,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <vector>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPaintDevice;
 
@@ -71,12 +73,26 @@ LabelDrawing layoutLabel(const Label& label, LabelLayout layout, QPaintDevice* d
 /// The modules of a QR code of text (true: dark), row by row; empty when it cannot be made.
 std::vector<std::vector<bool>> qrModules(const QString& text);
 
-/// Draws the labels on device, whose paper is set to the layout's (no margins), starting a new
-/// page when a page is full. False when the device cannot be painted on. A printer must be set
-/// to its full page first, so that the labels are placed on the paper itself.
-bool paintLabels(QPagedPaintDevice& device, const std::vector<Label>& labels, LabelLayout layout);
+/// Asked before each page is begun whether the drawing is to end there (Stop in the window, a
+/// signal to the calculator); none: never.
+using LabelsStopAsked = std::function<bool()>;
 
-/// The labels as the bytes of a PDF file (title: the document's title).
-QByteArray labelsPdf(const std::vector<Label>& labels, LabelLayout layout, const QString& title);
+/// Draws the labels on device, whose paper is set to the layout's (no margins), starting a new
+/// page when a page is full. False when the device cannot be painted on, and when stopAsked
+/// answered yes: then the pages begun are on device and no more. A printer must be set to its
+/// full page first, so that the labels are placed on the paper itself.
+bool paintLabels(QPagedPaintDevice& device, const std::vector<Label>& labels, LabelLayout layout,
+                 const LabelsStopAsked& stopAsked = {});
+
+/// Writes the labels to out as a PDF file (title: the document's title) as they are drawn, page
+/// by page, so that the whole file is never held here. False as for paintLabels: out then holds
+/// the pages begun, not the labels.
+bool writeLabelsPdf(QIODevice& out, const std::vector<Label>& labels, LabelLayout layout,
+                    const QString& title, const LabelsStopAsked& stopAsked = {});
+
+/// The labels as the bytes of a PDF file (title: the document's title); empty when they could not
+/// be drawn or stopAsked answered yes.
+QByteArray labelsPdf(const std::vector<Label>& labels, LabelLayout layout, const QString& title,
+                     const LabelsStopAsked& stopAsked = {});
 
 } // namespace reelcut

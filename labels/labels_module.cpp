@@ -4,6 +4,7 @@
 #include "labels/label_sheet.h"
 
 #include <QGuiApplication>
+#include <QIODevice>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,25 @@ struct QuietMessages {
     QuietMessages& operator=(const QuietMessages&) = delete;
 };
 
+/// Hands what the PDF writer writes straight on to the caller's sink, so that the file is held
+/// once, by the caller, and not a second time here.
+class SinkDevice : public QIODevice {
+public:
+    SinkDevice(ReelcutBytesSink sink, void* context) : m_sink(sink), m_context(context) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        m_sink(m_context, data, static_cast<std::size_t>(size));
+        return size;
+    }
+
+private:
+    ReelcutBytesSink m_sink;
+    void* m_context;
+};
+
 reelcut::LabelStyle styleOf(int style) {
     switch (style) {
     case static_cast<int>(reelcut::LabelStyle::Title):
@@ -43,9 +63,10 @@ reelcut::LabelStyle styleOf(int style) {
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT int reelcut_write_labels_pdf(const ReelcutLabel* labels, std::size_t count,
-                                                      int layout, ReelcutBytesSink sink,
-                                                      void* context) {
+extern "C" Q_DECL_EXPORT int
+reelcut_write_labels_pdf_stoppable(const ReelcutLabel* labels, std::size_t count, int layout,
+                                   ReelcutBytesSink sink, void* sinkContext,
+                                   ReelcutStopAsked stopAsked, const void* stopContext) {
     using namespace reelcut;
     if (layout != static_cast<int>(LabelLayout::Sheet) &&
         layout != static_cast<int>(LabelLayout::Roll)) {
@@ -68,19 +89,30 @@ extern "C" Q_DECL_EXPORT int reelcut_write_labels_pdf(const ReelcutLabel* labels
         return kLabelsNoDisplay;
     }
 
-    std::vector<LabelText> texts(count);
+    // Straight to the labels as drawn (as drawnLabels makes them), without a copy in between.
+    std::vector<Label> drawn(count);
     for (std::size_t i = 0; i < count; ++i) {
-        texts[i].rest = labels[i].rest != 0;
+        drawn[i].rest = labels[i].rest != 0;
         for (std::size_t k = 0; k < labels[i].lineCount; ++k) {
             const ReelcutLabelLine& line = labels[i].lines[k];
-            texts[i].lines.push_back({styleOf(line.style), std::string(line.text, line.size)});
+            drawn[i].lines.push_back(
+                {styleOf(line.style),
+                 QString::fromUtf8(line.text, static_cast<qsizetype>(line.size))});
         }
     }
-    const QByteArray pdf =
-        labelsPdf(drawnLabels(texts), static_cast<LabelLayout>(layout), QStringLiteral("Labels"));
-    if (pdf.isEmpty()) {
-        return kLabelsNotDrawn;
+    bool stopped = false;
+    LabelsStopAsked stop;
+    if (stopAsked != nullptr) {
+        stop = [&stopped, stopAsked, stopContext] {
+            stopped = stopped || stopAsked(stopContext) != 0;
+            return stopped;
+        };
     }
-    sink(context, pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    SinkDevice out(sink, sinkContext);
+    out.open(QIODevice::WriteOnly);
+    if (!writeLabelsPdf(out, drawn, static_cast<LabelLayout>(layout), QStringLiteral("Labels"),
+                        stop)) {
+        return stopped ? kLabelsStopped : kLabelsNotDrawn;
+    }
     return kLabelsWritten;
 }

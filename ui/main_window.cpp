@@ -109,6 +109,7 @@ TMainForm1::TMainForm1(bool logEnabled, TKLocalizerOnFly* localizer, QWidget* pa
     QWidget::setTabOrder(ui->Button2, ui->Button4);
     m_settings = new SettingsPanel(this);
     m_resultPane = new ResultPane(this, *ui, m_printing, [this] { return m_settings->minRest(); });
+    m_resultPane->setLabelsDrawingChanged([this](bool drawing) { setDrawingLabels(drawing); });
     // The cut list and the labels are for other people and programs: offered in the user's
     // documents rather than among the program's own files.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -189,6 +190,10 @@ RecordTable& TMainForm1::remainingOrderTable() {
 
 bool TMainForm1::isRunning() const {
     return m_run->isRunning();
+}
+
+bool TMainForm1::isDrawingLabels() const {
+    return m_resultPane->drawingLabels();
 }
 
 bool TMainForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -273,6 +278,11 @@ void TMainForm1::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    if (m_resultPane->drawingLabels()) {
+        // Labels are not saved half drawn: the drawing stops at its next page.
+        m_resultPane->stopLabels();
+        m_resultPane->waitForLabels();
+    }
     if (m_run->isRunning()) {
         // Stop the run, let its summary finish, then close as usual.
         m_closeAfterRun = true;
@@ -352,7 +362,7 @@ void TMainForm1::setRunning(bool running) {
 }
 
 void TMainForm1::startRun() {
-    if (m_run->isRunning()) {
+    if (m_run->isRunning() || m_resultPane->drawingLabels()) {
         return;
     }
     // A value still being typed counts.
@@ -428,7 +438,18 @@ void TMainForm1::showOptimiseProgress(int stage, qint64 bestLoss, qint64 lossBou
 
 void TMainForm1::stopRun() {
     ui->Button4->setEnabled(false);
+    if (m_resultPane->drawingLabels()) {
+        m_resultPane->stopLabels();
+        return;
+    }
     m_run->requestStop();
+}
+
+void TMainForm1::setDrawingLabels(bool drawing) {
+    ui->Button2->setEnabled(!drawing);
+    ui->Button4->setEnabled(drawing);
+    ui->PB1->setFormat(QString());
+    ui->PB1->setBusy(drawing);
 }
 
 void TMainForm1::runFinished(const RunResult& result) {

@@ -50,6 +50,8 @@ public:
     const QString& appDirPath() const { return m_folder.dir; }
     bool logEnabled() const { return m_logEnabled; }
     bool isRunning() const;
+    /// While Save labels as PDF... draws the labels (Stop ends the drawing).
+    bool isDrawingLabels() const;
     /// True when another window holds the data folder and this one was opened to look only:
     /// nothing is saved.
     bool readOnly() const { return m_folder.readOnly; }
@@ -83,6 +85,8 @@ private:
     /// An optimisation's stage in the progress field; its best plan and bound on the bar.
     void showOptimiseProgress(int stage, qint64 bestLoss, qint64 lossBound);
     void setRunning(bool running);
+    /// Start and Stop while the labels are drawn: Stop ends the drawing, Start waits for it.
+    void setDrawingLabels(bool drawing);
     void switchLanguage();   ///< the Language combo's selection changed
     void openHelp();         ///< Help (`cxButton1`)
     void openMakerAddress(); ///< the maker link (label and picture)

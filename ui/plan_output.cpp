@@ -30,10 +30,6 @@ bool hasPieces(const PlanSheet& sheet) {
     return false;
 }
 
-QString labelsTitle() {
-    return QCoreApplication::translate("Labels", "Labels");
-}
-
 void tellNoPieces(QWidget* parent) {
     Dialogs::inform(parent, QCoreApplication::translate("Labels", "The plan cuts no pieces."));
 }
@@ -156,20 +152,28 @@ bool printLabels(QWidget* parent, const PlanSheet& sheet) {
     return true;
 }
 
-bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder,
-                const std::vector<JobFile>& jobFiles, QString* savedPath) {
-    const auto chosen = labelsToMake(parent, sheet);
+QString labelsTitle() {
+    return QCoreApplication::translate("Labels", "Labels");
+}
+
+std::optional<LabelsToSave> askLabelsToSave(QWidget* parent, const PlanSheet& sheet,
+                                            const QString& folder,
+                                            const std::vector<JobFile>& jobFiles) {
+    auto chosen = labelsToMake(parent, sheet);
     if (!chosen) {
-        return false;
+        return std::nullopt;
     }
-    const QString path = askSavePath(parent, QCoreApplication::translate("Labels", "Save labels"),
-                                     folder, QStringLiteral("Labels.pdf"),
-                                     QCoreApplication::translate("Labels", "PDF files (*.pdf)"),
-                                     QStringLiteral("pdf"), jobFiles);
+    QString path = askSavePath(parent, QCoreApplication::translate("Labels", "Save labels"), folder,
+                               QStringLiteral("Labels.pdf"),
+                               QCoreApplication::translate("Labels", "PDF files (*.pdf)"),
+                               QStringLiteral("pdf"), jobFiles);
     if (path.isEmpty()) {
-        return false;
+        return std::nullopt;
     }
-    const QByteArray pdf = labelsPdf(chosen->first, chosen->second, labelsTitle());
+    return LabelsToSave{std::move(chosen->first), chosen->second, std::move(path)};
+}
+
+bool writeLabelsFile(QWidget* parent, const QString& path, const QByteArray& pdf) {
     if (pdf.isEmpty()) {
         Dialogs::error(parent,
                        QCoreApplication::translate("Labels", "The labels could not be drawn."));
@@ -181,8 +185,18 @@ bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder,
         Dialogs::error(parent, errorText(written));
         return false;
     }
+    return true;
+}
+
+bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder,
+                const std::vector<JobFile>& jobFiles, QString* savedPath) {
+    const std::optional<LabelsToSave> asked = askLabelsToSave(parent, sheet, folder, jobFiles);
+    if (!asked || !writeLabelsFile(parent, asked->path,
+                                   labelsPdf(asked->labels, asked->layout, labelsTitle()))) {
+        return false;
+    }
     if (savedPath != nullptr) {
-        *savedPath = path;
+        *savedPath = asked->path;
     }
     return true;
 }

@@ -4,10 +4,12 @@
 #include "app/cut_list.h"
 #include "app/job_files.h"
 #include "app/plan_sheet.h"
+#include "labels/label_sheet.h"
 
 #include <QLocale>
 #include <QString>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -39,6 +41,26 @@ bool printLabels(QWidget* parent, const PlanSheet& sheet);
 /// A failure is shown; false when nothing was written (as for the cut list).
 bool saveLabels(QWidget* parent, const PlanSheet& sheet, const QString& folder = QString(),
                 const std::vector<JobFile>& jobFiles = {}, QString* savedPath = nullptr);
+
+/// The labels' document title in the active language.
+QString labelsTitle();
+
+/// What Save labels as PDF... asked for: the plan's labels, their stock and the file.
+struct LabelsToSave {
+    std::vector<Label> labels;
+    LabelLayout layout = LabelLayout::Sheet;
+    QString path;
+};
+
+/// The asking half of saveLabels: the label stock and the file. None when the plan cuts no pieces
+/// (said so), the choice was cancelled or the file is one of jobFiles (said so).
+std::optional<LabelsToSave> askLabelsToSave(QWidget* parent, const PlanSheet& sheet,
+                                            const QString& folder = QString(),
+                                            const std::vector<JobFile>& jobFiles = {});
+
+/// The writing half of saveLabels: the drawn labels (a PDF file's bytes; empty when they could
+/// not be drawn) written to path in one piece. A failure is shown; false when nothing was written.
+bool writeLabelsFile(QWidget* parent, const QString& path, const QByteArray& pdf);
 
 /// The status line after a save: "Saved: <file>".
 QString savedStatus(const QString& path);

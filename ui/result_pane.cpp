@@ -8,6 +8,7 @@
 #include "ui/error_text.h"
 #include "ui/footer_bar.h"
 #include "ui/grid_setup.h"
+#include "ui/labels_job.h"
 #include "ui/plan_output.h"
 #include "ui/print_service.h"
 #include "ui/record_table_model.h"
@@ -126,6 +127,8 @@ ResultPane::ResultPane(QWidget* window, Ui::MainForm1& form, PrintService& print
     LabelsSave1 = PopLabels->addAction(QString());
     LabelsSave1->setObjectName(QStringLiteral("LabelsSave1"));
     connect(LabelsSave1, &QAction::triggered, this, &ResultPane::saveLabels);
+    m_labelsJob = new LabelsJob(this);
+    connect(m_labelsJob, &LabelsJob::finished, this, &ResultPane::labelsDrawn);
     BLabels->setMenu(PopLabels);
     BLabels->setPopupMode(QToolButton::InstantPopup);
     // The buttons look pressed only while their menus are open.
@@ -349,7 +352,7 @@ void ResultPane::showProof() {
 // --- the cut list and the labels ----------------------------------------------------------------
 
 void ResultPane::showOutputState() {
-    const bool usable = !m_running && !m_rows.empty();
+    const bool usable = !m_running && !m_labelsJob->isDrawing() && !m_rows.empty();
     BCutList->setEnabled(usable);
     BLabels->setEnabled(usable);
 }
@@ -372,12 +375,49 @@ void ResultPane::printLabels() {
 }
 
 void ResultPane::saveLabels() {
-    if (const PlanSheet* plan = m_running ? nullptr : sheet()) {
-        QString saved;
-        if (reelcut::saveLabels(m_window, *plan, m_outputFolder, m_jobFiles, &saved)) {
-            m_form.PB1->setFormat(savedStatus(saved));
-        }
+    const PlanSheet* plan = m_running ? nullptr : sheet();
+    if (plan == nullptr || m_labelsJob->isDrawing()) {
+        return;
     }
+    std::optional<LabelsToSave> asked =
+        askLabelsToSave(m_window, *plan, m_outputFolder, m_jobFiles);
+    if (!asked) {
+        return;
+    }
+    m_labelsPath = asked->path;
+    m_labelsJob->start(std::move(asked->labels), asked->layout, labelsTitle());
+    showOutputState();
+    if (m_labelsDrawingChanged) {
+        m_labelsDrawingChanged(true);
+    }
+}
+
+void ResultPane::labelsDrawn(const QByteArray& pdf, bool stopped) {
+    showOutputState();
+    if (m_labelsDrawingChanged) {
+        m_labelsDrawingChanged(false);
+    }
+    if (stopped) {
+        m_form.PB1->setFormat(texts::stopped());
+    } else if (writeLabelsFile(m_window, m_labelsPath, pdf)) {
+        m_form.PB1->setFormat(savedStatus(m_labelsPath));
+    }
+}
+
+void ResultPane::setLabelsDrawingChanged(std::function<void(bool)> changed) {
+    m_labelsDrawingChanged = std::move(changed);
+}
+
+bool ResultPane::drawingLabels() const {
+    return m_labelsJob->isDrawing();
+}
+
+void ResultPane::stopLabels() {
+    m_labelsJob->requestStop();
+}
+
+void ResultPane::waitForLabels() {
+    m_labelsJob->wait();
 }
 
 QString ResultPane::referencesOf(int row) {
@@ -414,7 +454,7 @@ void ResultPane::fitResultColumns() {
     // takes the rest.
     QHeaderView* header = m_form.RsGrid1->horizontalHeader();
     for (const auto& [column, usual] : {std::pair{0, 99}, std::pair{1, 88}, std::pair{3, 99},
-                                       std::pair{kResultCableColumn, 120}}) {
+                                        std::pair{kResultCableColumn, 120}}) {
         header->resizeSection(column, std::max(usual, header->sectionSizeHint(column)));
     }
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QByteArray;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -28,6 +29,7 @@ class MainForm1;
 namespace reelcut {
 
 class DiagramWindow;
+class LabelsJob;
 class PrintService;
 class RecordTableModel;
 
@@ -68,6 +70,16 @@ public:
     /// Texts built here follow the language.
     void retranslate();
 
+    /// Told when Save labels as PDF... begins drawing (true) and when the drawing has ended
+    /// (false), before its outcome is shown: the window's Start and Stop follow it.
+    void setLabelsDrawingChanged(std::function<void(bool)> changed);
+    /// While Save labels as PDF... draws the labels.
+    bool drawingLabels() const;
+    /// Asks the labels being drawn to stop before their next page: nothing is saved.
+    void stopLabels();
+    /// Returns once the labels being drawn are done (as when the window closes).
+    void waitForLabels();
+
 private:
     /// A plan row in the result view, with its cable type when the plan has types.
     void addRow(const ResultRow& row, const std::string& cable);
@@ -84,6 +96,8 @@ private:
     void exportCutList();
     void printLabels();
     void saveLabels();
+    /// The labels of Save labels as PDF... drawn: written to their file, or why not shown.
+    void labelsDrawn(const QByteArray& pdf, bool stopped);
     /// The cut list and the labels can be made from a plan that is not being calculated.
     void showOutputState();
     /// The references of a result row's drum and pieces, one a line; empty when the stock and
@@ -120,6 +134,9 @@ private:
     QAction* LabelsSave1;
     QString m_outputFolder;
     std::vector<JobFile> m_jobFiles;
+    LabelsJob* m_labelsJob;
+    QString m_labelsPath; ///< where the labels being drawn go
+    std::function<void(bool)> m_labelsDrawingChanged;
 };
 
 } // namespace reelcut

@@ -5,6 +5,7 @@
 #include "support/test_support.h"
 #include "tables/atomic_file.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace reelcut::test {
@@ -16,6 +17,19 @@ std::vector<LabelText> pieceLabels(int count) {
     for (int i = 0; i < count; ++i) {
         sheet.drums.push_back(sheetDrum(static_cast<std::size_t>(i), 1000, "", 0, false,
                                         {{100 + i, 0, "P" + std::to_string(i)}}));
+    }
+    return planLabels(sheet, LabelWords{});
+}
+
+/// Labels as a warehouse prints them: pieces with a reference of their own on drums with a shelf,
+/// each text a QR code of version 5 or 6.
+std::vector<LabelText> warehouseLabels(int count) {
+    PlanSheet sheet;
+    for (int i = 0; i < count; ++i) {
+        sheet.drums.push_back(sheetDrum(
+            static_cast<std::size_t>(i), 2000 + i, "Shelf " + std::to_string(i % 40), 0, false,
+            {{300 + i, 0,
+              "Building 3, floor " + std::to_string(i % 12) + ", circuit " + std::to_string(i)}}));
     }
     return planLabels(sheet, LabelWords{});
 }
@@ -63,6 +77,39 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LabelsPdfFile,
                          [](const testing::TestParamInfo<PagesCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A label is its QR code's runs of dark modules in small whole numbers and its lines in the one
+// embedded font: a few hundred bytes, where each code's path in page units took about 7 KB.
+TEST(LabelsPdfFile, TakesUnderAKilobyteALabel) {
+    TempFolder folder;
+    constexpr int kLabels = 240; // ten sheets
+    ASSERT_TRUE(
+        writeLabelsPdfFile(folder / "labels.pdf", warehouseLabels(kLabels), LabelLayout::Sheet)
+            .ok());
+    const std::string pdf = readBytes(folder / "labels.pdf");
+    EXPECT_EQ(pagesOf(pdf), 10U);
+    EXPECT_LT(pdf.size(), std::size_t{kLabels} * 1024) << pdf.size() / kLabels << " bytes a label";
+}
+
+// A stop asked for (Ctrl+C, SIGTERM) ends the drawing at the next page; the file is left as it
+// was, and the failure says so.
+TEST(LabelsPdfFile, StoppedIsNotWritten) {
+    TempFolder folder;
+    writeBytes(folder / "labels.pdf", "old labels");
+    std::atomic<bool> stop{true};
+    const Status stopped =
+        writeLabelsPdfFile(folder / "labels.pdf", pieceLabels(30), LabelLayout::Sheet, &stop);
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_NE(stopped.message().find("stopped"), std::string::npos) << stopped.message();
+    EXPECT_EQ(readBytes(folder / "labels.pdf"), "old labels");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"labels.pdf"});
+
+    // A flag that stays clear changes nothing.
+    stop = false;
+    ASSERT_TRUE(
+        writeLabelsPdfFile(folder / "labels.pdf", pieceLabels(30), LabelLayout::Sheet, &stop).ok());
+    EXPECT_EQ(pagesOf(readBytes(folder / "labels.pdf")), 2U);
+}
 
 TEST(LabelsPdfFile, IsWrittenWholeOrNotAtAll) {
     TempFolder folder;

@@ -4,6 +4,7 @@
 #include "ui/label_sheet.h"
 #include "window_fixture.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QTranslator>
 
@@ -201,6 +202,40 @@ private slots:
                 image.copy(QRectF(rect.topLeft() * dotsPerMm, rect.size() * dotsPerMm).toRect());
             QCOMPARE(readQrCode(cell, m_dir.path()), labels[i].text());
         }
+    }
+
+    void aStopIsAskedForBeforeEachPageAndEndsTheDrawingThere_data() {
+        QTest::addColumn<LabelLayout>("layout");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("stopAt"); // the ask answered yes; 0: none
+        QTest::addColumn<int>("asks");
+        QTest::addColumn<int>("pages"); // in the file written
+        QTest::newRow("sheet, no stop") << LabelLayout::Sheet << 49 << 0 << 3 << 3;
+        QTest::newRow("sheet, before the first page") << LabelLayout::Sheet << 49 << 1 << 1 << 1;
+        QTest::newRow("sheet, before the third page") << LabelLayout::Sheet << 49 << 3 << 3 << 2;
+        QTest::newRow("roll, no stop") << LabelLayout::Roll << 4 << 0 << 4 << 4;
+        QTest::newRow("roll, before the second label") << LabelLayout::Roll << 4 << 2 << 2 << 1;
+    }
+    void aStopIsAskedForBeforeEachPageAndEndsTheDrawingThere() {
+        QFETCH(LabelLayout, layout);
+        QFETCH(int, labels);
+        QFETCH(int, stopAt);
+        QFETCH(int, asks);
+        QFETCH(int, pages);
+        int asked = 0;
+        const LabelsStopAsked stop = [&asked, stopAt] { return ++asked == stopAt; };
+        QByteArray pdf;
+        QBuffer out(&pdf);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(writeLabelsPdf(out, planLabels(piecesPlan(labels)), layout,
+                                QStringLiteral("Labels"), stop),
+                 stopAt == 0);
+        QCOMPARE(asked, asks);
+        QCOMPARE(pdf.count("/Type /Page\n"), pages);
+        // What is drawn before the stop is not handed out as the labels.
+        QCOMPARE(labelsPdf(planLabels(piecesPlan(labels)), layout, QStringLiteral("Labels"),
+                           [] { return true; }),
+                 QByteArray());
     }
 
     void theCalculatorWritesTheLabelsTheWindowSaves_data() {

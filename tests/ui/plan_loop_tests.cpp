@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <set>
@@ -72,6 +74,7 @@ private slots:
         const QString windows = path(QStringLiteral("window.pdf"));
         Dialogs::queueFileName(windows);
         trigger("LabelsSave1");
+        waitForLabels();
         Dialogs::setOnShown({});
         QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
 
@@ -98,6 +101,51 @@ private slots:
             QVERIFY2(written.pages[i] == saved.pages[i], qPrintable(QString::number(i + 1)));
         }
         QCOMPARE(written.fonts, saved.fonts);
+    }
+
+    void stopEndsTheLabelsBeingSaved_data() {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Stop") << false;
+        QTest::newRow("the window closed") << true;
+    }
+    void stopEndsTheLabelsBeingSaved() {
+        QFETCH(bool, close);
+        // 3,000 pieces and their rests: drawn for a while, on a thread of their own.
+        writeAll(path("St.dat"), "Number\tLength\r\n300\t1000\r\n");
+        writeAll(path("Or.dat"), "Number\tLength\r\n3000\t95\r\n");
+        open();
+        click("Button2");
+        waitForRun();
+        const QString file = path(QStringLiteral("labels.pdf"));
+        Dialogs::queueFileName(file);
+        trigger("LabelsSave1");
+        // The window stays live: Stop ends the drawing, Start waits for it.
+        QVERIFY(m_window->isDrawingLabels());
+        QVERIFY(child<QPushButton>("Button4")->isEnabled());
+        QVERIFY(!child<QPushButton>("Button2")->isEnabled());
+        QVERIFY(!child<QToolButton>("BLabels")->isEnabled());
+        if (close) {
+            QVERIFY(closeWindow());
+        } else {
+            click("Button4");
+        }
+        waitForLabels();
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
+        if (close) {
+            return;
+        }
+        QCOMPARE(child<QProgressBar>("PB1")->format(), QStringLiteral("Stopped!"));
+        QVERIFY(!child<QPushButton>("Button4")->isEnabled());
+        QVERIFY(child<QPushButton>("Button2")->isEnabled());
+
+        // Left to its end, the drawing is saved.
+        Dialogs::queueFileName(file);
+        trigger("LabelsSave1");
+        waitForLabels();
+        QVERIFY(readAll(file).startsWith("%PDF"));
+        QCOMPARE(child<QProgressBar>("PB1")->format(), savedStatus(file));
+        QVERIFY(child<QToolButton>("BLabels")->isEnabled());
     }
 
     void fromReferencesToTheUpdatedStockAndBack() {
@@ -185,6 +233,7 @@ private slots:
         QCOMPARE(readQrCode(cell, m_dir->path()), firstLabel);
         Dialogs::queueFileName(path(QStringLiteral("Etiketten.pdf")));
         trigger("LabelsSave1");
+        waitForLabels();
         QVERIFY(readAll(path(QStringLiteral("Etiketten.pdf"))).startsWith("%PDF"));
         QVERIFY(shownTexts(Dialogs::Kind::Error).isEmpty());
 

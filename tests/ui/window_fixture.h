@@ -177,6 +177,8 @@ protected:
     }
     bool closeWindow() { return m_window->close(); }
     void waitForRun() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isRunning(), 60000); }
+    /// Save labels as PDF... draws on a thread of its own: until it has written them.
+    void waitForLabels() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isDrawingLabels(), 60000); }
     /// Types as a user does: each key goes to whatever has the focus (the grid, then its editor).
     void type(QTableView* view, const char* keys) {
         for (const char* key = keys; *key; ++key) {
