@@ -22,37 +22,11 @@ struct Decoded {
 };
 
 Decoded decodeAt(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const Decoded invalid{static_cast<char32_t>(0xDC00 + lead), 1};
-    if (lead < 0x80) {
-        return {lead, 1};
+    std::size_t next = at;
+    if (const std::optional<char32_t> code = detail::decodeUtf8(text, next)) {
+        return {*code, next - at};
     }
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        return invalid;
-    }
-    if (at + length > text.size()) {
-        return invalid;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return invalid;
-        }
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return invalid;
-    }
-    return {code, length};
+    return {static_cast<char32_t>(0xDC00 + static_cast<unsigned char>(text[at])), 1};
 }
 
 /// Unicode's white space: the spaces a spreadsheet or another program may paste (the no-break

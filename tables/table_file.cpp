@@ -15,46 +15,11 @@ namespace reelcut {
 
 namespace {
 
-/// Decodes one well-formed UTF-8 character at `at` and advances past it; on a malformed sequence
-/// returns nothing and leaves `at` unchanged. Overlong forms, surrogates and values past U+10FFFF
-/// are malformed.
-std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned lead = byte(at);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t c = 0;
-    char32_t lowest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1F, lowest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0F, lowest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07, lowest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (at + length > bytes.size())
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return std::nullopt;
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    if (c < lowest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return std::nullopt;
-    at += length;
-    return c;
-}
-
 /// Where the first byte that does not begin a well-formed UTF-8 character stands; none when all
 /// of them do.
 std::optional<std::size_t> firstMalformedUtf8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
-        if (!decodeUtf8(bytes, at))
+        if (!detail::decodeUtf8(bytes, at))
             return at;
     }
     return std::nullopt;

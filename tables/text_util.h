@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
 /// The text without leading and trailing spaces and tabs.
 std::string_view trim(std::string_view text);
+
+/// Decodes one well-formed UTF-8 character at `at` and advances past it; on a malformed sequence
+/// returns nothing and leaves `at` unchanged. Overlong forms, surrogates and values past U+10FFFF
+/// are malformed.
+std::optional<char32_t> decodeUtf8(std::string_view bytes, std::size_t& at);
 
 /// Splits at CR LF, CR or LF; a final line end adds no empty line.
 std::vector<std::string> splitLines(std::string_view text);
