@@ -493,18 +493,9 @@ void TablePane::deleteAll() {
 
 void TablePane::copy() {
     m_model->finishPending();
-    // Number and Length, and the references when the table holds any; of the rows shown.
-    std::vector<int> rows;
-    if (!shownCableType().isEmpty()) {
-        for (const int row : shownRows()) {
-            if (row != m_model->pendingRow()) {
-                rows.push_back(row);
-            }
-        }
-    }
-    auto text = shownCableType().isEmpty()
-                    ? formatClipboardText(m_table, copiedFields(m_table))
-                    : formatClipboardText(m_table, copiedFields(m_table), rows);
+    // Number and Length, and the references when the table holds any; of the rows shown. With
+    // no row being typed, the grid's rows are the table's records.
+    auto text = formatClipboardText(m_table, copiedFields(m_table), shownRows());
     if (!text) {
         Dialogs::error(m_window, errorText(text));
         return;

@@ -33,6 +33,17 @@ bool catchesInterrupt(pid_t pid) {
     return false;
 }
 
+/// In a forked child: becomes reelcut-cli with these arguments.
+[[noreturn]] void execCli(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(REELCUT_CLI_PATH)};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(REELCUT_CLI_PATH, argv.data());
+    _exit(127);
+}
+
 /// Starts reelcut-cli with its standard output in a file, sends it the signal once it catches
 /// Ctrl+C, and returns its exit status and output.
 std::pair<int, std::string> interrupted(const std::vector<std::string>& args,
@@ -41,13 +52,7 @@ std::pair<int, std::string> interrupted(const std::vector<std::string>& args,
     if (child == 0) {
         const int fd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fd, STDOUT_FILENO);
-        std::vector<char*> argv{const_cast<char*>(REELCUT_CLI_PATH)};
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(REELCUT_CLI_PATH, argv.data());
-        _exit(127);
+        execCli(args);
     }
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!catchesInterrupt(child) && std::chrono::steady_clock::now() < giveUp) {
@@ -135,13 +140,7 @@ public:
             const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(err, STDERR_FILENO);
             close(ends[0]);
-            std::vector<char*> argv{const_cast<char*>(REELCUT_CLI_PATH)};
-            for (const std::string& arg : args) {
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            }
-            argv.push_back(nullptr);
-            execv(REELCUT_CLI_PATH, argv.data());
-            _exit(127);
+            execCli(args);
         }
         close(ends[1]);
         m_out = ends[0];
